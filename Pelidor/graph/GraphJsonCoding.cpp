@@ -59,7 +59,9 @@ void encodeOptionalParts(nlohmann::json& object, const NodeViewModel& node, cons
 } // namespace
 
 nlohmann::json encodeIdentifier(const NodeIdentifier& id) {
-    return nlohmann::json::object({{"fullPath", id.fullPath}});
+    nlohmann::json object;
+    object["fullPath"] = id.fullPath;
+    return object;
 }
 
 NodeIdentifier decodeIdentifier(const JsonDecoder& decoder) {
@@ -154,12 +156,12 @@ std::shared_ptr<AdditionalPadding> decodePadding(const JsonDecoder& decoder, std
 }
 
 nlohmann::json encodeEdge(const EdgeViewModel& edge) {
-    return nlohmann::json::object({
-        {"sourceNodeID", encodeIdentifier(edge.sourceNodeID)},
-        {"destinationNodeID", encodeIdentifier(edge.destinationNodeID)},
-        {"originalSourceNodeID", encodeIdentifier(edge.originalSourceNodeID)},
-        {"originalDestinationNodeID", encodeIdentifier(edge.originalDestinationNodeID)},
-    });
+    nlohmann::json object;
+    object["sourceNodeID"] = encodeIdentifier(edge.sourceNodeID);
+    object["destinationNodeID"] = encodeIdentifier(edge.destinationNodeID);
+    object["originalSourceNodeID"] = encodeIdentifier(edge.originalSourceNodeID);
+    object["originalDestinationNodeID"] = encodeIdentifier(edge.originalDestinationNodeID);
+    return object;
 }
 
 EdgeViewModel decodeEdge(const JsonDecoder& decoder) {
@@ -248,9 +250,11 @@ nlohmann::json encodeGraph(const GraphViewModel& graph) {
     for (const auto& node : graph.nodes)
         ids.push_back(encodeIdentifier(node->id));
     nlohmann::json nodes = nlohmann::json::array();
+    nodes.get_ref<nlohmann::json::array_t&>().reserve(graph.nodesAsList.size());
     for (std::size_t i = 0; i < graph.nodesAsList.size(); ++i)
         nodes.push_back(encodeNode(*graph.nodesAsList[i], nodePath(i), 0));
     nlohmann::json edges = nlohmann::json::array();
+    edges.get_ref<nlohmann::json::array_t&>().reserve(graph.edges.size());
     for (const auto& edge : graph.edges)
         edges.push_back(encodeEdge(edge));
     nlohmann::json object = nlohmann::json::object();
