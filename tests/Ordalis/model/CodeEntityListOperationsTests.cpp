@@ -1,22 +1,18 @@
 #include "ordalis/CodeEntityListOperations.h"
 
+#include "Ordalis/model/ModelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 using namespace ordalis;
+using ordalis::testing::names;
 using Type = StructuralDependencyType;
 using UseCase = StructuralDependencyUseCase;
 
 namespace {
-
-std::vector<std::string> names(const CodeEntityList& entities) {
-    std::vector<std::string> result;
-    for (const auto& entity : entities)
-        result.push_back(entity->name());
-    return result;
-}
 
 DependencyConnection on(std::string dependency, Type type = Type::inheritance(),
                         std::string origin = "A", Location location = {}) {

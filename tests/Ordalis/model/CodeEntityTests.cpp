@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ordalis/model/ModelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -166,10 +168,7 @@ TEST(CodeEntity, JsonReadingFailsOnMissingKeysWrongTypesAndUnknownKinds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto result = CodeEntity::fromJson(c.json);
-        ASSERT_FALSE(result.ok());
-        EXPECT_EQ(result.error().kind, c.kind);
-        EXPECT_EQ(result.error().codingPath, c.path);
+        ordalis::testing::expectJsonError(CodeEntity::fromJson(c.json), c.kind, c.path);
     }
     auto extra = CodeEntity::fromJson(with("colour", "red"));
     ASSERT_TRUE(extra.ok());

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ordalis/model/ModelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -194,10 +196,7 @@ TEST(RecordJson, ReportsTheKindAndKeyOfBadInput) {
     };
     for (const auto& c : types) {
         SCOPED_TRACE(c.text);
-        auto result = Type::fromJsonText(c.text);
-        ASSERT_FALSE(result.ok());
-        EXPECT_EQ(result.error().kind, c.kind);
-        EXPECT_EQ(result.error().codingPath, c.path);
+        ordalis::testing::expectJsonError(Type::fromJsonText(c.text), c.kind, c.path);
     }
     EXPECT_EQ(Type::jsonErrorKind(Type::CodingError::unknownValue), Kind::unknownValue);
 
@@ -215,10 +214,8 @@ TEST(RecordJson, ReportsTheKindAndKeyOfBadInput) {
     };
     for (const auto& c : connections) {
         SCOPED_TRACE(c.text);
-        auto result = DependencyConnection::fromJsonText(c.text);
-        ASSERT_FALSE(result.ok());
-        EXPECT_EQ(result.error().kind, c.kind);
-        EXPECT_EQ(result.error().codingPath, c.path);
+        ordalis::testing::expectJsonError(DependencyConnection::fromJsonText(c.text), c.kind,
+                                          c.path);
     }
     EXPECT_FALSE(MethodCall::fromJsonText(R"({"name":"a","location":{}})").ok());
     EXPECT_FALSE(GenericParameter::fromJsonText(R"({"name":"T","location":{}})").ok());

@@ -3,24 +3,16 @@
 #include "ordalis/Group.h"
 #include "ordalis/SourceFile.h"
 
+#include "Ordalis/model/ModelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 using namespace ordalis;
+using ordalis::testing::names;
 using ModuleType = Module::ModuleType;
-
-namespace {
-
-std::vector<std::string> names(const NodeList& nodes) {
-    std::vector<std::string> result;
-    for (const auto& node : nodes)
-        result.push_back(node->value().name());
-    return result;
-}
-
-} // namespace
 
 TEST(Node, AddAppendsAndSetsTheWeakParent) {
     auto parent = Node::group("G", "g", {});

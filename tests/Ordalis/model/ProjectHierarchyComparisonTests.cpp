@@ -1,22 +1,18 @@
 #include "ordalis/ProjectHierarchyComparison.h"
 
+#include "Ordalis/model/ModelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 using namespace ordalis;
+using ordalis::testing::names;
 using ModuleType = Module::ModuleType;
 using FrameworkType = Module::ExternalFrameworkType;
 
 namespace {
-
-std::vector<std::string> names(const NodeList& nodes) {
-    std::vector<std::string> result;
-    for (const auto& node : nodes)
-        result.push_back(node->value().name());
-    return result;
-}
 
 std::shared_ptr<Node> file(const char* name) {
     return Node::sourceFile(name, "");
