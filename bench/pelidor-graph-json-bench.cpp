@@ -65,13 +65,13 @@ const GraphViewModel& graph() {
 }
 
 const std::string& text() {
-    static const std::string instance = graph().encodeText().value();
+    static const std::string instance = graph().toJsonText().value();
     return instance;
 }
 
 void writeGraph(benchmark::State& state) {
     for (auto _ : state) {
-        auto written = graph().encodeText();
+        auto written = graph().toJsonText();
         if (!written.ok())
             state.SkipWithError(written.error().description().c_str());
         benchmark::DoNotOptimize(written);
@@ -82,7 +82,7 @@ void writeGraph(benchmark::State& state) {
 
 void readGraph(benchmark::State& state) {
     for (auto _ : state) {
-        auto read = GraphViewModel::decodeText(text());
+        auto read = GraphViewModel::fromJsonText(text());
         if (!read.ok())
             state.SkipWithError(read.error().description().c_str());
         benchmark::DoNotOptimize(read);

@@ -20,28 +20,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start)
-{
+double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-ordalis::DependencyConnection connection(const std::string& origin, const std::string& target)
-{
+ordalis::DependencyConnection connection(const std::string& origin, const std::string& target) {
     return {origin, target, ordalis::StructuralDependencyType::inheritance(), ordalis::Location()};
 }
 
 // n children with four dependencies each: mostly on later children, one in ten on any child,
 // which closes cycles.
-ordalis::CodeEntityList makeContainer(std::size_t count, std::mt19937& random)
-{
+ordalis::CodeEntityList makeContainer(std::size_t count, std::mt19937& random) {
     ordalis::CodeEntityList entities;
     for (std::size_t index = 0; index < count; ++index) {
         std::string name = "Child" + std::to_string(index);
         std::vector<ordalis::DependencyConnection> dependencies;
         for (int edge = 0; edge < 4; ++edge) {
             bool backwards = random() % 10 == 0 || index + 1 == count;
-            std::size_t target = backwards ? random() % count
-                                           : index + 1 + random() % (count - index - 1);
+            std::size_t target =
+                backwards ? random() % count : index + 1 + random() % (count - index - 1);
             dependencies.push_back(connection(name, "Child" + std::to_string(target)));
         }
         entities.push_back(ordalis::CodeEntity::make(name, ordalis::CodeEntityType::class_,
@@ -57,8 +54,7 @@ struct LayeringFigure {
 };
 
 // The fastest of a few runs, each from a fresh graph.
-LayeringFigure measureLayering(std::size_t count)
-{
+LayeringFigure measureLayering(std::size_t count) {
     std::mt19937 random(static_cast<unsigned>(count));
     auto entities = makeContainer(count, random);
     LayeringFigure figure{count, 0, 1e9};
@@ -79,8 +75,7 @@ LayeringFigure measureLayering(std::size_t count)
 
 } // namespace
 
-int main()
-{
+int main() {
     std::printf("{\"layering\": [");
     const char* separator = "";
     for (std::size_t count : {250u, 1000u, 4000u}) {

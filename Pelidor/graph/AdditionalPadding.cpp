@@ -28,13 +28,13 @@ AdditionalPadding::AdditionalPadding(double padding_, std::shared_ptr<NodeViewMo
     , trigger(std::move(trigger_))
     , side(side_) {}
 
-ordalis::Result<nlohmann::json, ordalis::JsonError> AdditionalPadding::encode() const {
+ordalis::Result<nlohmann::json, ordalis::JsonError> AdditionalPadding::toJson() const {
     return graphjson::catchingEncode([this] { return graphjson::encodePadding(*this, "", 1); });
 }
 
 ordalis::Result<std::shared_ptr<AdditionalPadding>, ordalis::JsonError>
-AdditionalPadding::decode(const nlohmann::json& json) {
-    return ordalis::decodeJson(json, [](const ordalis::JsonDecoder& decoder) {
+AdditionalPadding::fromJson(const nlohmann::json& json, const std::string& codingPath) {
+    return graphjson::decodeAt(json, codingPath, [](const ordalis::JsonDecoder& decoder) {
         return graphjson::decodePadding(decoder, 1);
     });
 }

@@ -34,11 +34,11 @@ public:
 
     /// {"padding", "trigger" (a whole node), "side"}. Fails on a non-finite number or when
     /// triggers nest deeper than `maxTriggerDepth`.
-    ordalis::Result<nlohmann::json, ordalis::JsonError> encode() const;
+    ordalis::Result<nlohmann::json, ordalis::JsonError> toJson() const;
     /// Reads the form above; the trigger read is a node object of its own, with no sub-nodes and
     /// no parent link.
     static ordalis::Result<std::shared_ptr<AdditionalPadding>, ordalis::JsonError>
-    decode(const nlohmann::json& json);
+    fromJson(const nlohmann::json& json, const std::string& codingPath = {});
 
     /// `padding` equal, triggers equal by node equality (field-wise, not identity), same side.
     friend bool operator==(const AdditionalPadding& a, const AdditionalPadding& b);

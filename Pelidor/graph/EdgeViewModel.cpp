@@ -4,13 +4,13 @@
 
 namespace pelidor {
 
-nlohmann::json EdgeViewModel::encode() const {
+nlohmann::json EdgeViewModel::toJson() const {
     return graphjson::encodeEdge(*this);
 }
 
 ordalis::Result<EdgeViewModel, ordalis::JsonError>
-EdgeViewModel::decode(const nlohmann::json& json) {
-    return ordalis::decodeJson(json, graphjson::decodeEdge);
+EdgeViewModel::fromJson(const nlohmann::json& json, const std::string& codingPath) {
+    return graphjson::decodeAt(json, codingPath, graphjson::decodeEdge);
 }
 
 std::size_t EdgeViewModelHash::operator()(const EdgeViewModel& edge) const {

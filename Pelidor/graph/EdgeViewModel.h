@@ -21,9 +21,10 @@ struct EdgeViewModel {
     NodeIdentifier originalDestinationNodeID;
 
     /// The four ids under their field names.
-    nlohmann::json encode() const;
+    nlohmann::json toJson() const;
     /// Reads the form above; all four ids are required.
-    static ordalis::Result<EdgeViewModel, ordalis::JsonError> decode(const nlohmann::json& json);
+    static ordalis::Result<EdgeViewModel, ordalis::JsonError>
+    fromJson(const nlohmann::json& json, const std::string& codingPath = {});
 
     /// All four ids equal.
     friend bool operator==(const EdgeViewModel& a, const EdgeViewModel& b) = default;

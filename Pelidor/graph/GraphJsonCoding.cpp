@@ -58,6 +58,17 @@ void encodeOptionalParts(nlohmann::json& object, const NodeViewModel& node, cons
 
 } // namespace
 
+void prefixCodingPath(JsonError& error, const std::string& codingPath) {
+    if (codingPath.empty())
+        return;
+    if (error.codingPath.empty())
+        error.codingPath = codingPath;
+    else if (error.codingPath.front() == '[')
+        error.codingPath = codingPath + error.codingPath;
+    else
+        error.codingPath = codingPath + "." + error.codingPath;
+}
+
 nlohmann::json encodeIdentifier(const NodeIdentifier& id) {
     nlohmann::json object;
     object["fullPath"] = id.fullPath;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace pelidor::graphjson {
 
@@ -39,6 +40,19 @@ GraphViewModel decodeGraph(const ordalis::JsonDecoder& decoder);
 } // namespace pelidor::graphjson
 
 namespace pelidor::graphjson {
+
+/// Puts `codingPath`, the place of a value in an enclosing document, in front of the path of
+/// `error`, which is relative to that value.
+void prefixCodingPath(ordalis::JsonError& error, const std::string& codingPath);
+
+/// `ordalis::decodeJson` of a value that stands at `codingPath` in an enclosing document.
+template <typename Decode>
+auto decodeAt(const nlohmann::json& json, const std::string& codingPath, Decode&& decode) {
+    auto result = ordalis::decodeJson(json, std::forward<Decode>(decode));
+    if (!result.ok())
+        prefixCodingPath(result.error(), codingPath);
+    return result;
+}
 
 /// Runs an encoder that may throw `ordalis::JsonError` and returns its value or that error.
 template <typename Encode>

@@ -38,21 +38,21 @@ std::vector<NodeViewModelPtr> GraphViewModel::flatten(const std::vector<NodeView
     return result;
 }
 
-ordalis::Result<nlohmann::json, ordalis::JsonError> GraphViewModel::encode() const {
+ordalis::Result<nlohmann::json, ordalis::JsonError> GraphViewModel::toJson() const {
     return graphjson::catchingEncode([this] { return graphjson::encodeGraph(*this); });
 }
 
-ordalis::Result<std::string, ordalis::JsonError> GraphViewModel::encodeText() const {
+ordalis::Result<std::string, ordalis::JsonError> GraphViewModel::toJsonText() const {
     return ordalis::encodeJson([this] { return graphjson::encodeGraph(*this); });
 }
 
 ordalis::Result<GraphViewModel, ordalis::JsonError>
-GraphViewModel::decode(const nlohmann::json& json) {
-    return ordalis::decodeJson(json, graphjson::decodeGraph);
+GraphViewModel::fromJson(const nlohmann::json& json, const std::string& codingPath) {
+    return graphjson::decodeAt(json, codingPath, graphjson::decodeGraph);
 }
 
 ordalis::Result<GraphViewModel, ordalis::JsonError>
-GraphViewModel::decodeText(std::string_view text) {
+GraphViewModel::fromJsonText(std::string_view text) {
     return ordalis::decodeJson(text, graphjson::decodeGraph);
 }
 

@@ -40,19 +40,21 @@ public:
 
     /// {"nodeIdentifier": ids of `nodes`, "nodesAsList": the stored list, "edges"}. Fails on a
     /// non-finite number or padding triggers nested too deep; nothing partial is returned.
-    ordalis::Result<nlohmann::json, ordalis::JsonError> encode() const;
-    /// `encode` as compact JSON text.
-    ordalis::Result<std::string, ordalis::JsonError> encodeText() const;
+    ordalis::Result<nlohmann::json, ordalis::JsonError> toJson() const;
+    /// `toJson` as compact JSON text.
+    ordalis::Result<std::string, ordalis::JsonError> toJsonText() const;
 
     /// Reads the form above and relinks the trees from each node's "parentNodeIdentifier" (the
     /// later of two nodes with one id takes the children); `nodes` becomes the nodes of the list
     /// whose ids "nodeIdentifier" names, in list order. Untrusted input: parent links that form
     /// a cycle, a parent that is an entity node, trees deeper than `maxNestingDepth`, padding
     /// triggers deeper than `AdditionalPadding::maxTriggerDepth` and non-finite numbers are
-    /// errors naming the place.
-    static ordalis::Result<GraphViewModel, ordalis::JsonError> decode(const nlohmann::json& json);
+    /// errors naming the place. `codingPath` is where `json` stands in an enclosing document
+    /// ("graphViewModel"); it leads the path of an error. Never throws.
+    static ordalis::Result<GraphViewModel, ordalis::JsonError>
+    fromJson(const nlohmann::json& json, const std::string& codingPath = {});
     /// Parses `text` (JSON nested at most `ordalis::maxJsonDepth` deep) and decodes it.
-    static ordalis::Result<GraphViewModel, ordalis::JsonError> decodeText(std::string_view text);
+    static ordalis::Result<GraphViewModel, ordalis::JsonError> fromJsonText(std::string_view text);
 };
 
 } // namespace pelidor

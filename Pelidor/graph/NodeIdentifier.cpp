@@ -15,13 +15,13 @@ std::string NodeIdentifier::name() const {
     return fullPath.substr(begin, end + 1 - begin);
 }
 
-nlohmann::json NodeIdentifier::encode() const {
+nlohmann::json NodeIdentifier::toJson() const {
     return graphjson::encodeIdentifier(*this);
 }
 
 ordalis::Result<NodeIdentifier, ordalis::JsonError>
-NodeIdentifier::decode(const nlohmann::json& json) {
-    return ordalis::decodeJson(json, graphjson::decodeIdentifier);
+NodeIdentifier::fromJson(const nlohmann::json& json, const std::string& codingPath) {
+    return graphjson::decodeAt(json, codingPath, graphjson::decodeIdentifier);
 }
 
 bool operator==(const NodeIdentifier& a, const NodeIdentifier& b) {

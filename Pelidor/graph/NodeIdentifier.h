@@ -23,9 +23,12 @@ struct NodeIdentifier {
     std::string name() const;
 
     /// {"fullPath": ...}.
-    nlohmann::json encode() const;
-    /// Reads {"fullPath": string}; other keys are ignored.
-    static ordalis::Result<NodeIdentifier, ordalis::JsonError> decode(const nlohmann::json& json);
+    nlohmann::json toJson() const;
+    /// Reads {"fullPath": string}; other keys are ignored. The `fromJson` of every graph type
+    /// never throws; `codingPath` (the value's place in an enclosing document) leads the path
+    /// of an error.
+    static ordalis::Result<NodeIdentifier, ordalis::JsonError>
+    fromJson(const nlohmann::json& json, const std::string& codingPath = {});
 
     friend bool operator==(const NodeIdentifier& a, const NodeIdentifier& b);
     friend std::weak_ordering operator<=>(const NodeIdentifier& a, const NodeIdentifier& b);

@@ -54,13 +54,13 @@ void NodeViewModel::addSubNode(const NodeViewModelPtr& child) {
     child->parentViewModel = weak_from_this();
 }
 
-ordalis::Result<nlohmann::json, ordalis::JsonError> NodeViewModel::encode() const {
+ordalis::Result<nlohmann::json, ordalis::JsonError> NodeViewModel::toJson() const {
     return graphjson::catchingEncode([this] { return graphjson::encodeNode(*this, "", 0); });
 }
 
 ordalis::Result<NodeViewModelPtr, ordalis::JsonError>
-NodeViewModel::decode(const nlohmann::json& json) {
-    return ordalis::decodeJson(json, [](const ordalis::JsonDecoder& decoder) {
+NodeViewModel::fromJson(const nlohmann::json& json, const std::string& codingPath) {
+    return graphjson::decodeAt(json, codingPath, [](const ordalis::JsonDecoder& decoder) {
         return graphjson::decodeNode(decoder, 0);
     });
 }

@@ -86,9 +86,10 @@ public:
 
     /// The JSON object of this node without sub-nodes; absent optionals are written as null.
     /// Fails on a non-finite number or on padding triggers nested too deep.
-    ordalis::Result<nlohmann::json, ordalis::JsonError> encode() const;
+    ordalis::Result<nlohmann::json, ordalis::JsonError> toJson() const;
     /// Reads the form above; the node read has no sub-nodes and no parent link.
-    static ordalis::Result<NodeViewModelPtr, ordalis::JsonError> decode(const nlohmann::json& json);
+    static ordalis::Result<NodeViewModelPtr, ordalis::JsonError>
+    fromJson(const nlohmann::json& json, const std::string& codingPath = {});
 
     /// Field-wise equality: the ids of the sub-nodes are compared (not the sub-nodes), the
     /// parent link is not; doubles compare with floating-point equality.

@@ -10,13 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto graph = pelidor::GraphViewModel::decodeText(text);
+    const auto graph = pelidor::GraphViewModel::fromJsonText(text);
     if (!graph.ok())
         return 0;
-    const auto written = graph->encodeText();
+    const auto written = graph->toJsonText();
     if (!written.ok())
         std::abort();
-    const auto reread = pelidor::GraphViewModel::decodeText(written.value());
+    const auto reread = pelidor::GraphViewModel::fromJsonText(written.value());
     if (!reread.ok() || reread->nodesAsList.size() != graph->nodesAsList.size() ||
         reread->nodes.size() != graph->nodes.size() || reread->edges != graph->edges)
         std::abort();

@@ -31,7 +31,7 @@ nlohmann::json nodeJson(const std::string& path, const char* parent,
     auto node = makeNode(path, type);
     if (parent)
         node->parentNodeIdentifier = NodeIdentifier{parent};
-    return node->encode().value();
+    return node->toJson().value();
 }
 
 nlohmann::json graphJson(std::vector<nlohmann::json> nodes, std::vector<std::string> rootIds) {
@@ -67,9 +67,9 @@ nlohmann::json nestedPaddingJson(std::size_t depth) {
 }
 
 GraphViewModel roundTrip(const GraphViewModel& graph) {
-    auto text = graph.encodeText();
+    auto text = graph.toJsonText();
     EXPECT_TRUE(text.ok()) << text.error().description();
-    auto read = GraphViewModel::decodeText(text.value());
+    auto read = GraphViewModel::fromJsonText(text.value());
     EXPECT_TRUE(read.ok()) << read.error().description();
     return std::move(read).value();
 }
@@ -118,7 +118,7 @@ TEST(GraphViewModelJson, RoundTripRelinksTheTreesInListOrder) {
 
 TEST(GraphViewModelJson, WritesAbsentOptionalsAsNullAndOnlyTheListedKeys) {
     auto node = makeNode("M", NodeType::module);
-    const nlohmann::json json = node->encode().value();
+    const nlohmann::json json = node->toJson().value();
     EXPECT_TRUE(json.at("parentNodeIdentifier").is_null());
     EXPECT_TRUE(json.at("additionalLeftPadding").is_null());
     std::string keys;
@@ -128,7 +128,7 @@ TEST(GraphViewModelJson, WritesAbsentOptionalsAsNullAndOnlyTheListedKeys) {
                     "opened parentNodeIdentifier title type width xColumn xDiff xPosition yDiff "
                     "yLayer yPosition ");
     EXPECT_EQ(json.at("type"), "module");
-    EXPECT_EQ(GraphViewModel().encode().value().dump(),
+    EXPECT_EQ(GraphViewModel().toJson().value().dump(),
               R"({"edges":[],"nodeIdentifier":[],"nodesAsList":[]})");
 }
 
@@ -142,7 +142,7 @@ TEST(GraphViewModelJson, ParentLinksOfTheEdgeCases) {
          nodeJson("X", nullptr), withSubNodes, nodeJson("X/Y", "X")},
         {"A", "B", "X", "Unknown"});
 
-    const auto read = GraphViewModel::decode(doc);
+    const auto read = GraphViewModel::fromJson(doc);
     ASSERT_TRUE(read.ok()) << read.error().description();
     const auto& list = read->nodesAsList;
     EXPECT_EQ(ids(read->nodes), "A X B X") << "both nodes with a duplicate id are in nodes";
@@ -211,8 +211,8 @@ TEST(GraphViewModelJson, RefusesHostileDocumentsWithAnErrorNamingThePlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto read = c.document.index() == 0
-                              ? GraphViewModel::decodeText(std::get<0>(c.document))
-                              : GraphViewModel::decode(std::get<1>(c.document));
+                              ? GraphViewModel::fromJsonText(std::get<0>(c.document))
+                              : GraphViewModel::fromJson(std::get<1>(c.document));
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error().kind, c.kind) << read.error().description();
         EXPECT_EQ(read.error().codingPath.substr(0, std::string(c.path).size()), c.path)
@@ -220,12 +220,22 @@ TEST(GraphViewModelJson, RefusesHostileDocumentsWithAnErrorNamingThePlace) {
     }
 }
 
+TEST(GraphViewModelJson, ErrorsNameThePlaceInTheEnclosingDocument) {
+    const auto read = GraphViewModel::fromJson(
+        graphJson({nodeJson("A", nullptr), nodeJson("B", "B")}, {}), "graphViewModel");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().codingPath, "graphViewModel.nodesAsList[1].parentNodeIdentifier");
+    EXPECT_EQ(
+        GraphViewModel::fromJson(nlohmann::json::array(), "graphViewModel").error().codingPath,
+        "graphViewModel");
+}
+
 TEST(GraphViewModelJson, AcceptsDocumentsJustInsideTheLimits) {
-    const auto chain = GraphViewModel::decode(chainJson(GraphViewModel::maxNestingDepth));
+    const auto chain = GraphViewModel::fromJson(chainJson(GraphViewModel::maxNestingDepth));
     ASSERT_TRUE(chain.ok()) << chain.error().description();
     EXPECT_EQ(chain->nodesAsList.back()->hierarchyLevel, 1);
     const auto padded =
-        GraphViewModel::decode(nestedPaddingJson(AdditionalPadding::maxTriggerDepth));
+        GraphViewModel::fromJson(nestedPaddingJson(AdditionalPadding::maxTriggerDepth));
     ASSERT_TRUE(padded.ok()) << padded.error().description();
     EXPECT_TRUE(padded->nodesAsList[0]->additionalLeftPadding);
 }
@@ -255,10 +265,10 @@ TEST(GraphViewModelJson, WritingANonFiniteNumberFails) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.spoil();
-        const auto text = graph.encodeText();
+        const auto text = graph.toJsonText();
         ASSERT_FALSE(text.ok());
         EXPECT_EQ(text.error().kind, JsonError::Kind::invalidValue);
         EXPECT_EQ(text.error().codingPath, c.path);
-        EXPECT_FALSE(graph.encode().ok());
+        EXPECT_FALSE(graph.toJson().ok());
     }
 }
