@@ -497,7 +497,8 @@ void TreeBuilder::shapePattern(TSNode ts) {
         return;
     }
     Kids kids(*this, ts);
-    if (kids.size() == 1 && kids[0].field == Field::BoundIdentifier) {
+    if (kids.size() == 1 &&
+        (kids[0].field == Field::BoundIdentifier || kids[0].grammar == Grammar::SimpleIdentifier)) {
         setKind(SyntaxKind::IdentifierPattern);
         add(kids[0], ChildRole::Name, Context::Token);
     } else if (kids.size() == 1 && kids[0].grammar == Grammar::WildcardPattern) {

@@ -109,7 +109,7 @@ void TreeBuilder::shape(TSNode ts, Context context) {
             shapeDefault(ts, SyntaxKind::Unknown);
         return;
     }
-    if (ts_node_symbol(ts) == TSSymbol(-1)) { // ERROR
+    if (ts_node_symbol(ts) == TSSymbol(-1) && m_current != 0) { // ERROR
         setKind(SyntaxKind::Error);
         m_storage.nodes[m_current].grammarType = "ERROR";
         if (isLeaf(ts))
@@ -119,6 +119,12 @@ void TreeBuilder::shape(TSNode ts, Context context) {
         return;
     }
     Grammar grammar = grammarOf(ts);
+    if (m_current == 0 && grammar != Grammar::SourceFile) {
+        // The root is always the source file, also when the parser gave up on all of it.
+        setKind(SyntaxKind::SourceFile);
+        add(ts);
+        return;
+    }
     if (context == Context::Expr && isTypeGrammar(grammar)) {
         shapeTypeAsExpression(ts, grammar);
         return;
