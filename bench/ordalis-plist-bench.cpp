@@ -10,15 +10,13 @@
 
 namespace {
 
-std::string objectId(std::size_t kind, std::size_t index)
-{
+std::string objectId(std::size_t kind, std::size_t index) {
     char text[25];
     std::snprintf(text, sizeof text, "%08zX%016zX", kind, index * 2654435761u);
     return text;
 }
 
-void appendFileObjects(std::string& out, std::size_t files)
-{
+void appendFileObjects(std::string& out, std::size_t files) {
     out += "\n/* Begin PBXBuildFile section */\n";
     for (std::size_t i = 0; i < files; ++i) {
         const std::string name = "Source" + std::to_string(i) + "+Extension.swift";
@@ -35,8 +33,7 @@ void appendFileObjects(std::string& out, std::size_t files)
     out += "/* End PBXFileReference section */\n";
 }
 
-void appendGroups(std::string& out, std::size_t files, std::size_t perGroup)
-{
+void appendGroups(std::string& out, std::size_t files, std::size_t perGroup) {
     out += "\n/* Begin PBXGroup section */\n";
     for (std::size_t group = 0; group * perGroup < files; ++group) {
         out += "\t\t" + objectId(3, group) + " /* Folder" + std::to_string(group) +
@@ -49,8 +46,7 @@ void appendGroups(std::string& out, std::size_t files, std::size_t perGroup)
     out += "/* End PBXGroup section */\n";
 }
 
-void appendConfigurations(std::string& out, std::size_t count)
-{
+void appendConfigurations(std::string& out, std::size_t count) {
     out += "\n/* Begin XCBuildConfiguration section */\n";
     for (std::size_t i = 0; i < count; ++i) {
         out += "\t\t" + objectId(4, i) + " /* Debug */ = {\n\t\t\tisa = XCBuildConfiguration;\n" +
@@ -65,8 +61,7 @@ void appendConfigurations(std::string& out, std::size_t count)
 }
 
 // A project file of about `files` * 420 bytes.
-std::string generateProjectFile(std::size_t files)
-{
+std::string generateProjectFile(std::size_t files) {
     std::string out = "// !$*UTF8*$!\n{\n\tarchiveVersion = 1;\n\tclasses = {\n\t};\n"
                       "\tobjectVersion = 56;\n\tobjects = {\n";
     appendFileObjects(out, files);
@@ -76,8 +71,7 @@ std::string generateProjectFile(std::size_t files)
     return out;
 }
 
-void parseLargeProjectFile(benchmark::State& state)
-{
+void parseLargeProjectFile(benchmark::State& state) {
     const std::string text = generateProjectFile(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         auto result = ordalis::xcode::parsePlist(text);

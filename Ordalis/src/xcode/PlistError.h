@@ -13,8 +13,7 @@ struct PlistError {
     std::size_t column = 0;
 
     /// "line 3, column 7: unterminated string".
-    std::string description() const
-    {
+    std::string description() const {
         return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
                message;
     }

@@ -12,8 +12,7 @@ namespace {
 
 enum CharClass : std::uint8_t { other = 0, space = 1, unquoted = 2 };
 
-constexpr std::array<std::uint8_t, 256> makeCharClasses()
-{
+constexpr std::array<std::uint8_t, 256> makeCharClasses() {
     std::array<std::uint8_t, 256> table{};
     for (const char c : std::string_view(" \t\n\r\v\f"))
         table[static_cast<unsigned char>(c)] = space;
@@ -30,8 +29,7 @@ constexpr std::array<std::uint8_t, 256> makeCharClasses()
 
 constexpr std::array<std::uint8_t, 256> charClasses = makeCharClasses();
 
-int hexDigit(char c)
-{
+int hexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -41,8 +39,7 @@ int hexDigit(char c)
     return -1;
 }
 
-void appendUtf8(std::string& out, char32_t codePoint)
-{
+void appendUtf8(std::string& out, char32_t codePoint) {
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);
     } else if (codePoint < 0x800) {
@@ -62,8 +59,7 @@ void appendUtf8(std::string& out, char32_t codePoint)
 
 // The end of the well-formed UTF-8 sequence that starts at `p` (a byte >= 0x80), or null when
 // the bytes there are not one (overlong forms, surrogates and values above U+10FFFF included).
-const char* endOfUtf8Sequence(const char* p, const char* end)
-{
+const char* endOfUtf8Sequence(const char* p, const char* end) {
     const auto byte = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p[i]); };
     const unsigned char lead = byte(0);
     int length = 0;
@@ -100,15 +96,14 @@ struct Failure {
 class Parser {
 public:
     explicit Parser(std::string_view text)
-        : m_begin(text.data()), m_cursor(text.data()), m_end(text.data() + text.size())
-    {
-    }
+        : m_begin(text.data())
+        , m_cursor(text.data())
+        , m_end(text.data() + text.size()) {}
 
     PlistValue parseDocument();
 
 private:
-    [[noreturn]] static void fail(const char* at, std::string message)
-    {
+    [[noreturn]] static void fail(const char* at, std::string message) {
         throw Failure{at, std::move(message)};
     }
 
@@ -133,8 +128,7 @@ private:
     const char* m_end;
 };
 
-PlistValue Parser::parseDocument()
-{
+PlistValue Parser::parseDocument() {
     if (m_end - m_cursor >= 3 && std::string_view(m_cursor, 3) == "\xEF\xBB\xBF")
         m_cursor += 3;
     skipTrivia();
@@ -147,13 +141,13 @@ PlistValue Parser::parseDocument()
     return root;
 }
 
-void Parser::skipTrivia()
-{
+void Parser::skipTrivia() {
     while (!atEnd()) {
         const unsigned char c = static_cast<unsigned char>(peek());
         if (charClasses[c] == space) {
             ++m_cursor;
-        } else if (c == '/' && m_end - m_cursor >= 2 && (m_cursor[1] == '/' || m_cursor[1] == '*')) {
+        } else if (c == '/' && m_end - m_cursor >= 2 &&
+                   (m_cursor[1] == '/' || m_cursor[1] == '*')) {
             skipComment();
         } else {
             return;
@@ -161,8 +155,7 @@ void Parser::skipTrivia()
     }
 }
 
-void Parser::skipComment()
-{
+void Parser::skipComment() {
     const char* start = m_cursor;
     if (m_cursor[1] == '/') {
         while (!atEnd() && peek() != '\n' && peek() != '\r')
@@ -176,28 +169,29 @@ void Parser::skipComment()
     m_cursor = rest.data() + close + 2;
 }
 
-void Parser::expect(char c, const char* message)
-{
+void Parser::expect(char c, const char* message) {
     skipTrivia();
     if (atEnd() || peek() != c)
         fail(m_cursor, message);
     ++m_cursor;
 }
 
-PlistValue Parser::parseValue(std::size_t depth)
-{
+PlistValue Parser::parseValue(std::size_t depth) {
     if (depth >= maximumPlistDepth)
         fail(m_cursor, "arrays and dictionaries nest too deeply");
     switch (peek()) {
-    case '{': return parseDictionary(depth + 1);
-    case '(': return parseArray(depth + 1);
-    case '<': return PlistValue(parseData());
-    default: return PlistValue(parseString());
+    case '{':
+        return parseDictionary(depth + 1);
+    case '(':
+        return parseArray(depth + 1);
+    case '<':
+        return PlistValue(parseData());
+    default:
+        return PlistValue(parseString());
     }
 }
 
-PlistValue Parser::parseDictionary(std::size_t depth)
-{
+PlistValue Parser::parseDictionary(std::size_t depth) {
     ++m_cursor;
     PlistValue::Dictionary entries;
     for (;;) {
@@ -219,8 +213,7 @@ PlistValue Parser::parseDictionary(std::size_t depth)
     return PlistValue(std::move(entries));
 }
 
-PlistValue Parser::parseArray(std::size_t depth)
-{
+PlistValue Parser::parseArray(std::size_t depth) {
     ++m_cursor;
     PlistValue::Array items;
     for (;;) {
@@ -242,8 +235,7 @@ PlistValue Parser::parseArray(std::size_t depth)
     return PlistValue(std::move(items));
 }
 
-PlistData Parser::parseData()
-{
+PlistData Parser::parseData() {
     const char* start = m_cursor++;
     PlistData data;
     int pending = -1;
@@ -270,8 +262,7 @@ PlistData Parser::parseData()
     return data;
 }
 
-std::string Parser::parseString()
-{
+std::string Parser::parseString() {
     if (peek() == '"' || peek() == '\'')
         return parseQuoted();
     const char* start = m_cursor;
@@ -282,8 +273,7 @@ std::string Parser::parseString()
     return std::string(start, m_cursor);
 }
 
-std::string Parser::parseQuoted()
-{
+std::string Parser::parseQuoted() {
     const char* start = m_cursor;
     const char quote = *m_cursor++;
     std::string out;
@@ -309,8 +299,7 @@ std::string Parser::parseQuoted()
     }
 }
 
-void Parser::appendRawUtf8(std::string& out)
-{
+void Parser::appendRawUtf8(std::string& out) {
     const char* next = endOfUtf8Sequence(m_cursor, m_end);
     if (next == nullptr)
         fail(m_cursor, "the text is not valid UTF-8");
@@ -318,21 +307,36 @@ void Parser::appendRawUtf8(std::string& out)
     m_cursor = next;
 }
 
-void Parser::appendEscape(std::string& out)
-{
+void Parser::appendEscape(std::string& out) {
     const char* start = m_cursor++;
     if (atEnd())
         fail(start, "unterminated string");
     const char c = peek();
     switch (c) {
-    case 'a': out += '\a'; break;
-    case 'b': out += '\b'; break;
-    case 'f': out += '\f'; break;
-    case 'n': out += '\n'; break;
-    case 'r': out += '\r'; break;
-    case 't': out += '\t'; break;
-    case 'v': out += '\v'; break;
-    case 'U': appendUtf8(out, readUnicodeEscape(start)); return;
+    case 'a':
+        out += '\a';
+        break;
+    case 'b':
+        out += '\b';
+        break;
+    case 'f':
+        out += '\f';
+        break;
+    case 'n':
+        out += '\n';
+        break;
+    case 'r':
+        out += '\r';
+        break;
+    case 't':
+        out += '\t';
+        break;
+    case 'v':
+        out += '\v';
+        break;
+    case 'U':
+        appendUtf8(out, readUnicodeEscape(start));
+        return;
     default:
         if (c >= '0' && c <= '7') {
             unsigned value = 0;
@@ -353,8 +357,7 @@ void Parser::appendEscape(std::string& out)
 }
 
 // Reads \Uxxxx at `start` (cursor on the U), joining a surrogate pair into one code point.
-char32_t Parser::readUnicodeEscape(const char* start)
-{
+char32_t Parser::readUnicodeEscape(const char* start) {
     const auto readUnit = [this](const char* at) {
         ++m_cursor;
         unsigned unit = 0;
@@ -380,8 +383,7 @@ char32_t Parser::readUnicodeEscape(const char* start)
     return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
 }
 
-PlistError errorAt(std::string_view text, const char* at, std::string message)
-{
+PlistError errorAt(std::string_view text, const char* at, std::string message) {
     PlistError error{std::move(message), 1, 1};
     const char* lineStart = text.data();
     for (const char* p = text.data(); p < at; ++p) {
@@ -400,8 +402,7 @@ PlistError errorAt(std::string_view text, const char* at, std::string message)
 
 } // namespace
 
-Result<PlistValue, PlistError> parsePlist(std::string_view text)
-{
+Result<PlistValue, PlistError> parsePlist(std::string_view text) {
     try {
         return Parser(text).parseDocument();
     } catch (Failure& failure) {

@@ -2,8 +2,7 @@
 
 namespace ordalis::xcode {
 
-const PlistValue* PlistValue::find(std::string_view key) const
-{
+const PlistValue* PlistValue::find(std::string_view key) const {
     const Dictionary* entries = dictionary();
     if (entries == nullptr)
         return nullptr;
@@ -14,20 +13,17 @@ const PlistValue* PlistValue::find(std::string_view key) const
     return nullptr;
 }
 
-const std::string* PlistValue::findString(std::string_view key) const
-{
+const std::string* PlistValue::findString(std::string_view key) const {
     const PlistValue* value = find(key);
     return value == nullptr ? nullptr : value->string();
 }
 
-const PlistValue::Array* PlistValue::findArray(std::string_view key) const
-{
+const PlistValue::Array* PlistValue::findArray(std::string_view key) const {
     const PlistValue* value = find(key);
     return value == nullptr ? nullptr : value->array();
 }
 
-bool PlistValue::operator==(const PlistValue& other) const
-{
+bool PlistValue::operator==(const PlistValue& other) const {
     return m_storage == other.m_storage;
 }
 

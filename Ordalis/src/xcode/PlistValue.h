@@ -24,10 +24,14 @@ public:
     using Dictionary = std::vector<Entry>;
 
     PlistValue() = default;
-    explicit PlistValue(std::string text) : m_storage(std::move(text)) {}
-    explicit PlistValue(PlistData data) : m_storage(std::move(data)) {}
-    explicit PlistValue(Array array) : m_storage(std::move(array)) {}
-    explicit PlistValue(Dictionary dictionary) : m_storage(std::move(dictionary)) {}
+    explicit PlistValue(std::string text)
+        : m_storage(std::move(text)) {}
+    explicit PlistValue(PlistData data)
+        : m_storage(std::move(data)) {}
+    explicit PlistValue(Array array)
+        : m_storage(std::move(array)) {}
+    explicit PlistValue(Dictionary dictionary)
+        : m_storage(std::move(dictionary)) {}
 
     /// Each accessor gives the value when it is of that kind, otherwise null.
     const std::string* string() const { return std::get_if<std::string>(&m_storage); }

@@ -11,8 +11,7 @@ namespace {
 
 // A compact, stable text form of a parsed value: strings in brackets, arrays in parentheses,
 // dictionaries in braces, data as <hex>.
-std::string dump(const PlistValue& value)
-{
+std::string dump(const PlistValue& value) {
     if (const std::string* text = value.string())
         return "[" + *text + "]";
     if (const auto* data = value.data()) {
@@ -37,8 +36,7 @@ std::string dump(const PlistValue& value)
     return out + "}";
 }
 
-TEST(PlistParser, ReadsValuesEscapesAndComments)
-{
+TEST(PlistParser, ReadsValuesEscapesAndComments) {
     struct Case {
         const char* name;
         std::string text;
@@ -50,12 +48,13 @@ TEST(PlistParser, ReadsValuesEscapesAndComments)
         {"array without trailing comma", "(a, b)", "([a],[b],)"},
         {"comments", "// !$*UTF8*$!\n{ /* c */ a /* d */ = b; // e\n}", "{a=[b];}"},
         {"quoted", R"({"a b" = 'c"d';})", "{a b=[c\"d];}"},
-        {"simple escapes", R"("\"\\\n\t\a\b\f\r\v\'\q")",
-         "[\"\\\n\t\a\b\f\r\v'q]"},
+        {"simple escapes", R"("\"\\\n\t\a\b\f\r\v\'\q")", "[\"\\\n\t\a\b\f\r\v'q]"},
         {"unicode escape", R"("caf\U00e9 \U20AC")", "[café €]"},
         {"short unicode escape", R"("\U41x")", "[Ax]"},
         {"surrogate pair", R"("\Ud83d\Ude00")", "[\U0001F600]"},
-        {"octal escapes", R"("\101\12\0011\351")", "[A\n\x01" "1é]"},
+        {"octal escapes", R"("\101\12\0011\351")",
+         "[A\n\x01"
+         "1é]"},
         {"raw UTF-8", "\"Grüße 日本\"", "[Grüße 日本]"},
         {"byte-order mark", "\xEF\xBB\xBF{a = b;}", "{a=[b];}"},
         {"data", "<0fBD 77>", "<0fbd77>"},
@@ -69,8 +68,7 @@ TEST(PlistParser, ReadsValuesEscapesAndComments)
     }
 }
 
-TEST(PlistParser, FindLetsTheLaterKeyWin)
-{
+TEST(PlistParser, FindLetsTheLaterKeyWin) {
     auto result = parsePlist("{a = 1; b = (x); a = 2;}");
     ASSERT_TRUE(result.ok());
     ASSERT_NE(result->findString("a"), nullptr);
@@ -80,8 +78,7 @@ TEST(PlistParser, FindLetsTheLaterKeyWin)
     EXPECT_EQ(result->find("c"), nullptr);
 }
 
-TEST(PlistParser, ReportsErrorsWithLineAndColumn)
-{
+TEST(PlistParser, ReportsErrorsWithLineAndColumn) {
     struct Case {
         const char* name;
         std::string text;
@@ -128,8 +125,7 @@ TEST(PlistParser, ReportsErrorsWithLineAndColumn)
     }
 }
 
-TEST(PlistParser, RefusesNestingBeyondTheLimitWithoutOverflowingTheStack)
-{
+TEST(PlistParser, RefusesNestingBeyondTheLimitWithoutOverflowingTheStack) {
     const std::size_t limit = ordalis::xcode::maximumPlistDepth;
     const std::string fits = std::string(limit, '(') + std::string(limit, ')');
     EXPECT_TRUE(parsePlist(fits).ok());
