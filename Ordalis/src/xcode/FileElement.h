@@ -49,6 +49,12 @@ struct FileElement {
     /// For a synchronized root group: the per-target exceptions.
     std::vector<MembershipExceptions> exceptions;
 
+    /// The name, else the path, else "".
+    const std::string& displayName() const {
+        static const std::string none;
+        return name ? *name : path ? *path : none;
+    }
+
     /// Whether this is a group of any kind (a synchronized folder counts).
     bool isGroup() const {
         return kind != Kind::fileReference && kind != Kind::referenceProxy &&

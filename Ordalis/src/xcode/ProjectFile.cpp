@@ -4,6 +4,8 @@
 #include "xcode/ProjectFileDecoder.h"
 #include "xcode/ProjectFileStorage.h"
 
+#include <ordalis/CanonicalString.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -76,10 +78,18 @@ std::vector<const Target*> ProjectFile::nativeTargets() const {
     return result;
 }
 
+const Target* ProjectFile::nativeTarget(std::string_view name) const {
+    for (const Target* target : m_storage->targets) {
+        if (target->kind == Target::Kind::native && canonicalEquals(target->name, name))
+            return target;
+    }
+    return nullptr;
+}
+
 std::vector<const Target*> ProjectFile::targets(std::string_view name) const {
     std::vector<const Target*> result;
     for (const Target* target : m_storage->targets) {
-        if (target->name == name)
+        if (canonicalEquals(target->name, name))
             result.push_back(target);
     }
     return result;

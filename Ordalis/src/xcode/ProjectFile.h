@@ -44,7 +44,11 @@ public:
     /// The native targets, in the order of the project's `targets` list.
     std::vector<const Target*> nativeTargets() const;
 
-    /// The targets of any kind named exactly `name`, in the order of the `targets` list.
+    /// The first native target named `name` (canonical equality), or null.
+    const Target* nativeTarget(std::string_view name) const;
+
+    /// The targets of any kind named `name` (canonical equality), in the order of the `targets`
+    /// list.
     std::vector<const Target*> targets(std::string_view name) const;
 
     /// The target's first sources build phase, or null when it has none. Fails when one of the
