@@ -58,6 +58,12 @@ void collectProjectPaths(const std::vector<WorkspaceElement>& elements,
     }
 }
 
+bool hasNativeTarget(const std::string& projectPath, const std::string& name)
+{
+    auto project = openProject(projectPath);
+    return project.ok() && project->nativeTarget(name) != nullptr;
+}
+
 } // namespace
 
 XcodeWorkspaceAnalyzer::XcodeWorkspaceAnalyzer()
@@ -143,16 +149,23 @@ XcodeWorkspaceAnalyzer::pathToGroup(const std::string& name, const std::string& 
     auto projects = projectPaths(projectPath);
     if (!projects.ok())
         return std::move(projects).error();
-    std::optional<std::string> answer;
+    // A Swift package's project answers every name with its sources folder, so the answer of
+    // the project that has the target wins over the first answer of any project.
+    std::optional<std::string> first;
+    std::optional<std::string> owners;
     for (const std::string& path : projects.value()) {
-        auto folder =
-            isCocoapodsProject(path) ? askPods(path) : m_projectAnalyzer.pathToGroup(name, path);
+        const bool pods = isCocoapodsProject(path);
+        auto folder = pods ? askPods(path) : m_projectAnalyzer.pathToGroup(name, path);
         if (!folder.ok())
             return std::move(folder).error();
-        if (!answer)
-            answer = std::move(folder).value();
+        if (!folder.value())
+            continue;
+        if (!first)
+            first = folder.value();
+        if (!owners && (pods || hasNativeTarget(path, name)))
+            owners = folder.value();
     }
-    return answer;
+    return owners ? owners : first;
 }
 
 } // namespace ordalis

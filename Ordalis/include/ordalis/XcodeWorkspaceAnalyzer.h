@@ -24,8 +24,10 @@ public:
     /// skipped.
     StructureResult<std::vector<std::string>> targets(const std::string& path) const override;
 
-    /// The first folder any project gives for `name`; every project is asked and the first
-    /// error ends the call. A `projectPath` that is itself a CocoaPods project is asked directly.
+    /// The folder for `name`: every project is asked, in order, and the first error ends the
+    /// call. The first answer of a project that has a native target named `name` wins (CocoaPods
+    /// projects answer only for their own targets), else the first answer of any project. A
+    /// `projectPath` that is itself a CocoaPods project is asked directly.
     StructureResult<std::optional<std::string>>
     pathToGroup(const std::string& name, const std::string& projectPath) const override;
 
