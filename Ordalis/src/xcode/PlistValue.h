@@ -23,15 +23,17 @@ public:
     using Array = std::vector<PlistValue>;
     using Dictionary = std::vector<Entry>;
 
-    PlistValue() = default;
-    explicit PlistValue(std::string text)
-        : m_storage(std::move(text)) {}
-    explicit PlistValue(PlistData data)
-        : m_storage(std::move(data)) {}
-    explicit PlistValue(Array array)
-        : m_storage(std::move(array)) {}
-    explicit PlistValue(Dictionary dictionary)
-        : m_storage(std::move(dictionary)) {}
+    // Defined below, where `Entry` is complete.
+    PlistValue();
+    explicit PlistValue(std::string text);
+    explicit PlistValue(PlistData data);
+    explicit PlistValue(Array array);
+    explicit PlistValue(Dictionary dictionary);
+    PlistValue(const PlistValue&);
+    PlistValue(PlistValue&&) noexcept;
+    PlistValue& operator=(const PlistValue&);
+    PlistValue& operator=(PlistValue&&) noexcept;
+    ~PlistValue();
 
     /// Each accessor gives the value when it is of that kind, otherwise null.
     const std::string* string() const { return std::get_if<std::string>(&m_storage); }
@@ -60,5 +62,16 @@ struct PlistValue::Entry {
     PlistValue value;
     bool operator==(const Entry&) const = default;
 };
+
+inline PlistValue::PlistValue() = default;
+inline PlistValue::PlistValue(std::string text) : m_storage(std::move(text)) {}
+inline PlistValue::PlistValue(PlistData data) : m_storage(std::move(data)) {}
+inline PlistValue::PlistValue(Array array) : m_storage(std::move(array)) {}
+inline PlistValue::PlistValue(Dictionary dictionary) : m_storage(std::move(dictionary)) {}
+inline PlistValue::PlistValue(const PlistValue&) = default;
+inline PlistValue::PlistValue(PlistValue&&) noexcept = default;
+inline PlistValue& PlistValue::operator=(const PlistValue&) = default;
+inline PlistValue& PlistValue::operator=(PlistValue&&) noexcept = default;
+inline PlistValue::~PlistValue() = default;
 
 } // namespace ordalis::xcode
