@@ -58,8 +58,7 @@ void collectProjectPaths(const std::vector<WorkspaceElement>& elements,
     }
 }
 
-bool hasNativeTarget(const std::string& projectPath, const std::string& name)
-{
+bool hasNativeTarget(const std::string& projectPath, const std::string& name) {
     auto project = openProject(projectPath);
     return project.ok() && project->nativeTarget(name) != nullptr;
 }

@@ -6,8 +6,7 @@
 
 namespace {
 
-std::size_t countElements(const std::vector<ordalis::xcode::WorkspaceElement>& elements)
-{
+std::size_t countElements(const std::vector<ordalis::xcode::WorkspaceElement>& elements) {
     std::size_t count = elements.size();
     for (const auto& element : elements)
         count += countElements(element.children);
@@ -16,8 +15,7 @@ std::size_t countElements(const std::vector<ordalis::xcode::WorkspaceElement>& e
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view xml(reinterpret_cast<const char*>(data), size);
     if (auto workspace = ordalis::xcode::WorkspaceFile::decode(xml); workspace.ok())
         countElements(workspace->elements());

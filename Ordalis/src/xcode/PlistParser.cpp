@@ -121,6 +121,7 @@ private:
     std::string parseQuoted();
     void appendEscape(std::string& out);
     char32_t readUnicodeEscape(const char* start);
+    char32_t readOctalEscape(const char* start);
     void appendRawUtf8(std::string& out);
 
     const char* m_begin;
@@ -339,12 +340,7 @@ void Parser::appendEscape(std::string& out) {
         return;
     default:
         if (c >= '0' && c <= '7') {
-            unsigned value = 0;
-            for (int i = 0; i < 3 && !atEnd() && peek() >= '0' && peek() <= '7'; ++i)
-                value = value * 8 + static_cast<unsigned>(*m_cursor++ - '0');
-            if (value > 0xFF)
-                fail(start, "an octal escape is larger than \\377");
-            appendUtf8(out, value);
+            appendUtf8(out, readOctalEscape(start));
             return;
         }
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -354,6 +350,16 @@ void Parser::appendEscape(std::string& out) {
         out += c;
     }
     ++m_cursor;
+}
+
+// Reads up to three octal digits at the cursor as a Latin-1 character.
+char32_t Parser::readOctalEscape(const char* start) {
+    unsigned value = 0;
+    for (int i = 0; i < 3 && !atEnd() && peek() >= '0' && peek() <= '7'; ++i)
+        value = value * 8 + static_cast<unsigned>(*m_cursor++ - '0');
+    if (value > 0xFF)
+        fail(start, "an octal escape is larger than \\377");
+    return value;
 }
 
 // Reads \Uxxxx at `start` (cursor on the U), joining a surrogate pair into one code point.

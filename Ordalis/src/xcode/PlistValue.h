@@ -64,10 +64,14 @@ struct PlistValue::Entry {
 };
 
 inline PlistValue::PlistValue() = default;
-inline PlistValue::PlistValue(std::string text) : m_storage(std::move(text)) {}
-inline PlistValue::PlistValue(PlistData data) : m_storage(std::move(data)) {}
-inline PlistValue::PlistValue(Array array) : m_storage(std::move(array)) {}
-inline PlistValue::PlistValue(Dictionary dictionary) : m_storage(std::move(dictionary)) {}
+inline PlistValue::PlistValue(std::string text)
+    : m_storage(std::move(text)) {}
+inline PlistValue::PlistValue(PlistData data)
+    : m_storage(std::move(data)) {}
+inline PlistValue::PlistValue(Array array)
+    : m_storage(std::move(array)) {}
+inline PlistValue::PlistValue(Dictionary dictionary)
+    : m_storage(std::move(dictionary)) {}
 inline PlistValue::PlistValue(const PlistValue&) = default;
 inline PlistValue::PlistValue(PlistValue&&) noexcept = default;
 inline PlistValue& PlistValue::operator=(const PlistValue&) = default;

@@ -339,15 +339,10 @@ void ProjectFileDecoder::expandSynchronizedFolders() {
     }
 }
 
-void ProjectFileDecoder::expandFolder(FileElement& folder, const std::filesystem::path& location,
-                                      std::size_t depth) {
-    if (depth >= maximumGroupDepth)
-        fail("folders below " + location.string() + " nest too deeply");
-    struct Item {
-        std::string name;
-        bool isFolder;
-    };
-    std::vector<Item> items;
+// The visible items of a folder in name order, folders marked; package folders count as files.
+std::vector<ProjectFileDecoder::DiskItem>
+ProjectFileDecoder::listFolder(const std::filesystem::path& location) {
+    std::vector<DiskItem> items;
     std::error_code error;
     for (std::filesystem::directory_iterator it(location, error), end; !error && it != end;
          it.increment(error)) {
@@ -363,10 +358,18 @@ void ProjectFileDecoder::expandFolder(FileElement& folder, const std::filesystem
             fail("synchronized folders hold more than " + std::to_string(maximumSynchronizedItems) +
                  " items");
     }
-    std::sort(items.begin(), items.end(),
-              [](const Item& a, const Item& b) { return canonicalCompare(a.name, b.name) < 0; });
+    std::sort(items.begin(), items.end(), [](const DiskItem& a, const DiskItem& b) {
+        return canonicalCompare(a.name, b.name) < 0;
+    });
+    return items;
+}
+
+void ProjectFileDecoder::expandFolder(FileElement& folder, const std::filesystem::path& location,
+                                      std::size_t depth) {
+    if (depth >= maximumGroupDepth)
+        fail("folders below " + location.string() + " nest too deeply");
     const FileElement& root = folder.synchronizedRoot ? *folder.synchronizedRoot : folder;
-    for (Item& item : items) {
+    for (DiskItem& item : listFolder(location)) {
         FileElement& child = m_storage->elements.emplace_back();
         child.kind = item.isFolder ? FileElement::Kind::synchronizedFolder
                                    : FileElement::Kind::synchronizedFile;

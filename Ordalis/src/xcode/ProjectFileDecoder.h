@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace ordalis::xcode {
 
@@ -20,6 +22,11 @@ public:
     Result<ProjectFile, ProjectFileError> decode();
 
 private:
+    struct DiskItem {
+        std::string name;
+        bool isFolder;
+    };
+
     void indexObjects();
     void makeObjects();
     void linkChildren();
@@ -29,6 +36,7 @@ private:
     void makeTarget(Target& target, const PlistValue& object);
     void linkExceptions();
     void expandSynchronizedFolders();
+    std::vector<DiskItem> listFolder(const std::filesystem::path& location);
     void expandFolder(FileElement& folder, const std::filesystem::path& location,
                       std::size_t depth);
     void collectGroups();

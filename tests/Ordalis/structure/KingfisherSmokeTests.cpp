@@ -17,8 +17,7 @@ namespace {
 
 const std::string corpus = PELIDOR_SHARED_CORPUS_DIR "/onevcat+Kingfisher";
 
-std::size_t leafCount(const ordalis::Node& node)
-{
+std::size_t leafCount(const ordalis::Node& node) {
     if (node.children().empty())
         return node.valueAs<ordalis::SourceFile>() != nullptr ? 1 : 0;
     std::size_t count = 0;
@@ -29,8 +28,7 @@ std::size_t leafCount(const ordalis::Node& node)
 
 class KingfisherSmokeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!std::filesystem::is_directory(corpus))
             GTEST_SKIP() << "no corpus at " << corpus;
         files.addDirectory("/home/user/Library/Developer/Xcode/DerivedData");
@@ -39,8 +37,7 @@ protected:
     ordalis::testing::InMemoryFileManager files;
 };
 
-TEST_F(KingfisherSmokeTest, ReadsTheProjectAndFindsTheSwiftSources)
-{
+TEST_F(KingfisherSmokeTest, ReadsTheProjectAndFindsTheSwiftSources) {
     const ordalis::XcodeProjectAnalyzer analyzer(files);
     const std::string project = corpus + "/Kingfisher.xcodeproj";
     auto targets = analyzer.targets(project);
@@ -71,14 +68,14 @@ TEST_F(KingfisherSmokeTest, ReadsTheProjectAndFindsTheSwiftSources)
     }
 }
 
-TEST_F(KingfisherSmokeTest, ReadsTheWorkspaceWithTheDemoProject)
-{
+TEST_F(KingfisherSmokeTest, ReadsTheWorkspaceWithTheDemoProject) {
     const ordalis::XcodeWorkspaceAnalyzer analyzer(files);
     const std::string workspace = corpus + "/Kingfisher.xcworkspace";
     auto projects = analyzer.projectPaths(workspace);
     ASSERT_TRUE(projects.ok());
-    EXPECT_EQ(projects.value(), (std::vector<std::string>{corpus + "/Kingfisher.xcodeproj",
-                                                          corpus + "/Demo/Kingfisher-Demo.xcodeproj"}));
+    EXPECT_EQ(projects.value(),
+              (std::vector<std::string>{corpus + "/Kingfisher.xcodeproj",
+                                        corpus + "/Demo/Kingfisher-Demo.xcodeproj"}));
     auto targets = analyzer.targets(workspace);
     ASSERT_TRUE(targets.ok());
     EXPECT_GT(targets->size(), 2u);

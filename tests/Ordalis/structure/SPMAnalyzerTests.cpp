@@ -21,8 +21,7 @@ namespace {
 const std::string fixtures = PELIDOR_FIXTURES_DIR "/xcode";
 const fs::path derivedData = "/home/user/Library/Developer/Xcode/DerivedData";
 
-TEST(SPMFrameworksAnalyzer, BuildFolderIsTheProjectNameFollowedByADash)
-{
+TEST(SPMFrameworksAnalyzer, BuildFolderIsTheProjectNameFollowedByADash) {
     struct Case {
         const char* name;
         std::vector<const char*> folders;
@@ -45,13 +44,12 @@ TEST(SPMFrameworksAnalyzer, BuildFolderIsTheProjectNameFollowedByADash)
         for (const char* folder : c.folders)
             files.addDirectory(derivedData / folder);
         const auto found = SPMFrameworksAnalyzer(files).derivedDataFolder(c.project);
-        EXPECT_EQ(found, c.expected ? std::optional<fs::path>(derivedData / *c.expected)
-                                    : std::nullopt);
+        EXPECT_EQ(found,
+                  c.expected ? std::optional<fs::path>(derivedData / *c.expected) : std::nullopt);
     }
 }
 
-TEST(SPMFrameworksAnalyzer, MissingDerivedDataIsPrintedAndGivesNoPackages)
-{
+TEST(SPMFrameworksAnalyzer, MissingDerivedDataIsPrintedAndGivesNoPackages) {
     InMemoryFileManager files;
     SPMFrameworksAnalyzer analyzer(files);
     ::testing::internal::CaptureStdout();
@@ -68,8 +66,7 @@ TEST(SPMFrameworksAnalyzer, MissingDerivedDataIsPrintedAndGivesNoPackages)
 // Two packages: P with sources, a nested folder and a README; Bare with no sources folder.
 class CheckoutsTest : public ::testing::Test {
 protected:
-    CheckoutsTest()
-    {
+    CheckoutsTest() {
         files.addDirectory(checkouts / "P");
         files.addFile(checkouts / "P/README.md");
         files.addFile(checkouts / "P/Sources/P/a.swift");
@@ -84,20 +81,18 @@ protected:
     SPMFrameworksAnalyzer analyzer{files};
 };
 
-TEST_F(CheckoutsTest, EachCheckoutBecomesADirectoryModuleOfItsSwiftFiles)
-{
+TEST_F(CheckoutsTest, EachCheckoutBecomesADirectoryModuleOfItsSwiftFiles) {
     EXPECT_TRUE(analyzer.hasPackageCheckouts("/w/App.xcodeproj"));
     auto modules = analyzer.externalFrameworks("/w/App.xcodeproj");
     ASSERT_TRUE(modules.ok());
-    EXPECT_EQ(hierarchyText(modules.value()),
-              "directory[" + (checkouts / "P/Sources").string() + "] P ()\n"
-              "\ta.swift ()\n"
-              "\tb.swift ()\n"
-              "directory[] Bare ()\n");
+    EXPECT_EQ(hierarchyText(modules.value()), "directory[" + (checkouts / "P/Sources").string() +
+                                                  "] P ()\n"
+                                                  "\ta.swift ()\n"
+                                                  "\tb.swift ()\n"
+                                                  "directory[] Bare ()\n");
 }
 
-TEST_F(CheckoutsTest, SourceIsPreferredToSources)
-{
+TEST_F(CheckoutsTest, SourceIsPreferredToSources) {
     files.addFile(checkouts / "P/Source/c.swift");
     auto folder = analyzer.sourcesFolder("P", checkouts);
     ASSERT_TRUE(folder.ok());
@@ -110,8 +105,7 @@ TEST_F(CheckoutsTest, SourceIsPreferredToSources)
     EXPECT_TRUE(urls->empty());
 }
 
-TEST_F(CheckoutsTest, ListingErrorsArePassedOnToTheProjectReader)
-{
+TEST_F(CheckoutsTest, ListingErrorsArePassedOnToTheProjectReader) {
     files.failListing(checkouts);
     auto modules = analyzer.externalFrameworks("/w/App.xcodeproj");
     ASSERT_FALSE(modules.ok());
@@ -123,8 +117,7 @@ TEST_F(CheckoutsTest, ListingErrorsArePassedOnToTheProjectReader)
     EXPECT_EQ(std::get<FileSystemError>(analyzed.error()).path, checkouts);
 }
 
-TEST_F(CheckoutsTest, ProjectReaderAppendsThePackagesAfterItsTargets)
-{
+TEST_F(CheckoutsTest, ProjectReaderAppendsThePackagesAfterItsTargets) {
     // The fixture is named App.xcodeproj, so App-abc is its build folder.
     ordalis::XcodeProjectAnalyzer project(files);
     auto modules = project.analyze(fixtures + "/Classic/App.xcodeproj", "Lib");
@@ -135,8 +128,7 @@ TEST_F(CheckoutsTest, ProjectReaderAppendsThePackagesAfterItsTargets)
     EXPECT_EQ(modules.value()[2]->value().name(), "Bare");
 }
 
-TEST(SPMPackageAnalyzer, NeedsASourcesGroupAndAManifest)
-{
+TEST(SPMPackageAnalyzer, NeedsASourcesGroupAndAManifest) {
     const ordalis::SPMPackageAnalyzer analyzer;
     struct Case {
         std::string project;
@@ -159,8 +151,7 @@ TEST(SPMPackageAnalyzer, NeedsASourcesGroupAndAManifest)
     EXPECT_EQ(missing.error().path, fixtures + "/Nowhere.xcodeproj");
 }
 
-TEST(SPMPackageAnalyzer, SourcesGroupMatchesNameOrPathExactly)
-{
+TEST(SPMPackageAnalyzer, SourcesGroupMatchesNameOrPathExactly) {
     const auto project = [](const std::string& group) {
         return "{ objects = { R = { isa = PBXProject; mainGroup = M; }; M = { isa = PBXGroup; "
                "children = (G); }; G = { isa = PBXGroup; " +

@@ -20,27 +20,27 @@ const std::string workspace = folder + "/App.xcworkspace";
 const std::string broken = folder + "/Broken.xcworkspace";
 const std::string pods = folder + "/Pods/Pods.xcodeproj";
 
-std::string podsText()
-{
+std::string podsText() {
     const std::string kind = "project[" + pods + "] ";
-    return kind + "PodA (AA0000000000000000000001)\n"
-                  "\tA.m (FF0000000000000000000001)\n"
-                  "\tA.swift (FF0000000000000000000002)\n" +
-           kind + "PodB (AA0000000000000000000002)\n"
-                  "\tB.swift (FF0000000000000000000003)\n" +
-           kind + "Pods-App (AA0000000000000000000003)\n"
-                  "\tPods-App-dummy.m (FF0000000000000000000004)\n";
+    return kind +
+           "PodA (AA0000000000000000000001)\n"
+           "\tA.m (FF0000000000000000000001)\n"
+           "\tA.swift (FF0000000000000000000002)\n" +
+           kind +
+           "PodB (AA0000000000000000000002)\n"
+           "\tB.swift (FF0000000000000000000003)\n" +
+           kind +
+           "Pods-App (AA0000000000000000000003)\n"
+           "\tPods-App-dummy.m (FF0000000000000000000004)\n";
 }
 
 class XcodeWorkspaceAnalyzerTest : public ::testing::Test {
 protected:
-    XcodeWorkspaceAnalyzerTest()
-    {
+    XcodeWorkspaceAnalyzerTest() {
         files.addDirectory("/home/user/Library/Developer/Xcode/DerivedData");
     }
 
-    bool failsWith(const ordalis::StructureFailure& failure, const std::string& path) const
-    {
+    bool failsWith(const ordalis::StructureFailure& failure, const std::string& path) const {
         return std::get<StructureAnalyzerError>(failure) ==
                StructureAnalyzerError::projectFileNotReadable(path);
     }
@@ -49,8 +49,7 @@ protected:
     XcodeWorkspaceAnalyzer analyzer{files};
 };
 
-TEST_F(XcodeWorkspaceAnalyzerTest, FindsTheProjectsAtAnyDepthAndResolvesLocationKinds)
-{
+TEST_F(XcodeWorkspaceAnalyzerTest, FindsTheProjectsAtAnyDepthAndResolvesLocationKinds) {
     EXPECT_EQ(analyzer.supportedFileExtension(), "xcworkspace");
     struct Case {
         std::string workspace;
@@ -72,20 +71,17 @@ TEST_F(XcodeWorkspaceAnalyzerTest, FindsTheProjectsAtAnyDepthAndResolvesLocation
     }
 }
 
-TEST_F(XcodeWorkspaceAnalyzerTest, ListsTheTargetsOfEveryReadableProject)
-{
+TEST_F(XcodeWorkspaceAnalyzerTest, ListsTheTargetsOfEveryReadableProject) {
     auto targets = analyzer.targets(workspace);
     ASSERT_TRUE(targets.ok());
-    EXPECT_EQ(targets.value(),
-              (std::vector<std::string>{"Main", "Kit", "Feature", "Main", "PodA", "PodB",
-                                        "Pods-App"}));
+    EXPECT_EQ(targets.value(), (std::vector<std::string>{"Main", "Kit", "Feature", "Main", "PodA",
+                                                         "PodB", "Pods-App"}));
     auto partial = analyzer.targets(broken);
     ASSERT_TRUE(partial.ok());
     EXPECT_EQ(partial.value(), (std::vector<std::string>{"Main"}));
 }
 
-TEST_F(XcodeWorkspaceAnalyzerTest, AnalyzesEachProjectThenThePods)
-{
+TEST_F(XcodeWorkspaceAnalyzerTest, AnalyzesEachProjectThenThePods) {
     struct Case {
         const char* target;
         std::string expected;
@@ -113,8 +109,7 @@ TEST_F(XcodeWorkspaceAnalyzerTest, AnalyzesEachProjectThenThePods)
     }
 }
 
-TEST_F(XcodeWorkspaceAnalyzerTest, FindsGroupFoldersInProjectsAndPods)
-{
+TEST_F(XcodeWorkspaceAnalyzerTest, FindsGroupFoldersInProjectsAndPods) {
     struct Case {
         const char* name;
         std::string path;
@@ -138,8 +133,7 @@ TEST_F(XcodeWorkspaceAnalyzerTest, FindsGroupFoldersInProjectsAndPods)
     }
 }
 
-TEST_F(XcodeWorkspaceAnalyzerTest, AMissingProjectFailsWithItsPath)
-{
+TEST_F(XcodeWorkspaceAnalyzerTest, AMissingProjectFailsWithItsPath) {
     const std::string missing = folder + "/Missing/Missing.xcodeproj";
     auto modules = analyzer.analyze(broken, "Main");
     ASSERT_FALSE(modules.ok());
@@ -149,8 +143,7 @@ TEST_F(XcodeWorkspaceAnalyzerTest, AMissingProjectFailsWithItsPath)
     EXPECT_TRUE(failsWith(path.error(), missing));
 }
 
-TEST_F(XcodeWorkspaceAnalyzerTest, AnUnreadableWorkspaceFailsWithItsPath)
-{
+TEST_F(XcodeWorkspaceAnalyzerTest, AnUnreadableWorkspaceFailsWithItsPath) {
     for (const std::string& path : {folder + "/Nowhere.xcworkspace", folder, std::string()}) {
         SCOPED_TRACE(path);
         auto targets = analyzer.targets(path);
@@ -165,8 +158,7 @@ TEST_F(XcodeWorkspaceAnalyzerTest, AnUnreadableWorkspaceFailsWithItsPath)
     }
 }
 
-TEST(WorkspaceFile, RefusesBadContents)
-{
+TEST(WorkspaceFile, RefusesBadContents) {
     std::string nested = "<Workspace>";
     for (int i = 0; i < 20000; ++i)
         nested += "<Group>";
@@ -194,8 +186,7 @@ TEST(WorkspaceFile, RefusesBadContents)
     }
 }
 
-TEST(WorkspaceFile, LoadsNoExternalEntities)
-{
+TEST(WorkspaceFile, LoadsNoExternalEntities) {
     const std::string xml = R"(<?xml version="1.0"?>
 <!DOCTYPE Workspace [ <!ENTITY secret SYSTEM "file:///etc/hostname"> ]>
 <Workspace><FileRef location = "group:&secret;.xcodeproj"/></Workspace>)";
