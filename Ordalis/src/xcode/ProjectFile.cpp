@@ -1,15 +1,13 @@
 #include "xcode/ProjectFile.h"
 
+#include "xcode/BundleFile.h"
 #include "xcode/PlistParser.h"
 #include "xcode/ProjectFileDecoder.h"
 #include "xcode/ProjectFileStorage.h"
 
 #include <ordalis/CanonicalString.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <system_error>
 
 namespace ordalis::xcode {
 
@@ -46,19 +44,10 @@ ProjectFile& ProjectFile::operator=(ProjectFile&&) noexcept = default;
 ProjectFile::~ProjectFile() = default;
 
 Result<ProjectFile, ProjectFileError> ProjectFile::open(const std::filesystem::path& bundlePath) {
-    const std::filesystem::path file = bundlePath / "project.pbxproj";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return ProjectFileError{"no project file at " + file.string()};
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > maximumProjectFileSize)
-        return ProjectFileError{"the project file " + file.string() + " is too large"};
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof())
-        return ProjectFileError{"cannot read " + file.string()};
-    const std::filesystem::path folder = std::filesystem::absolute(bundlePath, error);
-    return decode(text, (error ? bundlePath : folder).lexically_normal().parent_path());
+    auto text = readBundleFile(bundlePath, "project.pbxproj", maximumProjectFileSize);
+    if (!text.ok())
+        return std::move(text).error();
+    return decode(text.value(), folderHoldingBundle(bundlePath));
 }
 
 Result<ProjectFile, ProjectFileError>

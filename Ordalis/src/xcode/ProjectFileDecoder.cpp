@@ -73,6 +73,15 @@ bool isPackageFolder(std::string_view name) {
     });
 }
 
+// What `id` names in `table`; null when `id` is null or names nothing there.
+template <typename T>
+T* lookUp(const std::unordered_map<std::string_view, T*>& table, const std::string* id) {
+    if (id == nullptr)
+        return nullptr;
+    const auto found = table.find(*id);
+    return found == table.end() ? nullptr : found->second;
+}
+
 } // namespace
 
 ProjectFileDecoder::ProjectFileDecoder(const PlistValue& root, std::filesystem::path projectFolder)
@@ -121,6 +130,12 @@ const PlistValue* ProjectFileDecoder::object(const PlistValue* reference) const 
     return id == nullptr ? nullptr : object(*id);
 }
 
+const PlistValue* ProjectFileDecoder::objectOfKind(const PlistValue& reference,
+                                                   std::string_view isa) const {
+    const PlistValue* found = object(&reference);
+    return found != nullptr && *found->findString("isa") == isa ? found : nullptr;
+}
+
 const PlistValue& ProjectFileDecoder::rootProject() const {
     const PlistValue* project = object(m_root.find("rootObject"));
     if (project == nullptr || *project->findString("isa") != "PBXProject")
@@ -166,11 +181,11 @@ void ProjectFileDecoder::linkChildren() {
             fail("group " + group.id + " has children that are not a list");
         for (const PlistValue& reference : *children->array()) {
             const std::string* id = reference.string();
-            const auto found = id == nullptr ? m_elements.end() : m_elements.find(*id);
-            if (found == m_elements.end())
+            FileElement* found = lookUp(m_elements, id);
+            if (found == nullptr)
                 fail("group " + group.id + " lists " + (id ? *id : "a value") +
                      ", which is no file element");
-            FileElement& child = *found->second;
+            FileElement& child = *found;
             if (child.isGroup() && child.parent != nullptr)
                 fail("group " + child.id + " is listed more than once");
             if (child.parent == nullptr)
@@ -179,11 +194,10 @@ void ProjectFileDecoder::linkChildren() {
         }
     }
     const PlistValue* mainGroup = rootProject().find("mainGroup");
-    const std::string* id = mainGroup == nullptr ? nullptr : mainGroup->string();
-    const auto found = id == nullptr ? m_elements.end() : m_elements.find(*id);
-    if (found == m_elements.end() || !found->second->isGroup())
+    const FileElement* found = lookUp(m_elements, mainGroup ? mainGroup->string() : nullptr);
+    if (found == nullptr || !found->isGroup())
         fail("the project's main group is missing or is not a group");
-    m_storage->mainGroup = found->second;
+    m_storage->mainGroup = found;
 }
 
 // With every group listed at most once, following parents either ends or runs in a cycle.
@@ -215,10 +229,8 @@ void ProjectFileDecoder::makeTargets() {
         makeTarget(target, *object(target.id));
     if (const PlistValue::Array* targets = rootProject().findArray("targets")) {
         for (const PlistValue& reference : *targets) {
-            const std::string* id = reference.string();
-            const auto found = id == nullptr ? m_targets.end() : m_targets.find(*id);
-            if (found != m_targets.end())
-                m_storage->targets.push_back(found->second);
+            if (const Target* target = lookUp(m_targets, reference.string()))
+                m_storage->targets.push_back(target);
         }
     }
 }
@@ -229,13 +241,9 @@ void ProjectFileDecoder::makePhase(BuildPhase& phase, const PlistValue& object) 
         return;
     phase.files.emplace();
     for (const PlistValue& reference : *files) {
-        const PlistValue* buildFile = this->object(&reference);
-        if (buildFile == nullptr || *buildFile->findString("isa") != "PBXBuildFile")
-            continue;
-        const std::string* id = buildFile->findString("fileRef");
-        const auto found = id == nullptr ? m_elements.end() : m_elements.find(*id);
-        phase.files->push_back(
-            {*reference.string(), found == m_elements.end() ? nullptr : found->second});
+        if (const PlistValue* buildFile = objectOfKind(reference, "PBXBuildFile"))
+            phase.files->push_back(
+                {*reference.string(), lookUp(m_elements, buildFile->findString("fileRef"))});
     }
 }
 
@@ -243,32 +251,24 @@ void ProjectFileDecoder::makeTarget(Target& target, const PlistValue& object) {
     target.name = optionalString(object, "name").value_or("");
     if (const PlistValue::Array* dependencies = object.findArray("dependencies")) {
         for (const PlistValue& reference : *dependencies) {
-            const PlistValue* dependency = this->object(&reference);
-            if (dependency == nullptr || *dependency->findString("isa") != "PBXTargetDependency")
-                continue;
-            const std::string* id = dependency->findString("target");
-            const auto found = id == nullptr ? m_targets.end() : m_targets.find(*id);
-            target.dependencies.push_back(
-                {*reference.string(), found == m_targets.end() ? nullptr : found->second});
+            if (const PlistValue* dependency = objectOfKind(reference, "PBXTargetDependency"))
+                target.dependencies.push_back(
+                    {*reference.string(), lookUp(m_targets, dependency->findString("target"))});
         }
     }
     if (const PlistValue::Array* phases = object.findArray("buildPhases")) {
         for (const PlistValue& reference : *phases) {
-            const std::string* id = reference.string();
-            const auto found = id == nullptr ? m_phases.end() : m_phases.find(*id);
-            if (found == m_phases.end())
-                target.hasDanglingBuildPhase = true;
+            if (const BuildPhase* phase = lookUp(m_phases, reference.string()))
+                target.buildPhases.push_back(phase);
             else
-                target.buildPhases.push_back(found->second);
+                target.hasDanglingBuildPhase = true;
         }
     }
     if (const PlistValue::Array* groups = object.findArray("fileSystemSynchronizedGroups")) {
         for (const PlistValue& reference : *groups) {
-            const std::string* id = reference.string();
-            const auto found = id == nullptr ? m_elements.end() : m_elements.find(*id);
-            if (found != m_elements.end() &&
-                found->second->kind == FileElement::Kind::synchronizedRootGroup)
-                target.synchronizedGroups.push_back(found->second);
+            const FileElement* group = lookUp(m_elements, reference.string());
+            if (group != nullptr && group->kind == FileElement::Kind::synchronizedRootGroup)
+                target.synchronizedGroups.push_back(group);
         }
     }
 }
@@ -281,17 +281,14 @@ void ProjectFileDecoder::linkExceptions() {
         if (sets == nullptr)
             continue;
         for (const PlistValue& reference : *sets) {
-            const PlistValue* set = object(&reference);
-            if (set == nullptr ||
-                *set->findString("isa") != "PBXFileSystemSynchronizedBuildFileExceptionSet")
-                continue;
-            const std::string* id = set->findString("target");
-            const auto found = id == nullptr ? m_targets.end() : m_targets.find(*id);
-            const PlistValue::Array* paths = set->findArray("membershipExceptions");
-            if (found == m_targets.end() || paths == nullptr)
+            const PlistValue* set =
+                objectOfKind(reference, "PBXFileSystemSynchronizedBuildFileExceptionSet");
+            const Target* target = set ? lookUp(m_targets, set->findString("target")) : nullptr;
+            const PlistValue::Array* paths = set ? set->findArray("membershipExceptions") : nullptr;
+            if (target == nullptr || paths == nullptr)
                 continue;
             MembershipExceptions& exceptions = group.exceptions.emplace_back();
-            exceptions.target = found->second;
+            exceptions.target = target;
             for (const PlistValue& path : *paths) {
                 if (path.string() != nullptr)
                     exceptions.paths.push_back(*path.string());

@@ -44,6 +44,8 @@ private:
 
     const PlistValue* object(std::string_view id) const;
     const PlistValue* object(const PlistValue* reference) const;
+    /// The object `reference` names when it has that `isa`, otherwise null.
+    const PlistValue* objectOfKind(const PlistValue& reference, std::string_view isa) const;
     const PlistValue& rootProject() const;
 
     const PlistValue& m_root;

@@ -1,12 +1,11 @@
 #include "xcode/WorkspaceFile.h"
 
+#include "xcode/BundleFile.h"
+
 #include <pugixml.hpp>
 
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <string>
-#include <system_error>
 
 namespace ordalis::xcode {
 
@@ -47,18 +46,10 @@ bool appendElements(const pugi::xml_node& node, std::vector<WorkspaceElement>& e
 
 Result<WorkspaceFile, ProjectFileError>
 WorkspaceFile::open(const std::filesystem::path& bundlePath) {
-    const std::filesystem::path file = bundlePath / "contents.xcworkspacedata";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return ProjectFileError{"no workspace contents at " + file.string()};
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > maximumWorkspaceFileSize)
-        return ProjectFileError{"the workspace contents " + file.string() + " are too large"};
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof())
-        return ProjectFileError{"cannot read " + file.string()};
-    return decode(text);
+    auto text = readBundleFile(bundlePath, "contents.xcworkspacedata", maximumWorkspaceFileSize);
+    if (!text.ok())
+        return std::move(text).error();
+    return decode(text.value());
 }
 
 Result<WorkspaceFile, ProjectFileError> WorkspaceFile::decode(std::string_view xml) {

@@ -218,6 +218,18 @@ TEST(ProjectFile, PresentsSynchronizedFoldersFromDisk) {
     EXPECT_FALSE(models.children[1]->isExcluded(*project->targets("AppTests")[0]));
 }
 
+TEST(ProjectFile, SynchronizedFoldersResolveAgainstTheBundleFolderWhateverItsSpelling) {
+    for (const std::string& path :
+         {fixtures + "/Synced/App.xcodeproj/", fixtures + "/Synced/./App.xcodeproj"}) {
+        SCOPED_TRACE(path);
+        auto project = ProjectFile::open(path);
+        ASSERT_TRUE(project.ok());
+        auto files = project->sourceFiles(*project->targets("App")[0]);
+        ASSERT_TRUE(files.ok());
+        EXPECT_EQ(files->size(), 3u);
+    }
+}
+
 TEST(ProjectFile, SynchronizedFolderMissingOnDiskIsEmpty) {
     const std::string text = projectText("M = { isa = PBXGroup; children = (S); };"
                                          "S = { isa = PBXFileSystemSynchronizedRootGroup; path = "
@@ -230,7 +242,7 @@ TEST(ProjectFile, SynchronizedFolderMissingOnDiskIsEmpty) {
 TEST(ProjectFile, OpeningAMissingBundleFails) {
     auto project = ProjectFile::open(fixtures + "/Nowhere.xcodeproj");
     ASSERT_FALSE(project.ok());
-    EXPECT_NE(project.error().message.find("no project file at"), std::string::npos);
+    EXPECT_NE(project.error().message.find("no file at"), std::string::npos);
 }
 
 } // namespace

@@ -17,6 +17,20 @@ namespace {
 const std::string fixtures = PELIDOR_FIXTURES_DIR "/xcode";
 const std::string classic = fixtures + "/Classic/App.xcodeproj";
 
+// The nodes of the App and Shared groups, as each target that compiles their files gets them.
+const std::string appGroup = "\tApp (6F0000000000000000000002)\n"
+                             "\t\tSources (6F0000000000000000000003)\n"
+                             "\t\t\tAppDelegate.swift (FF0000000000000000000001)\n"
+                             "\t\t\tView.swift (FF0000000000000000000002)\n"
+                             "\t\t\tLocalizable.strings (6A0000000000000000000001)\n"
+                             "\t\t\t\ten (FF000000000000000000000B)\n"
+                             "\t\t\t\tde (FF000000000000000000000D)\n"
+                             "\t\tResources (6F0000000000000000000004)\n"
+                             "\t\t\tInfo.plist (FF0000000000000000000003)\n";
+const std::string sharedGroup = "\tShared (6F0000000000000000000007)\n"
+                                "\t\tShared.swift (FF0000000000000000000006)\n"
+                                "\t\tUtil.swift (FF0000000000000000000007)\n";
+
 // A file system with an empty DerivedData folder: no packages, nothing printed.
 class XcodeProjectAnalyzerTest : public ::testing::Test {
 protected:
@@ -41,37 +55,16 @@ TEST_F(XcodeProjectAnalyzerTest, AnalyzesATargetWithItsDependencies) {
     // Lib and Kit are native targets; Docs is an aggregate, so its uuid is empty; the dependency
     // into another project has no target and is skipped. Kit shares the App group.
     EXPECT_EQ(hierarchyText(modules.value()),
-              "analyzed App (AA0000000000000000000001)\n"
-              "\tApp (6F0000000000000000000002)\n"
-              "\t\tSources (6F0000000000000000000003)\n"
-              "\t\t\tAppDelegate.swift (FF0000000000000000000001)\n"
-              "\t\t\tView.swift (FF0000000000000000000002)\n"
-              "\t\t\tLocalizable.strings (6A0000000000000000000001)\n"
-              "\t\t\t\ten (FF000000000000000000000B)\n"
-              "\t\t\t\tde (FF000000000000000000000D)\n"
-              "\t\tResources (6F0000000000000000000004)\n"
-              "\t\t\tInfo.plist (FF0000000000000000000003)\n"
-              "dependent Lib (AA0000000000000000000002)\n"
-              "\tLib (6F0000000000000000000005)\n"
-              "\t\tLib.swift (FF0000000000000000000004)\n"
-              "\t\tInternal (6F0000000000000000000006)\n"
-              "\t\t\tHelper.swift (FF0000000000000000000005)\n"
-              "\t\tModel.xcdatamodeld (7C0000000000000000000001)\n"
-              "\t\t\tModel.xcdatamodel (FF000000000000000000000E)\n"
-              "dependent Kit (AA0000000000000000000003)\n"
-              "\tShared (6F0000000000000000000007)\n"
-              "\t\tShared.swift (FF0000000000000000000006)\n"
-              "\t\tUtil.swift (FF0000000000000000000007)\n"
-              "\tApp (6F0000000000000000000002)\n"
-              "\t\tSources (6F0000000000000000000003)\n"
-              "\t\t\tAppDelegate.swift (FF0000000000000000000001)\n"
-              "\t\t\tView.swift (FF0000000000000000000002)\n"
-              "\t\t\tLocalizable.strings (6A0000000000000000000001)\n"
-              "\t\t\t\ten (FF000000000000000000000B)\n"
-              "\t\t\t\tde (FF000000000000000000000D)\n"
-              "\t\tResources (6F0000000000000000000004)\n"
-              "\t\t\tInfo.plist (FF0000000000000000000003)\n"
-              "dependent Docs ()\n");
+              "analyzed App (AA0000000000000000000001)\n" + appGroup +
+                  "dependent Lib (AA0000000000000000000002)\n"
+                  "\tLib (6F0000000000000000000005)\n"
+                  "\t\tLib.swift (FF0000000000000000000004)\n"
+                  "\t\tInternal (6F0000000000000000000006)\n"
+                  "\t\t\tHelper.swift (FF0000000000000000000005)\n"
+                  "\t\tModel.xcdatamodeld (7C0000000000000000000001)\n"
+                  "\t\t\tModel.xcdatamodel (FF000000000000000000000E)\n"
+                  "dependent Kit (AA0000000000000000000003)\n" +
+                  sharedGroup + appGroup + "dependent Docs ()\n");
     // Each target gets a node of its own, with parent links set.
     EXPECT_NE(modules.value()[0]->children()[0], modules.value()[2]->children()[1]);
     EXPECT_EQ(modules.value()[0]->children()[0]->children()[0]->hierarchyPath(), "App/App/Sources");
@@ -84,19 +77,7 @@ TEST_F(XcodeProjectAnalyzerTest, UnknownTargetGivesAnEmptyAnalyzedModule) {
     } cases[] = {
         {"Nothing", "analyzed Nothing ()\n"},
         {"Docs", "analyzed Docs ()\n"},
-        {"Kit", "analyzed Kit (AA0000000000000000000003)\n"
-                "\tShared (6F0000000000000000000007)\n"
-                "\t\tShared.swift (FF0000000000000000000006)\n"
-                "\t\tUtil.swift (FF0000000000000000000007)\n"
-                "\tApp (6F0000000000000000000002)\n"
-                "\t\tSources (6F0000000000000000000003)\n"
-                "\t\t\tAppDelegate.swift (FF0000000000000000000001)\n"
-                "\t\t\tView.swift (FF0000000000000000000002)\n"
-                "\t\t\tLocalizable.strings (6A0000000000000000000001)\n"
-                "\t\t\t\ten (FF000000000000000000000B)\n"
-                "\t\t\t\tde (FF000000000000000000000D)\n"
-                "\t\tResources (6F0000000000000000000004)\n"
-                "\t\t\tInfo.plist (FF0000000000000000000003)\n"},
+        {"Kit", "analyzed Kit (AA0000000000000000000003)\n" + sharedGroup + appGroup},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
