@@ -20,28 +20,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start)
-{
+double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-ordalis::DependencyConnection connection(const std::string& origin, const std::string& target)
-{
+ordalis::DependencyConnection connection(const std::string& origin, const std::string& target) {
     return {origin, target, ordalis::StructuralDependencyType::inheritance(), ordalis::Location()};
 }
 
 // n children with four dependencies each: mostly on later children, one in ten on any child,
 // which closes cycles.
-ordalis::CodeEntityList makeContainer(std::size_t count, std::mt19937& random)
-{
+ordalis::CodeEntityList makeContainer(std::size_t count, std::mt19937& random) {
     ordalis::CodeEntityList entities;
     for (std::size_t index = 0; index < count; ++index) {
         std::string name = "Child" + std::to_string(index);
         std::vector<ordalis::DependencyConnection> dependencies;
         for (int edge = 0; edge < 4; ++edge) {
             bool backwards = random() % 10 == 0 || index + 1 == count;
-            std::size_t target = backwards ? random() % count
-                                           : index + 1 + random() % (count - index - 1);
+            std::size_t target =
+                backwards ? random() % count : index + 1 + random() % (count - index - 1);
             dependencies.push_back(connection(name, "Child" + std::to_string(target)));
         }
         entities.push_back(ordalis::CodeEntity::make(name, ordalis::CodeEntityType::class_,
@@ -56,13 +53,12 @@ struct LayeringFigure {
     double seconds = 0.0;
 };
 
-// The fastest of a few runs, each from a fresh graph.
-LayeringFigure measureLayering(std::size_t count)
-{
+// The fastest of `runs` runs, each from a fresh graph.
+LayeringFigure measureLayering(std::size_t count, int runs) {
     std::mt19937 random(static_cast<unsigned>(count));
     auto entities = makeContainer(count, random);
     LayeringFigure figure{count, 0, 1e9};
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < runs; ++run) {
         auto start = Clock::now();
         auto graph = pelidor::GraphConverterImpl().convert(entities);
         figure.edges = graph.edgeCount();
@@ -79,12 +75,11 @@ LayeringFigure measureLayering(std::size_t count)
 
 } // namespace
 
-int main()
-{
+int main() {
     std::printf("{\"layering\": [");
     const char* separator = "";
     for (std::size_t count : {250u, 1000u, 4000u}) {
-        auto figure = measureLayering(count);
+        auto figure = measureLayering(count, count < 4000 ? 40 : 10);
         std::printf("%s{\"n\": %zu, \"edges\": %zu, \"seconds\": %.6f}", separator, figure.count,
                     figure.edges, figure.seconds);
         separator = ", ";

@@ -143,7 +143,9 @@ void LevelWalk::assignLevels(std::size_t start) {
         for (std::size_t successor : successors(vertex)) {
             std::int64_t current = m_levels[m_slotOf[successor]];
             assign(successor, std::max(highestPredecessorLevel(successor) + 1, current));
-            m_queue.push_back(successor);
+            // A vertex expanded in this walk would only be skipped when it comes off the queue.
+            if (m_expandedIn[m_graph.firstEqualIndex(successor)] != m_walk)
+                m_queue.push_back(successor);
         }
     }
 }
