@@ -3,6 +3,8 @@
 #include "graph/GraphConverterImpl.h"
 #include "graph/SimplePlacingStrategy.h"
 
+#include "LayoutTestSupport.h"
+
 #include <ordalis/CodeEntity.h>
 
 #include <gtest/gtest.h>
@@ -25,15 +27,8 @@ struct EntitySpec {
 
 ordalis::CodeEntityList makeEntities(const std::vector<EntitySpec>& specs) {
     ordalis::CodeEntityList result;
-    for (const auto& spec : specs) {
-        std::vector<ordalis::DependencyConnection> connections;
-        for (const auto& dependency : spec.dependencies)
-            connections.emplace_back(spec.name, dependency,
-                                     ordalis::StructuralDependencyType::inheritance(),
-                                     ordalis::Location());
-        result.push_back(ordalis::CodeEntity::make(spec.name, ordalis::CodeEntityType::class_,
-                                                   spec.filename, std::move(connections)));
-    }
+    for (const auto& spec : specs)
+        result.push_back(testing::makeEntity(spec.name, spec.dependencies, spec.filename));
     return result;
 }
 
