@@ -11,9 +11,9 @@
 namespace pelidor {
 
 CodeEntityConverterImpl::CodeEntityConverterImpl()
-    : CodeEntityConverterImpl(std::make_unique<GraphConverterImpl>(),
-                              std::make_unique<SimplePlacingStrategy>(
-                                  std::make_unique<DFSCycleRemovingStrategy>())) {}
+    : CodeEntityConverterImpl(
+          std::make_unique<GraphConverterImpl>(),
+          std::make_unique<SimplePlacingStrategy>(std::make_unique<DFSCycleRemovingStrategy>())) {}
 
 CodeEntityConverterImpl::CodeEntityConverterImpl(
     std::unique_ptr<GraphConverter> graphConverter,

@@ -34,8 +34,7 @@ NodeType nodeType(SupernodeType type) {
 // The placing only produces small whole numbers; anything else is treated as unplaced.
 std::int64_t gridIndex(double value) {
     assert(std::isfinite(value) && std::abs(value) < 9.0e15);
-    return std::isfinite(value) && std::abs(value) < 9.0e15 ? static_cast<std::int64_t>(value)
-                                                            : 0;
+    return std::isfinite(value) && std::abs(value) < 9.0e15 ? static_cast<std::int64_t>(value) : 0;
 }
 
 // Column and layer of the child named `name` in `container`'s positioning; (0, 0) when absent.
@@ -68,7 +67,6 @@ std::string entityPath(const Supernode& sourceFile, std::string_view name) {
     path += name;
     return path;
 }
-
 
 // Calls `visit` on every supernode of the trees in pre-order, depth first.
 template <typename Visit>
@@ -187,8 +185,8 @@ void edgesOfTree(const SupernodePtr& tree, const EntityHolderIndex& holders,
 
 } // namespace
 
-GraphViewModel SupernodeToGraphViewModelConverterImpl::convert(
-    const std::vector<SupernodePtr>& roots) const {
+GraphViewModel
+SupernodeToGraphViewModelConverterImpl::convert(const std::vector<SupernodePtr>& roots) const {
     std::vector<NodeViewModelPtr> nodes;
     nodes.reserve(roots.size());
     for (const auto& root : roots)

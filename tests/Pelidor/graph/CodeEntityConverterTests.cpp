@@ -31,8 +31,8 @@ std::string positioningText(const std::optional<Positioning>& positioning) {
 // children only, a source file over its entities rather than its child supernodes.
 TEST(CodeEntityConverterTest, PlaceRecursivelyPlacesEveryContainersOwnChildren) {
     auto module = addSupernode(nullptr, "M", SupernodeType::module);
-    auto a = addSupernode(module, "A", SupernodeType::group, {},
-                          makeEntity("A", {"B", "Inner"}, "M/A"));
+    auto a =
+        addSupernode(module, "A", SupernodeType::group, {}, makeEntity("A", {"B", "Inner"}, "M/A"));
     auto b = addSupernode(module, "B", SupernodeType::group);
     auto source = addSupernode(module, "S.swift", SupernodeType::sourcefile,
                                {makeEntity("X", {"Y"}), makeEntity("Y")});
@@ -63,8 +63,8 @@ TEST(CodeEntityConverterTest, PlacedTreeGivesTheNodesTheirGridPoints) {
     for (const auto& node : graph.nodesAsList)
         grid[node->id.fullPath] = {node->xColumn, node->yLayer};
     std::map<std::string, std::pair<std::int64_t, std::int64_t>> expected = {
-        {"M", {0, 0}},           {"M/A", {0, 0}},          {"M/B", {0, 1}},
-        {"M/S.swift", {1, 0}},   {"M/S.swift/X", {0, 0}}, {"M/S.swift/Y", {0, 1}},
+        {"M", {0, 0}},         {"M/A", {0, 0}},         {"M/B", {0, 1}},
+        {"M/S.swift", {1, 0}}, {"M/S.swift/X", {0, 0}}, {"M/S.swift/Y", {0, 1}},
     };
     EXPECT_EQ(grid, expected);
 }

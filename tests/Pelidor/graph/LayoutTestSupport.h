@@ -15,8 +15,7 @@ makeEntity(const std::string& name, const std::vector<std::string>& dependencies
            const std::string& filename = "F.swift") {
     std::vector<ordalis::DependencyConnection> connections;
     for (const auto& dependency : dependencies)
-        connections.emplace_back(name, dependency,
-                                 ordalis::StructuralDependencyType::inheritance(),
+        connections.emplace_back(name, dependency, ordalis::StructuralDependencyType::inheritance(),
                                  ordalis::Location());
     return ordalis::CodeEntity::make(name, ordalis::CodeEntityType::class_, filename,
                                      std::move(connections));
@@ -32,9 +31,9 @@ inline SupernodePtr addSupernode(const SupernodePtr& parent, const std::string& 
     std::int64_t level = parent ? parent->hierarchyLevel + 1 : 1;
     if (!codeEntity)
         codeEntity = makeEntity(name, {}, path);
-    auto supernode = std::make_shared<Supernode>(std::move(codeEntity), std::move(childEntities),
-                                                 parent, type, std::nullopt, level, path,
-                                                 std::vector<SupernodePtr>{});
+    auto supernode =
+        std::make_shared<Supernode>(std::move(codeEntity), std::move(childEntities), parent, type,
+                                    std::nullopt, level, path, std::vector<SupernodePtr>{});
     if (parent)
         parent->childSupernodes.push_back(supernode);
     return supernode;

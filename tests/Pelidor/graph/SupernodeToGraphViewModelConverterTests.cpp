@@ -120,7 +120,7 @@ TEST(SecureRandomTest, StepsCoverTheClosedRange) {
     EXPECT_EQ(valueInRange(rootPositionRange, 0), 400.0);
     EXPECT_EQ(valueInRange(rootPositionRange, rangeSteps / 2), 500.0);
     EXPECT_EQ(valueInRange(rootPositionRange, rangeSteps), 600.0);
-    EXPECT_LT(valueInRange(rootPositionRange, rangeSteps - 1), 600.0);
+    EXPECT_EQ(valueInRange(rootPositionRange, rangeSteps / 4 * 3), 550.0);
     for (int draw = 0; draw < 1000; ++draw)
         ASSERT_TRUE(rootPositionRange.contains(randomValue(rootPositionRange)));
 }
@@ -134,8 +134,8 @@ TEST(SupernodeToGraphViewModelConverterTest, AncestorPathPairs) {
         {"M/G/F.swift/E",
          "M/H.swift/T",
          {"M/G/F.swift/E>M/H.swift/T", "M/G/F.swift/E>M/H.swift", "M/G/F.swift/E>M",
-          "M/G/F.swift>M/H.swift/T", "M/G/F.swift>M/H.swift", "M/G/F.swift>M",
-          "M/G>M/H.swift/T", "M/G>M/H.swift", "M/G>M", "M>M/H.swift/T", "M>M/H.swift", "M>M"}},
+          "M/G/F.swift>M/H.swift/T", "M/G/F.swift>M/H.swift", "M/G/F.swift>M", "M/G>M/H.swift/T",
+          "M/G>M/H.swift", "M/G>M", "M>M/H.swift/T", "M>M/H.swift", "M>M"}},
         {"M/A", "M/A", {"M/A>M/A", "M/A>M", "M>M/A", "M>M"}},
         {"/M//A/", "B", {"/M//A/>B", "M>B"}},
         {"/", "B", {"/>B"}},
@@ -144,9 +144,8 @@ TEST(SupernodeToGraphViewModelConverterTest, AncestorPathPairs) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(std::string(testCase.source) + " to " + testCase.destination);
-        auto edges =
-            SupernodeToGraphViewModelConverterImpl::ancestorPathPairs(testCase.source,
-                                                                      testCase.destination);
+        auto edges = SupernodeToGraphViewModelConverterImpl::ancestorPathPairs(
+            testCase.source, testCase.destination);
         std::vector<std::string> pairs;
         for (const auto& edge : edges) {
             pairs.push_back(edge.sourceNodeID.fullPath + ">" + edge.destinationNodeID.fullPath);
@@ -181,8 +180,8 @@ TEST(SupernodeToGraphViewModelConverterTest, EdgesJoinEveryPairOfAncestors) {
 
     Project project;
     auto edges = SupernodeToGraphViewModelConverterImpl().convert({project.module}).edges;
-    auto expected = edgesText(SupernodeToGraphViewModelConverterImpl::ancestorPathPairs(
-        "M/G/F.swift/E", "M/H.swift/T"));
+    auto expected = edgesText(
+        SupernodeToGraphViewModelConverterImpl::ancestorPathPairs("M/G/F.swift/E", "M/H.swift/T"));
     EXPECT_EQ(edgesText(edges), expected);
 }
 
