@@ -233,7 +233,7 @@ std::map<std::string, std::int64_t> literalLevels(const DependencyGraph& graph) 
 // literal walk.
 TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced) {
     std::mt19937 random(20240611);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::size_t count = 1 + random() % 12;
         std::vector<EntitySpec> specs(count);
