@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ordalis/CodeEntity.h"
+#include "ordalis/DependencyConnection.h"
+#include "ordalis/GenericParameter.h"
+#include "ordalis/JsonCoding.h"
+#include "ordalis/Location.h"
+#include "ordalis/MethodCall.h"
+#include "ordalis/StructuralDependencyType.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ordalis {
+
+/// Readers of the records' JSON forms over a cursor. They throw `JsonError` on the first fault;
+/// only the exported `fromJson` functions call them, and those catch.
+Location decodeLocation(const JsonDecoder& decoder);
+StructuralDependencyType decodeStructuralDependencyType(const JsonDecoder& decoder);
+DependencyConnection decodeDependencyConnection(const JsonDecoder& decoder);
+MethodCall decodeMethodCall(const JsonDecoder& decoder);
+GenericParameter decodeGenericParameter(const JsonDecoder& decoder);
+std::shared_ptr<CodeEntity> decodeCodeEntity(const JsonDecoder& decoder);
+
+/// Runs `decode` on `json` with `codingPath` as the root path; the single place that turns a
+/// thrown fault into a result.
+template <typename Decode>
+auto decodeRecord(const nlohmann::json& json, const std::string& codingPath, Decode&& decode)
+    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError> {
+    try {
+        return decode(JsonDecoder(json, codingPath));
+    } catch (const JsonError& error) {
+        return error;
+    } catch (const nlohmann::json::exception& error) {
+        return JsonError{JsonError::Kind::dataCorrupted, codingPath, error.what()};
+    } catch (const std::bad_alloc&) {
+        return JsonError{JsonError::Kind::dataCorrupted, codingPath, "out of memory"};
+    }
+}
+
+/// Parses `text` and runs `decode` on it.
+template <typename Decode>
+auto decodeRecordText(std::string_view text, Decode&& decode)
+    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError> {
+    auto parsed = parseJson(text);
+    if (!parsed)
+        return parsed.error();
+    return decodeRecord(parsed.value(), std::string(), std::forward<Decode>(decode));
+}
+
+} // namespace ordalis

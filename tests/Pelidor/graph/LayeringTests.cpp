@@ -1,0 +1,232 @@
+#include "graph/DFSCycleRemovingStrategy.h"
+#include "graph/DependencyGraph.h"
+#include "graph/GraphConverterImpl.h"
+#include "graph/SimplePlacingStrategy.h"
+
+#include <ordalis/CodeEntity.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace pelidor {
+namespace {
+
+struct EntitySpec {
+    std::string name;
+    std::vector<std::string> dependencies;
+    std::string filename = "F.swift";
+};
+
+ordalis::CodeEntityList makeEntities(const std::vector<EntitySpec>& specs) {
+    ordalis::CodeEntityList result;
+    for (const auto& spec : specs) {
+        std::vector<ordalis::DependencyConnection> connections;
+        for (const auto& dependency : spec.dependencies)
+            connections.emplace_back(spec.name, dependency,
+                                     ordalis::StructuralDependencyType::inheritance(),
+                                     ordalis::Location());
+        result.push_back(ordalis::CodeEntity::make(spec.name, ordalis::CodeEntityType::class_,
+                                                   spec.filename, std::move(connections)));
+    }
+    return result;
+}
+
+// "A->B B->C": all edges in stored order, by vertex name.
+std::string edgesText(const DependencyGraph& graph) {
+    std::string text;
+    for (const auto& edge : graph.edges()) {
+        text += text.empty() ? "" : " ";
+        text += graph.vertexAt(edge.source)->name() + "->" + graph.vertexAt(edge.target)->name();
+    }
+    return text;
+}
+
+// "A:0 B:1", sorted by name.
+std::string levelsText(const Levelization& levelization) {
+    std::map<std::string, std::int64_t> sorted(levelization.begin(), levelization.end());
+    std::string text;
+    for (const auto& [name, layer] : sorted)
+        text += (text.empty() ? "" : " ") + name + ":" + std::to_string(layer);
+    return text;
+}
+
+// "A(0,0) B(0,1)", sorted by name.
+std::string positionsText(const Positioning& positioning) {
+    std::map<std::string, QPointF> sorted(positioning.begin(), positioning.end());
+    std::string text;
+    for (const auto& [name, point] : sorted) {
+        text += (text.empty() ? "" : " ") + name + "(" + std::to_string(int(point.x())) + "," +
+                std::to_string(int(point.y())) + ")";
+    }
+    return text;
+}
+
+SimplePlacingStrategy makeStrategy() {
+    return SimplePlacingStrategy(std::make_unique<DFSCycleRemovingStrategy>());
+}
+
+TEST(GraphConverterTest, EdgesFollowDependencyNamesInListOrder) {
+    struct Case {
+        const char* title;
+        std::vector<EntitySpec> entities;
+        const char* edges;
+    } cases[] = {
+        {"chain", {{"A", {"B"}}, {"B", {"C"}}, {"C", {}}}, "A->B B->C"},
+        {"a repeated name gives one edge", {{"A", {"B", "B", "B"}}, {"B", {}}}, "A->B"},
+        {"targets in list order", {{"A", {"C", "B"}}, {"B", {}}, {"C", {}}}, "A->B A->C"},
+        {"self-loop", {{"A", {"A"}}}, "A->A"},
+        {"unknown names are ignored", {{"A", {"String", "Int"}}}, ""},
+        {"a shared name reaches every bearer",
+         {{"A", {"B"}}, {"B", {}, "One.swift"}, {"B", {}, "Two.swift"}},
+         "A->B A->B"},
+        {"canonically equal names match",
+         {{"A", {"Cafe\u0301"}}, {"Caf\u00e9", {}}},
+         "A->Caf\u00e9"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        auto graph = GraphConverterImpl().convert(makeEntities(testCase.entities));
+        EXPECT_EQ(edgesText(graph), testCase.edges);
+    }
+}
+
+TEST(GraphConverterTest, EqualEntitiesCollapseOntoTheFirst) {
+    // The second and third entities are equal by value, and so are the first and the fourth.
+    auto entities = makeEntities({{"A", {"B"}}, {"B", {}}, {"B", {}}, {"A", {"B"}}});
+    auto graph = GraphConverterImpl().convert(entities);
+
+    EXPECT_EQ(graph.vertexCount(), 4u);
+    std::vector<DependencyGraph::Edge> expected = {{0, 1}, {0, 1}, {0, 1}, {0, 1}};
+    EXPECT_EQ(graph.edges(), expected);
+    EXPECT_EQ(graph.indexOf(*entities[2]), 1u);
+    EXPECT_EQ(graph.indexOf(*makeEntities({{"B", {}, "Other.swift"}})[0]), std::nullopt);
+}
+
+TEST(DFSCycleRemovingStrategyTest, ReversesEdgesAndLeavesAcyclicGraphsAlone) {
+    struct Case {
+        const char* title;
+        std::vector<EntitySpec> entities;
+        const char* edges;
+    } cases[] = {
+        {"acyclic, unchanged", {{"A", {"C", "B"}}, {"B", {"C"}}, {"C", {}}}, "A->B A->C B->C"},
+        {"C->B reversed, then both B->C, then A->B",
+         {{"A", {"B"}}, {"B", {"C"}}, {"C", {"B"}}},
+         "B->A C->B C->B"},
+        {"a cycle the walk from the first vertex cannot reach",
+         {{"A", {"B"}}, {"B", {}}, {"C", {"D"}}, {"D", {"C"}}},
+         "A->B D->C D->C"},
+        // The walk forgets C after the dead end at D and keeps C->A; the fallback reverses it.
+        {"a cycle the walk misses after a dead end",
+         {{"A", {"C"}}, {"B", {"D"}}, {"C", {"B", "A"}}, {"D", {}}},
+         "A->C A->C B->D C->B"},
+        {"a self-loop stays", {{"A", {"A", "B"}}, {"B", {"A"}}}, "A->A B->A B->A"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        auto graph = GraphConverterImpl().convert(makeEntities(testCase.entities));
+        std::size_t edgeCount = graph.edgeCount();
+        DFSCycleRemovingStrategy().removeCycles(graph);
+        EXPECT_EQ(edgesText(graph), testCase.edges);
+        EXPECT_EQ(graph.edgeCount(), edgeCount);
+    }
+}
+
+TEST(SimplePlacingStrategyTest, LayersAndColumns) {
+    struct Case {
+        const char* title;
+        std::vector<EntitySpec> entities;
+        const char* layers;
+        const char* positions;
+    } cases[] = {
+        {"empty", {}, "", ""},
+        {"chain", {{"A", {"B"}}, {"B", {"C"}}, {"C", {}}}, "A:0 B:1 C:2", "A(0,0) B(0,1) C(0,2)"},
+        {"columns by name", {{"b", {}}, {"a", {}}}, "a:0 b:0", "a(0,0) b(1,0)"},
+        {"upper case before lower case",
+         {{"b", {}}, {"a", {}}, {"B", {}}},
+         "B:0 a:0 b:0",
+         "B(0,0) a(1,0) b(2,0)"},
+        {"a self-loop raises its own start", {{"A", {"A"}}}, "A:1", "A(0,1)"},
+        {"broken cycle",
+         {{"A", {"B"}}, {"B", {"C"}}, {"C", {"B"}}},
+         "A:2 B:1 C:0",
+         "A(0,2) B(0,1) C(0,0)"},
+        {"an unreachable cycle is placed too",
+         {{"A", {"B"}}, {"B", {}}, {"C", {"D"}}, {"D", {"C"}}},
+         "A:0 B:1 C:1 D:0",
+         "A(0,0) B(0,1) C(1,1) D(1,0)"},
+        {"a later walk raises what an earlier one set",
+         {{"A", {"B"}}, {"X", {"Y"}}, {"Y", {"B"}}, {"B", {}}},
+         "A:0 B:2 X:0 Y:1",
+         "A(0,0) B(0,2) X(1,0) Y(0,1)"},
+        {"one entry per name",
+         {{"A", {"B"}}, {"B", {}, "One.swift"}, {"B", {}, "Two.swift"}},
+         "A:0 B:1",
+         "A(0,0) B(0,1)"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        auto strategy = makeStrategy();
+        auto graph = GraphConverterImpl().convert(makeEntities(testCase.entities));
+        auto levelization = strategy.levelize(graph);
+        EXPECT_EQ(levelsText(levelization), testCase.layers);
+        EXPECT_EQ(levelsText(strategy.currentLevelization()), testCase.layers);
+        EXPECT_EQ(positionsText(strategy.positions(levelization)), testCase.positions);
+    }
+}
+
+TEST(SimplePlacingStrategyTest, LevelizeStartsFromAnEmptyLevelization) {
+    auto strategy = makeStrategy();
+    auto first = GraphConverterImpl().convert(makeEntities({{"A", {"B"}}, {"B", {}}}));
+    strategy.levelize(first);
+    auto second = GraphConverterImpl().convert(makeEntities({{"C", {}}}));
+    EXPECT_EQ(levelsText(strategy.levelize(second)), "C:0");
+    EXPECT_EQ(levelsText(strategy.currentLevelization()), "C:0");
+}
+
+// Random containers of up to a dozen children, with parallel edges, self-loops, shared names
+// and many cycles: afterwards only self-loops may close a cycle, no edge is lost, and every
+// child has a layer and a position on its layer's row.
+TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced) {
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::size_t count = 1 + random() % 12;
+        std::vector<EntitySpec> specs(count);
+        for (std::size_t index = 0; index < count; ++index) {
+            specs[index].name = "E" + std::to_string(random() % (count + 2));
+            std::size_t dependencyCount = random() % 5;
+            for (std::size_t dependency = 0; dependency < dependencyCount; ++dependency)
+                specs[index].dependencies.push_back("E" + std::to_string(random() % count));
+        }
+        auto graph = GraphConverterImpl().convert(makeEntities(specs));
+        std::size_t edgeCount = graph.edgeCount();
+        auto strategy = makeStrategy();
+        auto levelization = strategy.levelize(graph);
+        auto positioning = strategy.positions(levelization);
+
+        ASSERT_TRUE(graph.backEdges().empty()) << edgesText(graph);
+        ASSERT_EQ(graph.edgeCount(), edgeCount);
+        std::map<std::int64_t, std::vector<double>> columnsByLayer;
+        for (const auto& spec : specs) {
+            ASSERT_EQ(levelization.count(spec.name), 1u) << spec.name << " in " << edgesText(graph);
+            ASSERT_EQ(positioning.count(spec.name), 1u);
+        }
+        for (const auto& [name, point] : positioning) {
+            ASSERT_EQ(point.y(), double(levelization.at(name)));
+            columnsByLayer[levelization.at(name)].push_back(point.x());
+        }
+        for (auto& [layer, columns] : columnsByLayer) {
+            std::sort(columns.begin(), columns.end());
+            for (std::size_t column = 0; column < columns.size(); ++column)
+                ASSERT_EQ(columns[column], double(column));
+        }
+    }
+}
+
+} // namespace
+} // namespace pelidor
