@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <random>
 #include <string>
@@ -188,9 +189,53 @@ TEST(SimplePlacingStrategyTest, LevelizeStartsFromAnEmptyLevelization) {
     EXPECT_EQ(levelsText(strategy.currentLevelization()), "C:0");
 }
 
-// Random containers of up to a dozen children, with parallel edges, self-loops, shared names
-// and many cycles: afterwards only self-loops may close a cycle, no edge is lost, and every
-// child has a layer and a position on its layer's row.
+// The layering walk as literally as it can be written: name-keyed map, whole-edge-list scans.
+std::map<std::string, std::int64_t> literalLevels(const DependencyGraph& graph) {
+    std::map<std::string, std::int64_t> levels;
+    auto edges = graph.edges();
+    auto level = [&](const std::string& name) { return levels.count(name) ? levels[name] : 0; };
+    std::vector<std::size_t> starts;
+    for (std::size_t vertex = 0; vertex < graph.vertexCount(); ++vertex) {
+        bool entered = std::any_of(edges.begin(), edges.end(), [&](const auto& edge) {
+            return edge.source != edge.target &&
+                   *graph.vertexAt(edge.target) == *graph.vertexAt(vertex);
+        });
+        if (!entered)
+            starts.push_back(vertex);
+    }
+    if (starts.empty() && graph.vertexCount() > 0)
+        starts.push_back(0);
+    for (std::size_t start : starts) {
+        levels[graph.vertexAt(start)->name()] = 0;
+        std::deque<std::size_t> queue = {start};
+        std::vector<std::size_t> expanded;
+        while (!queue.empty()) {
+            std::size_t vertex = *graph.indexOf(*graph.vertexAt(queue.front()));
+            queue.pop_front();
+            if (std::find(expanded.begin(), expanded.end(), vertex) != expanded.end())
+                continue;
+            expanded.push_back(vertex);
+            for (const auto& out : edges) {
+                if (out.source != vertex)
+                    continue;
+                std::int64_t highest = 0;
+                for (const auto& in : edges) {
+                    if (in.target == out.target)
+                        highest = std::max(highest, level(graph.vertexAt(in.source)->name()));
+                }
+                const auto& name = graph.vertexAt(out.target)->name();
+                levels[name] = std::max(highest + 1, level(name));
+                queue.push_back(out.target);
+            }
+        }
+    }
+    return levels;
+}
+
+// Random containers of up to a dozen children, with parallel edges, self-loops, shared names,
+// equal entities and many cycles: afterwards only self-loops may close a cycle, no edge is lost,
+// every child has a layer and a position on its layer's row, and the layers are those of the
+// literal walk.
 TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced) {
     std::mt19937 random(20240611);
     for (int round = 0; round < 3000; ++round) {
@@ -198,6 +243,11 @@ TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced)
         std::size_t count = 1 + random() % 12;
         std::vector<EntitySpec> specs(count);
         for (std::size_t index = 0; index < count; ++index) {
+            // Now and then an exact copy of an earlier child: an equal entity.
+            if (index > 0 && random() % 4 == 0) {
+                specs[index] = specs[random() % index];
+                continue;
+            }
             specs[index].name = "E" + std::to_string(random() % (count + 2));
             std::size_t dependencyCount = random() % 5;
             for (std::size_t dependency = 0; dependency < dependencyCount; ++dependency)
@@ -208,6 +258,8 @@ TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced)
         auto strategy = makeStrategy();
         auto levelization = strategy.levelize(graph);
         auto positioning = strategy.positions(levelization);
+        using SortedLevels = std::map<std::string, std::int64_t>;
+        ASSERT_EQ(SortedLevels(levelization.begin(), levelization.end()), literalLevels(graph));
 
         ASSERT_TRUE(graph.backEdges().empty()) << edgesText(graph);
         ASSERT_EQ(graph.edgeCount(), edgeCount);
