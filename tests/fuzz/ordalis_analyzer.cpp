@@ -13,8 +13,7 @@
 #include <filesystem>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ordalis::syntax::SwiftParser parser;
     auto tree = parser.parse(std::string(reinterpret_cast<const char*>(data), size));
     if (!tree.ok())

@@ -36,8 +36,7 @@ public:
     /// The visitor of the file being (or last) analysed; null before the first file. Owned.
     DependencyVisitor* dependencyVisitor() const { return m_dependencyVisitor.get(); }
     /// The errors of the file being (or last) analysed, in the order reported.
-    const std::vector<DependencyAnalyzerError>& errorsOfCurrentAnalysis() const
-    {
+    const std::vector<DependencyAnalyzerError>& errorsOfCurrentAnalysis() const {
         return m_errorsOfCurrentAnalysis;
     }
 

@@ -10,54 +10,47 @@
 namespace ordalis {
 
 DependencyVisitor::DependencyVisitor(std::optional<std::filesystem::path> fileURL)
-    : m_fileURL(std::move(fileURL))
-{
+    : m_fileURL(std::move(fileURL)) {
     if (m_fileURL)
         m_filename = m_fileURL->filename().string();
 }
 
 DependencyVisitor::~DependencyVisitor() = default;
 
-void DependencyVisitor::setLocationConverter(const syntax::SyntaxTree* converter)
-{
+void DependencyVisitor::setLocationConverter(const syntax::SyntaxTree* converter) {
     m_locationConverter = converter;
 }
 
-void DependencyVisitor::walkFile(const syntax::SyntaxNode& root)
-{
+void DependencyVisitor::walkFile(const syntax::SyntaxNode& root) {
     walk(root);
     m_observableError.complete();
 }
 
-Location DependencyVisitor::location(const syntax::SyntaxNode& node) const
-{
+Location DependencyVisitor::location(const syntax::SyntaxNode& node) const {
     std::optional<std::int64_t> line;
     if (m_locationConverter && !node.isNull())
         line = node.line();
     return Location(m_filename, line);
 }
 
-Location DependencyVisitor::publishLocation(const syntax::SyntaxNode& node)
-{
+Location DependencyVisitor::publishLocation(const syntax::SyntaxNode& node) {
     Location nodeLocation = location(node);
     m_currentLocation.send(nodeLocation);
     return nodeLocation;
 }
 
-syntax::VisitAction DependencyVisitor::reportFailure(const syntax::SyntaxNode& node)
-{
+syntax::VisitAction DependencyVisitor::reportFailure(const syntax::SyntaxNode& node) {
     m_observableError.send(DependencyAnalyzerError::missingBaseEntity(
         location(node), m_fileURL, std::string(node.fullText())));
     return syntax::VisitAction::SkipChildren;
 }
 
-DependencyVisitor::EntityPtr DependencyVisitor::lastEntity() const
-{
+DependencyVisitor::EntityPtr DependencyVisitor::lastEntity() const {
     return m_result.empty() ? nullptr : m_result.back();
 }
 
-DependencyVisitor::EntityPtr DependencyVisitor::entityOf(const syntax::SyntaxNode& declaration) const
-{
+DependencyVisitor::EntityPtr
+DependencyVisitor::entityOf(const syntax::SyntaxNode& declaration) const {
     if (declaration.isNull())
         return nullptr;
     const auto found = m_entityOfDeclaration.find(declaration.index());
@@ -66,8 +59,7 @@ DependencyVisitor::EntityPtr DependencyVisitor::entityOf(const syntax::SyntaxNod
 
 // A declaration that got no entity (its name was lost to a syntax error) passes its records on
 // to the next one out.
-DependencyVisitor::EntityPtr DependencyVisitor::recordOwner(const syntax::SyntaxNode& node) const
-{
+DependencyVisitor::EntityPtr DependencyVisitor::recordOwner(const syntax::SyntaxNode& node) const {
     for (syntax::SyntaxNode declaration = enclosingTypeDecl(node); !declaration.isNull();
          declaration = enclosingTypeDecl(declaration)) {
         if (EntityPtr owner = entityOf(declaration))
@@ -76,17 +68,15 @@ DependencyVisitor::EntityPtr DependencyVisitor::recordOwner(const syntax::Syntax
     return lastEntity();
 }
 
-DependencyVisitor::EntityPtr DependencyVisitor::globalEntity()
-{
+DependencyVisitor::EntityPtr DependencyVisitor::globalEntity() {
     if (!m_global)
         m_global = CodeEntity::makeGlobal();
     return m_global;
 }
 
-DependencyVisitor::EntityPtr DependencyVisitor::appendEntity(const std::string& name,
-                                                             CodeEntityType type,
-                                                             const syntax::SyntaxNode& declaration)
-{
+DependencyVisitor::EntityPtr
+DependencyVisitor::appendEntity(const std::string& name, CodeEntityType type,
+                                const syntax::SyntaxNode& declaration) {
     EntityPtr entity = CodeEntity::make(name, type, m_filename);
     m_result.push_back(entity);
     if (!declaration.isNull())
@@ -95,8 +85,7 @@ DependencyVisitor::EntityPtr DependencyVisitor::appendEntity(const std::string& 
 }
 
 // The last entity of that name whose kind is known, else the last of that name.
-DependencyVisitor::EntityPtr DependencyVisitor::entityNamed(const std::string& name) const
-{
+DependencyVisitor::EntityPtr DependencyVisitor::entityNamed(const std::string& name) const {
     EntityPtr any;
     for (auto entity = m_result.rbegin(); entity != m_result.rend(); ++entity) {
         if (!canonicalEquals((*entity)->name(), name))
@@ -111,8 +100,7 @@ DependencyVisitor::EntityPtr DependencyVisitor::entityNamed(const std::string& n
 
 // The owner is taken out by identity, not by value: an earlier entity that merely equals it
 // stays where it is, so no entity drops out of the list while records still go to it.
-void DependencyVisitor::placeBehind(const EntityPtr& owner, const CodeEntityList& placeholders)
-{
+void DependencyVisitor::placeBehind(const EntityPtr& owner, const CodeEntityList& placeholders) {
     const auto at = std::find(m_result.begin(), m_result.end(), owner);
     if (at != m_result.end())
         m_result.erase(at);
@@ -123,8 +111,7 @@ void DependencyVisitor::placeBehind(const EntityPtr& owner, const CodeEntityList
 DependencyVisitor::AddStatus DependencyVisitor::addDependency(const std::string& name,
                                                               const StructuralDependencyType& type,
                                                               const std::string& origin,
-                                                              const Location& location)
-{
+                                                              const Location& location) {
     if (canonicalEquals(name, origin))
         return Success{};
     return addDependency(name, type, entityNamed(origin), location);
@@ -133,8 +120,7 @@ DependencyVisitor::AddStatus DependencyVisitor::addDependency(const std::string&
 DependencyVisitor::AddStatus DependencyVisitor::addDependency(const std::string& name,
                                                               const StructuralDependencyType& type,
                                                               const EntityPtr& owner,
-                                                              const Location& location)
-{
+                                                              const Location& location) {
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
     if (canonicalEquals(name, owner->name()))
@@ -146,18 +132,17 @@ DependencyVisitor::AddStatus DependencyVisitor::addDependency(const std::string&
 
 DependencyVisitor::AddStatus
 DependencyVisitor::addMethodCall(const std::string& name, const std::string& containingFunctionName,
-                                 const Location& location, const EntityPtr& owner)
-{
+                                 const Location& location, const EntityPtr& owner) {
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
     owner->methodCalls().emplace_back(name, containingFunctionName, location);
     return Success{};
 }
 
-DependencyVisitor::AddStatus DependencyVisitor::addGenericParameter(
-    const std::string& name, const StructuralDependencyType& type, const Location& location,
-    const EntityPtr& owner)
-{
+DependencyVisitor::AddStatus
+DependencyVisitor::addGenericParameter(const std::string& name,
+                                       const StructuralDependencyType& type,
+                                       const Location& location, const EntityPtr& owner) {
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
     owner->genericParameters().emplace_back(name, type, location);
@@ -165,8 +150,7 @@ DependencyVisitor::AddStatus DependencyVisitor::addGenericParameter(
 }
 
 Result<DependencyVisitor::Names, DependencyVisitorError>
-DependencyVisitor::currentGenericParameterNames(const EntityPtr& owner) const
-{
+DependencyVisitor::currentGenericParameterNames(const EntityPtr& owner) const {
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
     Names names;

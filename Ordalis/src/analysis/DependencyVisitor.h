@@ -142,7 +142,8 @@ public:
                                                 const StructuralDependencyType& type,
                                                 const Location& location, const EntityPtr& owner);
     /// The names of `owner`'s generic parameters, in order; fails when `owner` is null.
-    Result<Names, DependencyVisitorError> currentGenericParameterNames(const EntityPtr& owner) const;
+    Result<Names, DependencyVisitorError>
+    currentGenericParameterNames(const EntityPtr& owner) const;
 
     // --- Declarations and generic clauses (DependencyVisitorExtensions.cpp).
 

@@ -11,33 +11,28 @@
 
 namespace ordalis {
 
-syntax::VisitAction DependencyVisitor::visitAsExpr(const syntax::AsExpr& node)
-{
+syntax::VisitAction DependencyVisitor::visitAsExpr(const syntax::AsExpr& node) {
     publishLocation(node);
     return syntax::VisitAction::VisitChildren;
 }
 
-syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::IdentifierExpr& node)
-{
+syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::IdentifierExpr& node) {
     publishLocation(node);
     return syntax::VisitAction::VisitChildren;
 }
 
-syntax::VisitAction DependencyVisitor::visitFunctionCallExpr(const syntax::FunctionCallExpr& node)
-{
+syntax::VisitAction DependencyVisitor::visitFunctionCallExpr(const syntax::FunctionCallExpr& node) {
     publishLocation(node);
     return syntax::VisitAction::VisitChildren;
 }
 
-syntax::VisitAction DependencyVisitor::visitClosureSignature(const syntax::ClosureSignature& node)
-{
+syntax::VisitAction DependencyVisitor::visitClosureSignature(const syntax::ClosureSignature& node) {
     publishLocation(node);
     return syntax::VisitAction::VisitChildren;
 }
 
 // `&x` records nothing; its operand is visited as an expression of its own.
-syntax::VisitAction DependencyVisitor::visitInOutExpr(const syntax::InOutExpr& node)
-{
+syntax::VisitAction DependencyVisitor::visitInOutExpr(const syntax::InOutExpr& node) {
     publishLocation(node);
     return syntax::VisitAction::VisitChildren;
 }

@@ -19,8 +19,7 @@ namespace ordalis {
 
 namespace {
 
-bool isTypeDecl(syntax::SyntaxKind kind)
-{
+bool isTypeDecl(syntax::SyntaxKind kind) {
     using syntax::SyntaxKind;
     return kind == SyntaxKind::ClassDecl || kind == SyntaxKind::StructDecl ||
            kind == SyntaxKind::EnumDecl || kind == SyntaxKind::ProtocolDecl ||
@@ -28,8 +27,7 @@ bool isTypeDecl(syntax::SyntaxKind kind)
 }
 
 // The last piece of `text` split at ".", or `text` when it has fewer than two pieces.
-std::string lastDottedPiece(const std::string& text)
-{
+std::string lastDottedPiece(const std::string& text) {
     std::vector<std::string_view> pieces;
     std::string_view rest = text;
     while (!rest.empty()) {
@@ -46,8 +44,7 @@ std::string lastDottedPiece(const std::string& text)
 
 // When the extended type has no entity yet, a placeholder stands in for it; the extension's
 // members record on the entity that bears its name either way.
-syntax::VisitAction DependencyVisitor::visitExtensionDecl(const syntax::ExtensionDecl& node)
-{
+syntax::VisitAction DependencyVisitor::visitExtensionDecl(const syntax::ExtensionDecl& node) {
     publishLocation(node);
     const std::string name = extendedTypeName(node);
     if (name.empty())
@@ -59,8 +56,7 @@ syntax::VisitAction DependencyVisitor::visitExtensionDecl(const syntax::Extensio
     return syntax::VisitAction::VisitChildren;
 }
 
-syntax::SyntaxNode DependencyVisitor::enclosingTypeDecl(const syntax::SyntaxNode& node) const
-{
+syntax::SyntaxNode DependencyVisitor::enclosingTypeDecl(const syntax::SyntaxNode& node) const {
     for (syntax::SyntaxNode ancestor = node.parent(); !ancestor.isNull();
          ancestor = ancestor.parent()) {
         if (isTypeDecl(ancestor.kind()))
@@ -70,8 +66,7 @@ syntax::SyntaxNode DependencyVisitor::enclosingTypeDecl(const syntax::SyntaxNode
 }
 
 std::optional<std::string>
-DependencyVisitor::enclosingTypeName(const syntax::SyntaxNode& node) const
-{
+DependencyVisitor::enclosingTypeName(const syntax::SyntaxNode& node) const {
     const syntax::SyntaxNode declaration = enclosingTypeDecl(node);
     if (declaration.isNull())
         return std::nullopt;
@@ -80,8 +75,8 @@ DependencyVisitor::enclosingTypeName(const syntax::SyntaxNode& node) const
     return trimmed(declaration.childWithRole(syntax::ChildRole::Name).text());
 }
 
-syntax::FunctionDecl DependencyVisitor::enclosingFunctionDecl(const syntax::SyntaxNode& node) const
-{
+syntax::FunctionDecl
+DependencyVisitor::enclosingFunctionDecl(const syntax::SyntaxNode& node) const {
     for (syntax::SyntaxNode ancestor = node.parent(); !ancestor.isNull();
          ancestor = ancestor.parent()) {
         if (const auto function = ancestor.as<syntax::FunctionDecl>())
@@ -90,8 +85,7 @@ syntax::FunctionDecl DependencyVisitor::enclosingFunctionDecl(const syntax::Synt
     return {};
 }
 
-std::string DependencyVisitor::functionSignatureText(const syntax::FunctionDecl& function) const
-{
+std::string DependencyVisitor::functionSignatureText(const syntax::FunctionDecl& function) const {
     std::string joined;
     const std::string signature = syntax::commentFreeText(function.signature());
     for (const std::string_view line : splitLines(signature)) {
@@ -106,8 +100,7 @@ std::string DependencyVisitor::functionSignatureText(const syntax::FunctionDecl&
            trimmed(syntax::commentFreeText(function.genericParameterClause())) + joined;
 }
 
-std::string DependencyVisitor::extendedTypeName(const syntax::ExtensionDecl& extension) const
-{
+std::string DependencyVisitor::extendedTypeName(const syntax::ExtensionDecl& extension) const {
     const syntax::TypeSyntax type = extension.extendedType();
     if (const auto identifier = type.as<syntax::IdentifierType>())
         return trimmed(identifier.name().text());
@@ -117,8 +110,7 @@ std::string DependencyVisitor::extendedTypeName(const syntax::ExtensionDecl& ext
 }
 
 DependencyVisitor::Names
-DependencyVisitor::genericParameterNames(const syntax::GenericParameterClause& clause) const
-{
+DependencyVisitor::genericParameterNames(const syntax::GenericParameterClause& clause) const {
     Names names;
     for (const auto& parameter : clause.parameters()) {
         const std::string name = trimmed(parameter.name().text());
@@ -137,8 +129,8 @@ DependencyVisitor::genericParameterNames(const syntax::GenericParameterClause& c
     return names;
 }
 
-DependencyVisitor::Names DependencyVisitor::signatureTypeNames(const syntax::FunctionDecl& function) const
-{
+DependencyVisitor::Names
+DependencyVisitor::signatureTypeNames(const syntax::FunctionDecl& function) const {
     const syntax::FunctionSignature signature = function.signature();
     Names names = parameterTypeNames(signature.parameterClause().parameterList());
     appendTypeNames(signature.returnClause().type(), names, 0);
@@ -146,8 +138,7 @@ DependencyVisitor::Names DependencyVisitor::signatureTypeNames(const syntax::Fun
 }
 
 DependencyVisitor::Names
-DependencyVisitor::returnTypeGenericArgumentNames(const syntax::FunctionDecl& function) const
-{
+DependencyVisitor::returnTypeGenericArgumentNames(const syntax::FunctionDecl& function) const {
     Names names;
     appendSpecialisedArgumentNames(function.signature().returnClause().type(), names, 0);
     return names;
@@ -155,9 +146,8 @@ DependencyVisitor::returnTypeGenericArgumentNames(const syntax::FunctionDecl& fu
 
 // The generic argument names of each specialised type within `node`, outermost first; the
 // arguments themselves are not searched again.
-void DependencyVisitor::appendSpecialisedArgumentNames(const syntax::SyntaxNode& node,
-                                                       Names& names, unsigned depth) const
-{
+void DependencyVisitor::appendSpecialisedArgumentNames(const syntax::SyntaxNode& node, Names& names,
+                                                       unsigned depth) const {
     if (node.isNull() || node.isToken() || depth > maximumTypeDepth)
         return;
     const auto append = [&names](const Names& more) {
@@ -175,8 +165,7 @@ void DependencyVisitor::appendSpecialisedArgumentNames(const syntax::SyntaxNode&
 
 DependencyVisitor::AddStatus DependencyVisitor::addGenericTypeDependencies(
     const syntax::GenericArgumentClause& clause, const syntax::IdentifierType& typeIdentifier,
-    const StructuralDependencyType& type, const EntityPtr& owner)
-{
+    const StructuralDependencyType& type, const EntityPtr& owner) {
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
     const Location clauseLocation = location(clause);

@@ -9,20 +9,17 @@
 
 namespace ordalis {
 
-syntax::VisitAction DependencyVisitor::visitTypealiasDecl(const syntax::TypealiasDecl& node)
-{
+syntax::VisitAction DependencyVisitor::visitTypealiasDecl(const syntax::TypealiasDecl& node) {
     publishLocation(node);
     return syntax::VisitAction::VisitChildren;
 }
 
-syntax::VisitAction DependencyVisitor::visitInitializerDecl(const syntax::InitializerDecl& node)
-{
+syntax::VisitAction DependencyVisitor::visitInitializerDecl(const syntax::InitializerDecl& node) {
     publishLocation(node);
     return syntax::VisitAction::VisitChildren;
 }
 
-syntax::VisitAction DependencyVisitor::visitFunctionDecl(const syntax::FunctionDecl& node)
-{
+syntax::VisitAction DependencyVisitor::visitFunctionDecl(const syntax::FunctionDecl& node) {
     publishLocation(node);
     return syntax::VisitAction::VisitChildren;
 }

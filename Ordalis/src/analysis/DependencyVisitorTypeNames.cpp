@@ -18,8 +18,7 @@ namespace ordalis {
 
 namespace {
 
-void appendName(std::string_view text, DependencyVisitor::Names& names)
-{
+void appendName(std::string_view text, DependencyVisitor::Names& names) {
     std::string name = trimmed(text);
     if (!name.empty())
         names.push_back(std::move(name));
@@ -27,8 +26,7 @@ void appendName(std::string_view text, DependencyVisitor::Names& names)
 
 // `Outer.Inner` without generic arguments, white space or comments; empty when a part of the
 // chain is not a plain name (`[Int].Index`).
-std::string memberTypeName(const syntax::MemberType& type, unsigned depth, unsigned limit)
-{
+std::string memberTypeName(const syntax::MemberType& type, unsigned depth, unsigned limit) {
     const std::string member = trimmed(type.name().text());
     if (member.empty() || depth > limit)
         return {};
@@ -43,16 +41,14 @@ std::string memberTypeName(const syntax::MemberType& type, unsigned depth, unsig
 
 } // namespace
 
-DependencyVisitor::Names DependencyVisitor::typeNames(const syntax::TypeSyntax& type) const
-{
+DependencyVisitor::Names DependencyVisitor::typeNames(const syntax::TypeSyntax& type) const {
     Names names;
     appendTypeNames(type, names, 0);
     return names;
 }
 
 DependencyVisitor::Names
-DependencyVisitor::genericArgumentNames(const syntax::GenericArgumentClause& clause) const
-{
+DependencyVisitor::genericArgumentNames(const syntax::GenericArgumentClause& clause) const {
     Names names;
     for (const auto& argument : clause.arguments())
         appendTypeNames(argument.type(), names, 1);
@@ -60,8 +56,7 @@ DependencyVisitor::genericArgumentNames(const syntax::GenericArgumentClause& cla
 }
 
 DependencyVisitor::Names
-DependencyVisitor::parameterTypeNames(const syntax::SyntaxNode& parameterList) const
-{
+DependencyVisitor::parameterTypeNames(const syntax::SyntaxNode& parameterList) const {
     Names names;
     for (const syntax::SyntaxNode parameter : parameterList.children()) {
         for (const syntax::SyntaxNode part : parameter.children()) {
@@ -73,8 +68,7 @@ DependencyVisitor::parameterTypeNames(const syntax::SyntaxNode& parameterList) c
 }
 
 void DependencyVisitor::appendTypeNames(const syntax::TypeSyntax& type, Names& names,
-                                        unsigned depth) const
-{
+                                        unsigned depth) const {
     if (type.isNull() || depth > maximumTypeDepth)
         return;
     const unsigned next = depth + 1;
@@ -93,6 +87,10 @@ void DependencyVisitor::appendTypeNames(const syntax::TypeSyntax& type, Names& n
                                names, next);
     case syntax::SyntaxKind::IdentifierType: {
         const auto identifier = type.as<syntax::IdentifierType>();
+        // The parser gives the class restriction `protocol P: class` as a type named "class",
+        // which no type can be called.
+        if (identifier.name().text() == "class")
+            return;
         appendName(identifier.name().text(), names);
         for (const auto& argument : identifier.genericArgumentClause().arguments())
             appendTypeNames(argument.type(), names, next);
@@ -113,8 +111,7 @@ void DependencyVisitor::appendTypeNames(const syntax::TypeSyntax& type, Names& n
 
 // The dotted name, then the generic arguments of every part from the outermost base inwards.
 void DependencyVisitor::appendMemberTypeNames(const syntax::MemberType& type, Names& names,
-                                              unsigned depth) const
-{
+                                              unsigned depth) const {
     appendName(memberTypeName(type, depth, maximumTypeDepth), names);
     std::vector<syntax::GenericArgumentClause> clauses;
     syntax::TypeSyntax part(type);
@@ -135,9 +132,8 @@ void DependencyVisitor::appendMemberTypeNames(const syntax::MemberType& type, Na
 }
 
 // The base type's names; a function type as base adds its argument and return types' names.
-void DependencyVisitor::appendAttributedTypeNames(const syntax::AttributedType& type,
-                                                  Names& names, unsigned depth) const
-{
+void DependencyVisitor::appendAttributedTypeNames(const syntax::AttributedType& type, Names& names,
+                                                  unsigned depth) const {
     const syntax::TypeSyntax base = type.baseType();
     appendTypeNames(base, names, depth + 1);
     if (const auto function = base.as<syntax::FunctionType>()) {

@@ -15,10 +15,10 @@ namespace ordalis {
 
 // Appends the declaration's entity (so that its children find it) and records the generic
 // parameters of its clause, all named in the context of the first.
-syntax::VisitAction DependencyVisitor::visitTypeDeclaration(
-    const syntax::SyntaxNode& node, const syntax::SyntaxNode& name, CodeEntityType type,
-    const syntax::GenericParameterClause& generics)
-{
+syntax::VisitAction
+DependencyVisitor::visitTypeDeclaration(const syntax::SyntaxNode& node,
+                                        const syntax::SyntaxNode& name, CodeEntityType type,
+                                        const syntax::GenericParameterClause& generics) {
     const Location nodeLocation = publishLocation(node);
     const std::string entityName = trimmed(name.text());
     if (entityName.empty())
@@ -26,42 +26,36 @@ syntax::VisitAction DependencyVisitor::visitTypeDeclaration(
     const EntityPtr entity = appendEntity(entityName, type, node);
     const Names parameters = genericParameterNames(generics);
     for (const std::string& parameter : parameters) {
-        const auto kind =
-            StructuralDependencyType::use(StructuralDependencyUseCase::genericParameter,
-                                          parameters.front());
+        const auto kind = StructuralDependencyType::use(
+            StructuralDependencyUseCase::genericParameter, parameters.front());
         if (!addGenericParameter(parameter, kind, nodeLocation, entity))
             return reportFailure(node);
     }
     return syntax::VisitAction::VisitChildren;
 }
 
-syntax::VisitAction DependencyVisitor::visitProtocolDecl(const syntax::ProtocolDecl& node)
-{
+syntax::VisitAction DependencyVisitor::visitProtocolDecl(const syntax::ProtocolDecl& node) {
     return visitTypeDeclaration(node, node.name(), CodeEntityType::protocol, {});
 }
 
 // An enum's generic parameter clause is not recorded.
-syntax::VisitAction DependencyVisitor::visitEnumDecl(const syntax::EnumDecl& node)
-{
+syntax::VisitAction DependencyVisitor::visitEnumDecl(const syntax::EnumDecl& node) {
     return visitTypeDeclaration(node, node.name(), CodeEntityType::enum_, {});
 }
 
-syntax::VisitAction DependencyVisitor::visitStructDecl(const syntax::StructDecl& node)
-{
+syntax::VisitAction DependencyVisitor::visitStructDecl(const syntax::StructDecl& node) {
     return visitTypeDeclaration(node, node.name(), CodeEntityType::struct_,
                                 node.genericParameterClause());
 }
 
-syntax::VisitAction DependencyVisitor::visitClassDecl(const syntax::ClassDecl& node)
-{
+syntax::VisitAction DependencyVisitor::visitClassDecl(const syntax::ClassDecl& node) {
     return visitTypeDeclaration(node, node.name(), CodeEntityType::class_,
                                 node.genericParameterClause());
 }
 
 // Each type of an associated value is a dependency of the enum, named after the element's
 // text (`success(Value),` with its trailing comma).
-syntax::VisitAction DependencyVisitor::visitEnumCaseElement(const syntax::EnumCaseElement& node)
-{
+syntax::VisitAction DependencyVisitor::visitEnumCaseElement(const syntax::EnumCaseElement& node) {
     const Location nodeLocation = publishLocation(node);
     const syntax::EnumCaseParameterClause clause = node.parameterClause();
     if (clause.isNull())
@@ -77,8 +71,8 @@ syntax::VisitAction DependencyVisitor::visitEnumCaseElement(const syntax::EnumCa
 
 // The owner moves behind one placeholder per inherited type; each inherited type gives its
 // first type name (`Base<Foo>` gives Base).
-syntax::VisitAction DependencyVisitor::visitInheritanceClause(const syntax::InheritanceClause& node)
-{
+syntax::VisitAction
+DependencyVisitor::visitInheritanceClause(const syntax::InheritanceClause& node) {
     publishLocation(node);
     const EntityPtr owner = recordOwner(node);
     if (!owner)
@@ -88,7 +82,8 @@ syntax::VisitAction DependencyVisitor::visitInheritanceClause(const syntax::Inhe
         const Names names = typeNames(inherited.type());
         if (names.empty())
             continue;
-        placeholders.push_back(CodeEntity::make(names.front(), CodeEntityType::unknown, filename()));
+        placeholders.push_back(
+            CodeEntity::make(names.front(), CodeEntityType::unknown, filename()));
         owner->dependencies().emplace_back(owner->name(), names.front(),
                                            StructuralDependencyType::inheritance(),
                                            location(inherited));

@@ -7,8 +7,7 @@
 
 namespace ordalis {
 
-syntax::VisitAction DependencyVisitor::visitVariableDecl(const syntax::VariableDecl& node)
-{
+syntax::VisitAction DependencyVisitor::visitVariableDecl(const syntax::VariableDecl& node) {
     publishLocation(node);
     return syntax::VisitAction::VisitChildren;
 }

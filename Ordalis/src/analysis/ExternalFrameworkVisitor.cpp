@@ -14,14 +14,12 @@
 namespace ordalis {
 
 ExternalFrameworkVisitor::ExternalFrameworkVisitor(std::optional<std::filesystem::path> fileURL)
-    : m_fileURL(std::move(fileURL))
-{
+    : m_fileURL(std::move(fileURL)) {
     if (m_fileURL)
         m_filename = m_fileURL->filename().string();
 }
 
-bool ExternalFrameworkVisitor::isPublic(const syntax::ModifierList& modifiers)
-{
+bool ExternalFrameworkVisitor::isPublic(const syntax::ModifierList& modifiers) {
     for (const auto& modifier : modifiers.modifiers()) {
         const std::string_view name = modifier.name().text();
         if (name == "public" || name == "open")
@@ -30,15 +28,14 @@ bool ExternalFrameworkVisitor::isPublic(const syntax::ModifierList& modifiers)
     return false;
 }
 
-void ExternalFrameworkVisitor::addEntity(const std::string& name, CodeEntityType type)
-{
+void ExternalFrameworkVisitor::addEntity(const std::string& name, CodeEntityType type) {
     m_result.push_back(CodeEntity::make(name, type, m_filename));
 }
 
-syntax::VisitAction ExternalFrameworkVisitor::visitDeclaration(const syntax::ModifierList& modifiers,
-                                                               const syntax::SyntaxNode& identifier,
-                                                               CodeEntityType type)
-{
+syntax::VisitAction
+ExternalFrameworkVisitor::visitDeclaration(const syntax::ModifierList& modifiers,
+                                           const syntax::SyntaxNode& identifier,
+                                           CodeEntityType type) {
     if (!isPublic(modifiers))
         return syntax::VisitAction::SkipChildren;
     const std::string name = trimmed(identifier.text());
@@ -47,28 +44,24 @@ syntax::VisitAction ExternalFrameworkVisitor::visitDeclaration(const syntax::Mod
     return syntax::VisitAction::VisitChildren;
 }
 
-syntax::VisitAction ExternalFrameworkVisitor::visitProtocolDecl(const syntax::ProtocolDecl& node)
-{
+syntax::VisitAction ExternalFrameworkVisitor::visitProtocolDecl(const syntax::ProtocolDecl& node) {
     return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::protocol);
 }
 
-syntax::VisitAction ExternalFrameworkVisitor::visitEnumDecl(const syntax::EnumDecl& node)
-{
+syntax::VisitAction ExternalFrameworkVisitor::visitEnumDecl(const syntax::EnumDecl& node) {
     return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::enum_);
 }
 
-syntax::VisitAction ExternalFrameworkVisitor::visitStructDecl(const syntax::StructDecl& node)
-{
+syntax::VisitAction ExternalFrameworkVisitor::visitStructDecl(const syntax::StructDecl& node) {
     return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::struct_);
 }
 
-syntax::VisitAction ExternalFrameworkVisitor::visitClassDecl(const syntax::ClassDecl& node)
-{
+syntax::VisitAction ExternalFrameworkVisitor::visitClassDecl(const syntax::ClassDecl& node) {
     return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::class_);
 }
 
-syntax::VisitAction ExternalFrameworkVisitor::visitTypealiasDecl(const syntax::TypealiasDecl& node)
-{
+syntax::VisitAction
+ExternalFrameworkVisitor::visitTypealiasDecl(const syntax::TypealiasDecl& node) {
     return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::typealias);
 }
 

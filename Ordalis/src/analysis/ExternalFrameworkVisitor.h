@@ -26,8 +26,7 @@ public:
 
     /// Records the declaration when `isPublic(modifiers)` and answers whether to walk into it.
     syntax::VisitAction visitDeclaration(const syntax::ModifierList& modifiers,
-                                         const syntax::SyntaxNode& identifier,
-                                         CodeEntityType type);
+                                         const syntax::SyntaxNode& identifier, CodeEntityType type);
     /// Whether the modifiers hold `public` or `open` (an open declaration is more visible than
     /// a public one). A null list gives false.
     static bool isPublic(const syntax::ModifierList& modifiers);

@@ -18,24 +18,20 @@ namespace ordalis {
 
 namespace {
 
-std::filesystem::path fileURLOf(const std::filesystem::path& path)
-{
+std::filesystem::path fileURLOf(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute;
 }
 
 // The one trace a file that gives no tree leaves.
-void printParseFailure(const syntax::ParseError& error)
-{
+void printParseFailure(const syntax::ParseError& error) {
     std::cout << error.message << std::endl;
 }
 
 // No exception leaves the analyzer: running out of memory on a huge file gives an empty result
 // and one line on standard output, like a file that does not parse.
-template <typename T, typename Work>
-T guarded(Work&& work)
-{
+template <typename T, typename Work> T guarded(Work&& work) {
     try {
         return work();
     } catch (const std::exception& error) {
@@ -47,11 +43,11 @@ T guarded(Work&& work)
 // Removes the file when the analysis is done with it, whatever way it ends.
 class FileRemover {
 public:
-    explicit FileRemover(std::filesystem::path path) : m_path(std::move(path)) {}
+    explicit FileRemover(std::filesystem::path path)
+        : m_path(std::move(path)) {}
     FileRemover(const FileRemover&) = delete;
     FileRemover& operator=(const FileRemover&) = delete;
-    ~FileRemover()
-    {
+    ~FileRemover() {
         std::error_code ignored;
         std::filesystem::remove(m_path, ignored);
     }
@@ -64,29 +60,23 @@ private:
 
 SwiftSyntaxAnalyzer::SwiftSyntaxAnalyzer()
     : m_currentLocation(std::make_shared<Subject<Location>>())
-    , m_parser(std::make_unique<syntax::SwiftParser>())
-{
-}
+    , m_parser(std::make_unique<syntax::SwiftParser>()) {}
 
 SwiftSyntaxAnalyzer::~SwiftSyntaxAnalyzer() = default;
 
-std::string SwiftSyntaxAnalyzer::supportedFileExtension() const
-{
+std::string SwiftSyntaxAnalyzer::supportedFileExtension() const {
     return "swift";
 }
 
-std::shared_ptr<Subject<Location>> SwiftSyntaxAnalyzer::currentLocation() const
-{
+std::shared_ptr<Subject<Location>> SwiftSyntaxAnalyzer::currentLocation() const {
     return m_currentLocation;
 }
 
-void SwiftSyntaxAnalyzer::setCurrentLocation(std::shared_ptr<Subject<Location>> subject)
-{
+void SwiftSyntaxAnalyzer::setCurrentLocation(std::shared_ptr<Subject<Location>> subject) {
     m_currentLocation = subject ? std::move(subject) : std::make_shared<Subject<Location>>();
 }
 
-void SwiftSyntaxAnalyzer::prepareVisitor(const std::optional<std::filesystem::path>& fileURL)
-{
+void SwiftSyntaxAnalyzer::prepareVisitor(const std::optional<std::filesystem::path>& fileURL) {
     m_errorsOfCurrentAnalysis.clear();
     m_subscriptions.clear();
     m_dependencyVisitor = std::make_unique<DependencyVisitor>(fileURL);
@@ -103,8 +93,7 @@ void SwiftSyntaxAnalyzer::prepareVisitor(const std::optional<std::filesystem::pa
         }));
 }
 
-CodeEntityList SwiftSyntaxAnalyzer::parseAndVisit(const std::filesystem::path& fileURL)
-{
+CodeEntityList SwiftSyntaxAnalyzer::parseAndVisit(const std::filesystem::path& fileURL) {
     if (!m_dependencyVisitor) {
         std::fputs("parseAndVisit without a prepared visitor\n", stderr);
         std::abort();
@@ -120,8 +109,7 @@ CodeEntityList SwiftSyntaxAnalyzer::parseAndVisit(const std::filesystem::path& f
     return m_dependencyVisitor->result();
 }
 
-SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyze(const std::filesystem::path& path)
-{
+SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyze(const std::filesystem::path& path) {
     return guarded<SwiftSyntaxAnalyzerResult>([&]() -> SwiftSyntaxAnalyzerResult {
         const std::filesystem::path fileURL = fileURLOf(path);
         prepareVisitor(fileURL);
@@ -130,8 +118,7 @@ SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyze(const std::filesystem::pa
     });
 }
 
-SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyzeContent(std::string_view content)
-{
+SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyzeContent(std::string_view content) {
     return guarded<SwiftSyntaxAnalyzerResult>([&]() -> SwiftSyntaxAnalyzerResult {
         prepareVisitor(std::nullopt);
         auto file = temporaryFile(content);
@@ -147,8 +134,7 @@ SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyzeContent(std::string_view c
     });
 }
 
-CodeEntityList SwiftSyntaxAnalyzer::analyzeExternalFramework(const std::filesystem::path& path)
-{
+CodeEntityList SwiftSyntaxAnalyzer::analyzeExternalFramework(const std::filesystem::path& path) {
     return guarded<CodeEntityList>([&]() -> CodeEntityList {
         const std::filesystem::path fileURL = fileURLOf(path);
         ExternalFrameworkVisitor visitor(fileURL);

@@ -8,13 +8,16 @@ namespace ordalis::syntax {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isBreak(char c) { return c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isBreak(char c) {
+    return c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // A gap between two tokens holds only trivia; keep its white space, and where something else
 // was left out, one blank at most between line breaks.
-void appendGap(std::string_view gap, std::string& text)
-{
+void appendGap(std::string_view gap, std::string& text) {
     bool clean = true;
     for (char c : gap)
         clean = clean && (isBlank(c) || isBreak(c));
@@ -37,8 +40,7 @@ void appendGap(std::string_view gap, std::string& text)
 
 } // namespace
 
-std::string commentFreeText(const SyntaxNode& node)
-{
+std::string commentFreeText(const SyntaxNode& node) {
     if (node.isNull())
         return {};
     const SyntaxTree& tree = *node.tree();

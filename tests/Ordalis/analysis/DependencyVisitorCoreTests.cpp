@@ -16,8 +16,7 @@ namespace {
 const Location here("A.swift", 7);
 const StructuralDependencyType aggregation = StructuralDependencyType::aggregation("x");
 
-std::string names(const CodeEntityList& entities)
-{
+std::string names(const CodeEntityList& entities) {
     std::string text;
     for (const auto& entity : entities)
         text += entity->name() + "(" + std::string(rawValue(entity->type())) + ") ";
@@ -26,8 +25,7 @@ std::string names(const CodeEntityList& entities)
 
 } // namespace
 
-TEST(DependencyVisitorCore, DependencyMovesItsOwnerBehindANewPlaceholder)
-{
+TEST(DependencyVisitorCore, DependencyMovesItsOwnerBehindANewPlaceholder) {
     DependencyVisitor visitor(std::filesystem::path("/p/A.swift"));
     const auto a = visitor.appendEntity("A", CodeEntityType::class_);
     visitor.appendEntity("B", CodeEntityType::class_);
@@ -47,8 +45,7 @@ TEST(DependencyVisitorCore, DependencyMovesItsOwnerBehindANewPlaceholder)
     EXPECT_EQ(names(visitor.result()), "B(class) C(unknown) C(unknown) A(class) ");
 }
 
-TEST(DependencyVisitorCore, OriginPrefersTheLastEntityOfKnownKind)
-{
+TEST(DependencyVisitorCore, OriginPrefersTheLastEntityOfKnownKind) {
     DependencyVisitor visitor(std::nullopt);
     const auto declared = visitor.appendEntity("A", CodeEntityType::class_);
     visitor.appendEntity("X", CodeEntityType::class_);
@@ -66,8 +63,7 @@ TEST(DependencyVisitorCore, OriginPrefersTheLastEntityOfKnownKind)
     EXPECT_EQ(placeholders.result().back(), last);
 }
 
-TEST(DependencyVisitorCore, NothingToAddToFailsAndChangesNothing)
-{
+TEST(DependencyVisitorCore, NothingToAddToFailsAndChangesNothing) {
     DependencyVisitor visitor(std::nullopt);
     EXPECT_FALSE(visitor.addDependency("C", aggregation, "A", here).ok());
     EXPECT_FALSE(visitor.addMethodCall("f", "run()", here, visitor.lastEntity()).ok());
@@ -82,8 +78,7 @@ TEST(DependencyVisitorCore, NothingToAddToFailsAndChangesNothing)
     EXPECT_EQ(names(visitor.result()), "B(class) ");
 }
 
-TEST(DependencyVisitorCore, DependencyOnItsOwnNameAddsNothing)
-{
+TEST(DependencyVisitorCore, DependencyOnItsOwnNameAddsNothing) {
     DependencyVisitor visitor(std::nullopt);
     const auto a = visitor.appendEntity("A", CodeEntityType::class_);
     visitor.appendEntity("B", CodeEntityType::class_);
@@ -95,8 +90,7 @@ TEST(DependencyVisitorCore, DependencyOnItsOwnNameAddsNothing)
 
 // An earlier entity that equals the owner by value must not be the one taken out of the list:
 // it would drop out while records still go to it, and the owner would stand in the list twice.
-TEST(DependencyVisitorCore, OwnerLeavesTheListByIdentity)
-{
+TEST(DependencyVisitorCore, OwnerLeavesTheListByIdentity) {
     DependencyVisitor visitor(std::nullopt);
     const auto first = visitor.appendEntity("X", CodeEntityType::class_);
     const auto second = visitor.appendEntity("X", CodeEntityType::class_);
@@ -108,8 +102,7 @@ TEST(DependencyVisitorCore, OwnerLeavesTheListByIdentity)
     EXPECT_EQ(names(visitor.result()), "X(class) Y(class) Z(unknown) X(class) ");
 }
 
-TEST(DependencyVisitorCore, CallsAndGenericParametersKeepTheListOrder)
-{
+TEST(DependencyVisitorCore, CallsAndGenericParametersKeepTheListOrder) {
     DependencyVisitor visitor(std::nullopt);
     visitor.appendEntity("A", CodeEntityType::class_);
     const auto placeholder = visitor.appendEntity("P", CodeEntityType::unknown);
@@ -124,8 +117,7 @@ TEST(DependencyVisitorCore, CallsAndGenericParametersKeepTheListOrder)
     EXPECT_THAT(generic.value(), ElementsAre("T", "U"));
 }
 
-TEST(DependencyVisitorCore, GlobalEntityIsOnePerVisitorAndStartsEmpty)
-{
+TEST(DependencyVisitorCore, GlobalEntityIsOnePerVisitorAndStartsEmpty) {
     DependencyVisitor first(std::nullopt);
     DependencyVisitor second(std::nullopt);
     EXPECT_EQ(first.globalEntity(), first.globalEntity());
@@ -136,8 +128,7 @@ TEST(DependencyVisitorCore, GlobalEntityIsOnePerVisitorAndStartsEmpty)
     EXPECT_TRUE(first.result().empty());
 }
 
-TEST(DependencyVisitorCore, ErrorStreamCompletesOnceAfterTheWalk)
-{
+TEST(DependencyVisitorCore, ErrorStreamCompletesOnceAfterTheWalk) {
     syntax::SwiftParser parser;
     auto tree = parser.parse("class A {}");
     ASSERT_TRUE(tree.ok());
@@ -151,8 +142,7 @@ TEST(DependencyVisitorCore, ErrorStreamCompletesOnceAfterTheWalk)
     EXPECT_TRUE(visitor.observableError().isCompleted());
 }
 
-TEST(DependencyVisitorCore, LocationsHaveLinesOnlyWithAConverter)
-{
+TEST(DependencyVisitorCore, LocationsHaveLinesOnlyWithAConverter) {
     syntax::SwiftParser parser;
     auto tree = parser.parse("\n// a comment\n\n@objc public\nclass A {}");
     ASSERT_TRUE(tree.ok());

@@ -12,8 +12,7 @@
 using namespace ordalis;
 using namespace ordalis::testing;
 
-TEST(Extensions, MakeTheExtendedTypeAnEntityWhenItHasNone)
-{
+TEST(Extensions, MakeTheExtendedTypeAnEntityWhenItHasNone) {
     const struct {
         const char* name;
         std::string source;
@@ -41,24 +40,23 @@ TEST(Extensions, MakeTheExtendedTypeAnEntityWhenItHasNone)
     EXPECT_EQ(dump(runVisitor("extension Foo {}", std::nullopt).entities), "Foo unknown -\n");
 }
 
-TEST(Extensions, MembersRecordOnTheExtendedTypeEvenWhenItIsNotLast)
-{
+TEST(Extensions, MembersRecordOnTheExtendedTypeEvenWhenItIsNotLast) {
     const VisitorRun run = runVisitor("class Foo {}\nclass Baz {}\nextension Foo { enum E: P {} }\n"
                                       "extension Foo: Q {}");
-    EXPECT_EQ(dump(run.entities), "Baz class A.swift\n"
-                                  "P unknown A.swift\nE enum A.swift\n  -> P inheritance @A.swift:3\n"
-                                  "Q unknown A.swift\n"
-                                  "Foo class A.swift\n  -> Q inheritance @A.swift:4\n");
+    EXPECT_EQ(dump(run.entities),
+              "Baz class A.swift\n"
+              "P unknown A.swift\nE enum A.swift\n  -> P inheritance @A.swift:3\n"
+              "Q unknown A.swift\n"
+              "Foo class A.swift\n  -> Q inheritance @A.swift:4\n");
 }
 
-TEST(Extensions, GenericTypeDependenciesGoToTheOwner)
-{
+TEST(Extensions, GenericTypeDependenciesGoToTheOwner) {
     const Snippet snippet("typealias Registry = Dictionary<String, Foo>");
     const auto type = snippet.find<syntax::TypealiasDecl>().initializer().value();
     const auto identifier = type.as<syntax::IdentifierType>();
     ASSERT_FALSE(identifier.isNull());
-    const auto kind = StructuralDependencyType::use(StructuralDependencyUseCase::genericParameter,
-                                                    "typealias");
+    const auto kind =
+        StructuralDependencyType::use(StructuralDependencyUseCase::genericParameter, "typealias");
 
     DependencyVisitor empty(std::nullopt);
     EXPECT_FALSE(empty
@@ -70,10 +68,10 @@ TEST(Extensions, GenericTypeDependenciesGoToTheOwner)
     DependencyVisitor visitor(std::filesystem::path("R.swift"));
     visitor.setLocationConverter(&snippet.tree());
     const auto owner = visitor.appendEntity("Registry", CodeEntityType::typealias);
-    ASSERT_TRUE(visitor
-                    .addGenericTypeDependencies(identifier.genericArgumentClause(), identifier,
-                                                kind, owner)
-                    .ok());
+    ASSERT_TRUE(
+        visitor
+            .addGenericTypeDependencies(identifier.genericArgumentClause(), identifier, kind, owner)
+            .ok());
     EXPECT_EQ(dump(visitor.result()),
               "Dictionary unknown R.swift\n"
               "Registry typealias R.swift\n"

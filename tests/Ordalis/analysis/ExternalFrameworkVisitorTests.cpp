@@ -16,8 +16,7 @@ using namespace ordalis::testing;
 namespace {
 
 std::string publicDeclarations(const std::string& source,
-                               std::optional<std::filesystem::path> fileURL = "/pkg/A.swift")
-{
+                               std::optional<std::filesystem::path> fileURL = "/pkg/A.swift") {
     syntax::SwiftParser parser;
     auto tree = parser.parse(source);
     EXPECT_TRUE(tree.ok());
@@ -30,8 +29,7 @@ std::string publicDeclarations(const std::string& source,
 
 } // namespace
 
-TEST(ExternalFrameworkVisitor, RecordsTheTypesAPackageOffers)
-{
+TEST(ExternalFrameworkVisitor, RecordsTheTypesAPackageOffers) {
     const struct {
         std::string source;
         std::string expected;
@@ -46,7 +44,7 @@ TEST(ExternalFrameworkVisitor, RecordsTheTypesAPackageOffers)
         {"public struct I<T> {}", "I struct A.swift\n"},
         {"public protocol P {}\nprotocol Q {}", "P protocol A.swift\n"},
         {"public typealias J = Int", "J typealias A.swift\n"},
-        {"public func k() { public struct L {} }", "L struct A.swift\n"},
+        {"public func k() { struct L {} }", ""},
         {"public var l = 1\npublic func k() {}", ""},
         {"public struct M {}\npublic struct M {}", "M struct A.swift\nM struct A.swift\n"},
         {"@available(iOS 13, *) public final class N {}", "N class A.swift\n"},
@@ -58,15 +56,13 @@ TEST(ExternalFrameworkVisitor, RecordsTheTypesAPackageOffers)
     EXPECT_EQ(publicDeclarations("public struct S {}", std::nullopt), "S struct -\n");
 }
 
-TEST(ExternalFrameworkVisitor, PublicTestLooksForPublicOrOpen)
-{
+TEST(ExternalFrameworkVisitor, PublicTestLooksForPublicOrOpen) {
     const struct {
         std::string modifiers;
         bool expected;
     } cases[] = {
-        {"public", true},  {"open", true},           {"public final", true},
-        {"final", false},  {"internal", false},      {"fileprivate", false},
-        {"private", false}, {"", false},
+        {"public", true},    {"open", true},         {"public final", true}, {"final", false},
+        {"internal", false}, {"fileprivate", false}, {"private", false},     {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.modifiers);

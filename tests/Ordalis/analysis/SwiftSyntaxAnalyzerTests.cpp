@@ -2,9 +2,12 @@
 
 #include "Ordalis/analysis/TemporaryDirectoryOverride.h"
 #include "Ordalis/analysis/VisitorTestSupport.h"
+#include "analysis/TextTrimming.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -19,8 +22,7 @@ namespace {
 
 const fs::path fixtures = fs::path(PELIDOR_FIXTURES_DIR) / "swift" / "analysis";
 
-std::vector<std::string> locationTexts(const std::vector<Location>& locations)
-{
+std::vector<std::string> locationTexts(const std::vector<Location>& locations) {
     std::vector<std::string> texts;
     for (const auto& location : locations)
         texts.push_back(locationText(location));
@@ -29,29 +31,27 @@ std::vector<std::string> locationTexts(const std::vector<Location>& locations)
 
 struct LocationRecorder {
     explicit LocationRecorder(Subject<Location>& subject)
-        : subscription(subject.sink([this](const Location& l) { locations.push_back(l); }))
-    {
-    }
+        : subscription(subject.sink([this](const Location& l) { locations.push_back(l); })) {}
     std::vector<Location> locations;
     Subscription subscription;
 };
 
 } // namespace
 
-TEST(SwiftSyntaxAnalyzer, AnalysesAFileIntoMergedEntities)
-{
+TEST(SwiftSyntaxAnalyzer, AnalysesAFileIntoMergedEntities) {
     SwiftSyntaxAnalyzer analyzer;
     EXPECT_EQ(analyzer.supportedFileExtension(), "swift");
     LocationRecorder recorder(*analyzer.currentLocation());
     const auto result = analyzer.analyze(fixtures / "Car.swift");
-    EXPECT_EQ(dump(result.entities), "Car class Car.swift\n"
-                                     "  -> Vehicle inheritance @Car.swift:2\n"
-                                     "  -> Drivable inheritance @Car.swift:2\n"
-                                     "Drivable unknown Car.swift\n"
-                                     "Gear enum Car.swift\n"
-                                     "  -> Speed use(methodParameter, \"drive(Speed),\") @Car.swift:4\n"
-                                     "Speed unknown Car.swift\n"
-                                     "Vehicle unknown Car.swift\n");
+    EXPECT_EQ(dump(result.entities),
+              "Car class Car.swift\n"
+              "  -> Vehicle inheritance @Car.swift:2\n"
+              "  -> Drivable inheritance @Car.swift:2\n"
+              "Drivable unknown Car.swift\n"
+              "Gear enum Car.swift\n"
+              "  -> Speed use(methodParameter, \"drive(Speed),\") @Car.swift:4\n"
+              "Speed unknown Car.swift\n"
+              "Vehicle unknown Car.swift\n");
     EXPECT_TRUE(result.errors.empty());
     // class, its inheritance clause, the enum, its two case elements
     EXPECT_EQ(locationTexts(recorder.locations),
@@ -59,8 +59,7 @@ TEST(SwiftSyntaxAnalyzer, AnalysesAFileIntoMergedEntities)
                                         "@Car.swift:4", "@Car.swift:4"}));
 }
 
-TEST(SwiftSyntaxAnalyzer, SameFileTwiceGivesEqualResults)
-{
+TEST(SwiftSyntaxAnalyzer, SameFileTwiceGivesEqualResults) {
     SwiftSyntaxAnalyzer analyzer;
     const auto first = analyzer.analyze(fixtures / "Car.swift");
     const auto second = analyzer.analyze(fs::relative(fixtures / "Car.swift"));
@@ -68,8 +67,32 @@ TEST(SwiftSyntaxAnalyzer, SameFileTwiceGivesEqualResults)
     EXPECT_EQ(first.errors.size(), second.errors.size());
 }
 
-TEST(SwiftSyntaxAnalyzer, UnreadableFileGivesEmptyListsAndOneLine)
-{
+TEST(SwiftSyntaxAnalyzer, ErrorsOfOneFileDoNotReachTheNext) {
+    SwiftSyntaxAnalyzer analyzer;
+    const fs::path nameless = fixtures / "Nameless.swift";
+    const auto first = analyzer.analyze(nameless);
+    ASSERT_EQ(first.errors.size(), 2u);
+    const struct {
+        std::int64_t line;
+        const char* source;
+    } expected[] = {{2, ": Base"}, {3, "a(Foo)"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const DependencyAnalyzerError& error = first.errors[i];
+        EXPECT_EQ(error.kind, DependencyAnalyzerError::Case::missingBaseEntity);
+        EXPECT_EQ(error.location, Location("Nameless.swift", expected[i].line));
+        EXPECT_EQ(error.fileURL, nameless);
+        EXPECT_EQ(trimmed(error.sourceCode), expected[i].source);
+    }
+    EXPECT_EQ(analyzer.errorsOfCurrentAnalysis().size(), 2u);
+
+    const auto second = analyzer.analyze(fixtures / "Car.swift");
+    EXPECT_TRUE(second.errors.empty());
+    EXPECT_FALSE(second.entities.empty());
+    EXPECT_TRUE(analyzer.errorsOfCurrentAnalysis().empty());
+}
+
+TEST(SwiftSyntaxAnalyzer, UnreadableFileGivesEmptyListsAndOneLine) {
     SwiftSyntaxAnalyzer analyzer;
     LocationRecorder recorder(*analyzer.currentLocation());
     ::testing::internal::CaptureStdout();
@@ -84,8 +107,7 @@ TEST(SwiftSyntaxAnalyzer, UnreadableFileGivesEmptyListsAndOneLine)
     EXPECT_NE(output.find("Missing.swift"), std::string::npos) << output;
 }
 
-TEST(SwiftSyntaxAnalyzer, ContentHasLinesButNoFileNameAndLeavesNoFile)
-{
+TEST(SwiftSyntaxAnalyzer, ContentHasLinesButNoFileNameAndLeavesNoFile) {
     TemporaryDirectoryOverride directory;
     SwiftSyntaxAnalyzer analyzer;
     LocationRecorder recorder(*analyzer.currentLocation());
@@ -95,8 +117,7 @@ TEST(SwiftSyntaxAnalyzer, ContentHasLinesButNoFileNameAndLeavesNoFile)
     EXPECT_TRUE(fs::is_empty(directory.path()));
 }
 
-TEST(SwiftSyntaxAnalyzer, ContentWithoutTemporaryFileGivesEmptyResult)
-{
+TEST(SwiftSyntaxAnalyzer, ContentWithoutTemporaryFileGivesEmptyResult) {
     SwiftSyntaxAnalyzer analyzer;
     for (const char* folder : {"/nonexistent-pelidor-test-dir", "/proc/self"}) {
         SCOPED_TRACE(folder);
@@ -107,8 +128,7 @@ TEST(SwiftSyntaxAnalyzer, ContentWithoutTemporaryFileGivesEmptyResult)
     }
 }
 
-TEST(SwiftSyntaxAnalyzer, ExternalFrameworkReadsPublicDeclarationsAndLeavesStateAlone)
-{
+TEST(SwiftSyntaxAnalyzer, ExternalFrameworkReadsPublicDeclarationsAndLeavesStateAlone) {
     SwiftSyntaxAnalyzer analyzer;
     analyzer.analyze(fixtures / "Car.swift");
     const DependencyVisitor* visitor = analyzer.dependencyVisitor();
@@ -120,8 +140,7 @@ TEST(SwiftSyntaxAnalyzer, ExternalFrameworkReadsPublicDeclarationsAndLeavesState
     EXPECT_EQ(analyzer.dependencyVisitor(), visitor);
 }
 
-TEST(SwiftSyntaxAnalyzer, ReplacedLocationSubjectTakesEffectAtOnce)
-{
+TEST(SwiftSyntaxAnalyzer, ReplacedLocationSubjectTakesEffectAtOnce) {
     SwiftSyntaxAnalyzer analyzer;
     auto replacement = std::make_shared<Subject<Location>>();
     LocationRecorder before(*analyzer.currentLocation());
@@ -137,8 +156,7 @@ TEST(SwiftSyntaxAnalyzer, ReplacedLocationSubjectTakesEffectAtOnce)
     EXPECT_EQ(analyzer.currentLocation(), replacement);
 }
 
-TEST(SwiftSyntaxAnalyzer, AnalyzersOnTwoThreadsShareNothing)
-{
+TEST(SwiftSyntaxAnalyzer, AnalyzersOnTwoThreadsShareNothing) {
     const auto analyse = [](const fs::path& path, std::string& text) {
         SwiftSyntaxAnalyzer analyzer;
         for (int i = 0; i < 20; ++i)

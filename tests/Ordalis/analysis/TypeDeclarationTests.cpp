@@ -15,8 +15,7 @@ struct Case {
     std::string expected;
 };
 
-void expectDumps(const Case* begin, const Case* end)
-{
+void expectDumps(const Case* begin, const Case* end) {
     for (const Case* c = begin; c != end; ++c) {
         SCOPED_TRACE(c->name);
         const VisitorRun run = runVisitor(c->source);
@@ -28,8 +27,7 @@ void expectDumps(const Case* begin, const Case* end)
 
 } // namespace
 
-TEST(TypeDeclarations, CreateEntitiesWithGenericParametersAndInheritance)
-{
+TEST(TypeDeclarations, CreateEntitiesWithGenericParametersAndInheritance) {
     const Case cases[] = {
         {"generic class with superclass and protocol", R"(class A<T>: B, P {})",
          "B unknown A.swift\n"
@@ -49,8 +47,8 @@ TEST(TypeDeclarations, CreateEntitiesWithGenericParametersAndInheritance)
          "Base unknown A.swift\nA class A.swift\n  -> Base inheritance @A.swift:1\n"},
         {"member type base", R"(class A: Outer.Base {})",
          "Outer.Base unknown A.swift\nA class A.swift\n  -> Outer.Base inheritance @A.swift:1\n"},
-        {"class restriction and composition give nothing", "protocol P: class {}\nprotocol Q: A & B {}",
-         "P protocol A.swift\nQ protocol A.swift\n"},
+        {"class restriction and composition give nothing",
+         "protocol P: class {}\nprotocol Q: A & B {}", "P protocol A.swift\nQ protocol A.swift\n"},
         {"no clause, no generic parameters; an enum's clause is not recorded",
          "struct S {}\nenum E<T> {}", "S struct A.swift\nE enum A.swift\n"},
         {"each generic parameter and constraint its own name",
@@ -70,8 +68,7 @@ TEST(TypeDeclarations, CreateEntitiesWithGenericParametersAndInheritance)
     expectDumps(std::begin(cases), std::end(cases));
 }
 
-TEST(TypeDeclarations, EnumCaseElementsDependOnTheirAssociatedValues)
-{
+TEST(TypeDeclarations, EnumCaseElementsDependOnTheirAssociatedValues) {
     const Case cases[] = {
         {"one dependency per element, named after its text",
          "enum Result {\n    case success(Value), failure(Error)\n}",
@@ -97,8 +94,7 @@ TEST(TypeDeclarations, EnumCaseElementsDependOnTheirAssociatedValues)
 }
 
 // Records go to the innermost enclosing declaration, not to whatever entity was made last.
-TEST(TypeDeclarations, RecordsGoToTheEnclosingDeclarationNotTheLastEntity)
-{
+TEST(TypeDeclarations, RecordsGoToTheEnclosingDeclarationNotTheLastEntity) {
     const Case cases[] = {
         {"case after a nested struct", "enum Shape { struct Box {}; case dot(Point) }",
          "Box struct A.swift\nPoint unknown A.swift\nShape enum A.swift\n"
@@ -111,7 +107,8 @@ TEST(TypeDeclarations, RecordsGoToTheEnclosingDeclarationNotTheLastEntity)
          "Baz class A.swift\nBar unknown A.swift\nFoo class A.swift\n"
          "  -> Bar inheritance @A.swift:3\n"},
         {"extension after a nested enum",
-         "struct S {\n    enum CodingKeys: String, CodingKey { case a }\n}\nextension S: Codable {}",
+         "struct S {\n    enum CodingKeys: String, CodingKey { case a }\n}\nextension S: Codable "
+         "{}",
          "String unknown A.swift\nCodingKey unknown A.swift\nCodingKeys enum A.swift\n"
          "  -> String inheritance @A.swift:2\n  -> CodingKey inheritance @A.swift:2\n"
          "Codable unknown A.swift\nS struct A.swift\n  -> Codable inheritance @A.swift:4\n"},
@@ -122,8 +119,7 @@ TEST(TypeDeclarations, RecordsGoToTheEnclosingDeclarationNotTheLastEntity)
     expectDumps(std::begin(cases), std::end(cases));
 }
 
-TEST(TypeDeclarations, PublishEveryVisitedDeclarationInWalkOrder)
-{
+TEST(TypeDeclarations, PublishEveryVisitedDeclarationInWalkOrder) {
     const VisitorRun run = runVisitor("class A: B {\n  enum E {\n    case x(Int)\n  }\n}");
     std::string lines;
     for (const auto& location : run.locations)
@@ -132,8 +128,7 @@ TEST(TypeDeclarations, PublishEveryVisitedDeclarationInWalkOrder)
     EXPECT_EQ(lines, "@A.swift:1 @A.swift:1 @A.swift:2 @A.swift:3 ");
 }
 
-TEST(TypeDeclarations, WithoutFileUrlNothingCarriesAFileName)
-{
+TEST(TypeDeclarations, WithoutFileUrlNothingCarriesAFileName) {
     const VisitorRun run = runVisitor("class A: B {}", std::nullopt);
     EXPECT_EQ(dump(run.entities), "B unknown -\nA class -\n  -> B inheritance @:1\n");
     ASSERT_FALSE(run.locations.empty());

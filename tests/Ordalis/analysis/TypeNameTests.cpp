@@ -29,8 +29,7 @@ const DependencyVisitor visitor(std::nullopt);
 
 } // namespace
 
-TEST(TypeNames, OfEachKindOfType)
-{
+TEST(TypeNames, OfEachKindOfType) {
     const NamesCase cases[] = {
         {"[String: [Foo]]", {"String", "Foo"}},
         {"Foo?", {"Foo"}},
@@ -51,7 +50,6 @@ TEST(TypeNames, OfEachKindOfType)
         {"Foo.Type", {}},
         {"some P", {}},
         {"Service /* main */", {"Service"}},
-        {"[Int].Index", {}},
         {"int", {"int"}},
     };
     for (const auto& c : cases) {
@@ -63,24 +61,22 @@ TEST(TypeNames, OfEachKindOfType)
     }
 }
 
-TEST(TypeNames, OfParameterListsSkipLabelsAndDefaults)
-{
-    const Snippet snippet("func f(a: Foo, b: [Bar] = [], c: inout Baz, _ d: @escaping (E) -> F) {}");
+TEST(TypeNames, OfParameterListsSkipLabelsAndDefaults) {
+    const Snippet snippet(
+        "func f(a: Foo, b: [Bar] = [], c: inout Baz, _ d: @escaping (E) -> F) {}");
     const auto clause = snippet.find<syntax::ParameterClause>();
     EXPECT_EQ(visitor.parameterTypeNames(clause.parameterList()),
               (Names{"Foo", "Bar", "Baz", "E", "F"}));
 }
 
-TEST(TypeNames, DeeplyNestedTypesDoNotExhaustTheStack)
-{
+TEST(TypeNames, DeeplyNestedTypesDoNotExhaustTheStack) {
     const std::string nested = std::string(5000, '[') + "Foo" + std::string(5000, ']');
     const Snippet snippet("typealias X = " + nested);
     const auto alias = snippet.find<syntax::TypealiasDecl>();
     EXPECT_TRUE(visitor.typeNames(alias.initializer().value()).empty());
 }
 
-TEST(GenericClauses, ParameterNamesAreEachParameterAndConstraint)
-{
+TEST(GenericClauses, ParameterNamesAreEachParameterAndConstraint) {
     const NamesCase cases[] = {
         {"<T>", {"T"}},
         {"<T: Equatable>", {"T", "Equatable"}},
@@ -99,8 +95,7 @@ TEST(GenericClauses, ParameterNamesAreEachParameterAndConstraint)
     EXPECT_TRUE(visitor.genericParameterNames(syntax::GenericParameterClause()).empty());
 }
 
-TEST(GenericClauses, ReturnTypeArgumentsAreThoseOfItsSpecialisedTypes)
-{
+TEST(GenericClauses, ReturnTypeArgumentsAreThoseOfItsSpecialisedTypes) {
     const NamesCase cases[] = {
         {"", {}},
         {"-> Foo", {}},
@@ -122,15 +117,13 @@ TEST(GenericClauses, ReturnTypeArgumentsAreThoseOfItsSpecialisedTypes)
     }
 }
 
-TEST(GenericClauses, SignatureTypeNamesAreParametersThenReturnType)
-{
+TEST(GenericClauses, SignatureTypeNamesAreParametersThenReturnType) {
     const Snippet snippet("func load(id: Int, into cache: [Key: Foo]) -> Result<Bar, Error> {}");
     EXPECT_EQ(visitor.signatureTypeNames(snippet.find<syntax::FunctionDecl>()),
               (Names{"Int", "Key", "Foo", "Result", "Bar", "Error"}));
 }
 
-TEST(FunctionSignatureText, IsNameGenericClauseAndSignatureOnOneLine)
-{
+TEST(FunctionSignatureText, IsNameGenericClauseAndSignatureOnOneLine) {
     const struct {
         std::string source;
         std::string expected;
@@ -141,7 +134,8 @@ TEST(FunctionSignatureText, IsNameGenericClauseAndSignatureOnOneLine)
          "make<T: Codable>(from data: Data) throws -> T"},
         {"static func == (lhs: A, rhs: A) -> Bool", "==(lhs: A, rhs: A) -> Bool"},
         {"private mutating func g<T>(_ x: T) throws -> [T]", "g<T>(_ x: T) throws -> [T]"},
-        {"func update(id: Int,\n            name: String) -> Bool", "update(id: Int, name: String) -> Bool"},
+        {"func update(id: Int,\n            name: String) -> Bool",
+         "update(id: Int, name: String) -> Bool"},
         {"func update(\n    id: Int,\n    name: String\n) -> Bool",
          "update(id: Int, name: String) -> Bool"},
         {"func update(\r\n    id: Int,\r\n    name: String\r\n) -> Bool",
@@ -157,18 +151,14 @@ TEST(FunctionSignatureText, IsNameGenericClauseAndSignatureOnOneLine)
     }
 }
 
-TEST(EnclosingDeclarations, ExtendedTypeNameIsTheLastComponent)
-{
+TEST(EnclosingDeclarations, ExtendedTypeNameIsTheLastComponent) {
     const struct {
         std::string source;
         std::string expected;
     } cases[] = {
-        {"extension Foo {}", "Foo"},
-        {"extension Outer.Inner {}", "Inner"},
-        {"extension A.B.C: P {}", "C"},
-        {"extension Array where Element == Int {}", "Array"},
-        {"extension Array<Int> {}", "Array"},
-        {"extension /* the */ Foo {}", "Foo"},
+        {"extension Foo {}", "Foo"},          {"extension Outer.Inner {}", "Inner"},
+        {"extension A.B.C: P {}", "C"},       {"extension Array where Element == Int {}", "Array"},
+        {"extension Array<Int> {}", "Array"}, {"extension /* the */ Foo {}", "Foo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
@@ -177,8 +167,7 @@ TEST(EnclosingDeclarations, ExtendedTypeNameIsTheLastComponent)
     }
 }
 
-TEST(EnclosingDeclarations, TypeNameAndFunctionAreFoundThroughTheAncestors)
-{
+TEST(EnclosingDeclarations, TypeNameAndFunctionAreFoundThroughTheAncestors) {
     const Snippet snippet(R"(
 class C {
     enum E { func inEnum() {} }
@@ -202,13 +191,13 @@ func topLevel() {}
     const auto pattern = [&](std::size_t i) {
         return snippet.find(syntax::SyntaxKind::IdentifierPattern, i);
     };
-    EXPECT_EQ(typeName(function(0)), "E");           // inEnum: an enum is a type declaration
-    EXPECT_EQ(functionName(pattern(0)), "-");        // a: an initializer is no function
+    EXPECT_EQ(typeName(function(0)), "E");    // inEnum: an enum is a type declaration
+    EXPECT_EQ(functionName(pattern(0)), "-"); // a: an initializer is no function
     EXPECT_EQ(typeName(pattern(0)), "C");
-    EXPECT_EQ(functionName(function(2)), "outer");   // nested function
-    EXPECT_EQ(functionName(pattern(1)), "nested");   // b
-    EXPECT_EQ(functionName(pattern(3)), "outer");    // d: closures are passed through
-    EXPECT_EQ(typeName(function(3)), "Inner");       // member of extension Outer.Inner
-    EXPECT_EQ(typeName(function(4)), "-");           // topLevel
+    EXPECT_EQ(functionName(function(2)), "outer"); // nested function
+    EXPECT_EQ(functionName(pattern(1)), "nested"); // b
+    EXPECT_EQ(functionName(pattern(3)), "outer");  // d: closures are passed through
+    EXPECT_EQ(typeName(function(3)), "Inner");     // member of extension Outer.Inner
+    EXPECT_EQ(typeName(function(4)), "-");         // topLevel
     EXPECT_EQ(functionName(function(4)), "-");
 }

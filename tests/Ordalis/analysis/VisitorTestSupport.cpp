@@ -10,8 +10,7 @@
 
 namespace ordalis::testing {
 
-Snippet::Snippet(const std::string& source)
-{
+Snippet::Snippet(const std::string& source) {
     syntax::SwiftParser parser;
     auto tree = parser.parse(source);
     if (tree.ok())
@@ -20,16 +19,14 @@ Snippet::Snippet(const std::string& source)
         ADD_FAILURE() << "snippet does not parse: " << source;
 }
 
-syntax::SyntaxNode Snippet::find(syntax::SyntaxKind kind, std::size_t index) const
-{
+syntax::SyntaxNode Snippet::find(syntax::SyntaxKind kind, std::size_t index) const {
     return findMatching([kind](const syntax::SyntaxNode& node) { return node.kind() == kind; },
                         index);
 }
 
 syntax::SyntaxNode
 Snippet::findMatching(const std::function<bool(const syntax::SyntaxNode&)>& matches,
-                      std::size_t index) const
-{
+                      std::size_t index) const {
     if (!m_tree)
         return {};
     std::size_t seen = 0;
@@ -45,8 +42,7 @@ Snippet::findMatching(const std::function<bool(const syntax::SyntaxNode&)>& matc
     return {};
 }
 
-VisitorRun runVisitor(const std::string& source, std::optional<std::filesystem::path> fileURL)
-{
+VisitorRun runVisitor(const std::string& source, std::optional<std::filesystem::path> fileURL) {
     VisitorRun run;
     syntax::SwiftParser parser;
     auto tree = parser.parse(source);
@@ -66,8 +62,7 @@ VisitorRun runVisitor(const std::string& source, std::optional<std::filesystem::
     return run;
 }
 
-std::string typeText(const StructuralDependencyType& type)
-{
+std::string typeText(const StructuralDependencyType& type) {
     using Case = StructuralDependencyType::Case;
     switch (type.kind) {
     case Case::inheritance:
@@ -82,16 +77,14 @@ std::string typeText(const StructuralDependencyType& type)
     return "unknown";
 }
 
-std::string locationText(const Location& location)
-{
+std::string locationText(const Location& location) {
     std::string text = "@" + location.filename.value_or("") + ":";
     if (location.line)
         text += std::to_string(*location.line);
     return text;
 }
 
-std::string dump(const CodeEntityList& entities)
-{
+std::string dump(const CodeEntityList& entities) {
     std::ostringstream text;
     for (const auto& entity : entities) {
         text << entity->name() << " " << rawValue(entity->type()) << " "

@@ -32,9 +32,7 @@ public:
     const syntax::SyntaxTree& tree() const { return *m_tree; }
     /// The `index`-th node of `kind` in pre-order (0-based); null when there are fewer.
     syntax::SyntaxNode find(syntax::SyntaxKind kind, std::size_t index = 0) const;
-    template <typename T>
-    T find(std::size_t index = 0) const
-    {
+    template <typename T> T find(std::size_t index = 0) const {
         return findMatching([](const syntax::SyntaxNode& node) { return node.is<T>(); }, index)
             .template as<T>();
     }
