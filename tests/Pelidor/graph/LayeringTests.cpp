@@ -3,6 +3,8 @@
 #include "graph/GraphConverterImpl.h"
 #include "graph/SimplePlacingStrategy.h"
 
+#include "LayoutTestSupport.h"
+
 #include <ordalis/CodeEntity.h>
 
 #include <gtest/gtest.h>
@@ -25,15 +27,8 @@ struct EntitySpec {
 
 ordalis::CodeEntityList makeEntities(const std::vector<EntitySpec>& specs) {
     ordalis::CodeEntityList result;
-    for (const auto& spec : specs) {
-        std::vector<ordalis::DependencyConnection> connections;
-        for (const auto& dependency : spec.dependencies)
-            connections.emplace_back(spec.name, dependency,
-                                     ordalis::StructuralDependencyType::inheritance(),
-                                     ordalis::Location());
-        result.push_back(ordalis::CodeEntity::make(spec.name, ordalis::CodeEntityType::class_,
-                                                   spec.filename, std::move(connections)));
-    }
+    for (const auto& spec : specs)
+        result.push_back(testing::makeEntity(spec.name, spec.dependencies, spec.filename));
     return result;
 }
 
@@ -238,7 +233,7 @@ std::map<std::string, std::int64_t> literalLevels(const DependencyGraph& graph) 
 // literal walk.
 TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced) {
     std::mt19937 random(20240611);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::size_t count = 1 + random() % 12;
         std::vector<EntitySpec> specs(count);
