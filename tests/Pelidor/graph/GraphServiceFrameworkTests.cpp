@@ -29,6 +29,13 @@ struct ProjectGraph {
     }
 
     GraphViewModel& graph() { return fixture.graph(); }
+
+    /// Adds the column `name` and moves `entities` into it, in order.
+    void addFramework(const std::string& name, const std::vector<std::string>& entities) {
+        fixture.service.addFrameworkNode(name);
+        for (const std::string& entity : entities)
+            fixture.service.addEntities(entity, name);
+    }
     GraphServiceImpl& service() { return fixture.service; }
 
     NodeViewModelPtr column(const std::string& id) const {
@@ -82,8 +89,7 @@ TEST(GraphServiceFrameworkTest, ColumnsStackUpwardsAndNeverReuseAPosition) {
 
 TEST(GraphServiceFrameworkTest, AddingAnEntityMovesEveryNodeOfItsNameAndAddsColumnEdges) {
     ProjectGraph p;
-    p.service().addFrameworkNode("F");
-    p.service().addEntities("A", "F");
+    p.addFramework("F", {"A"});
     EXPECT_TRUE(p.a->isMovedToFramework);
     EXPECT_TRUE(p.otherA->isMovedToFramework);
     EXPECT_EQ(columnsText(p.graph()), "F 150: F/A@0\n");
@@ -101,8 +107,7 @@ TEST(GraphServiceFrameworkTest, AddingAnEntityMovesEveryNodeOfItsNameAndAddsColu
 
 TEST(GraphServiceFrameworkTest, AnEntityNoNodeCarriesGetsNoEntityNode) {
     ProjectGraph p;
-    p.service().addFrameworkNode("F");
-    p.service().addEntities("Ghost", "F");
+    p.addFramework("F", {"Ghost"});
     EXPECT_EQ(p.graph().edges.size(), 3u); // the cache has no edge of a node named Ghost
     p.service().addEntities("A", "NoSuchFramework");
     EXPECT_EQ(columnsText(p.graph()), "F 150:\n");
@@ -150,9 +155,7 @@ TEST(GraphServiceFrameworkTest, EntityEdgesAreRemovedByWholeIdentifiers) {
 
 TEST(GraphServiceFrameworkTest, RenamingRebuildsTheColumnWithItsEntitiesAndEdges) {
     ProjectGraph p;
-    p.service().addFrameworkNode("F");
-    p.service().addEntities("A", "F");
-    p.service().addEntities("B", "F");
+    p.addFramework("F", {"A", "B"});
     p.service().openNode(*p.column("F"));
     p.service().renameFrameworkNode("F", "G");
 
@@ -173,8 +176,7 @@ TEST(GraphServiceFrameworkTest, RenamingRebuildsTheColumnWithItsEntitiesAndEdges
 
 TEST(GraphServiceFrameworkTest, RenamingToTheSameNameKeepsTheColumn) {
     ProjectGraph p;
-    p.service().addFrameworkNode("F");
-    p.service().addEntities("A", "F");
+    p.addFramework("F", {"A"});
     const std::string before = columnsText(p.graph()) + edgesText(p.graph().edges);
     p.service().renameFrameworkNode("F", "F");
     EXPECT_EQ(columnsText(p.graph()) + edgesText(p.graph().edges), before);
@@ -184,9 +186,7 @@ TEST(GraphServiceFrameworkTest, RenamingToTheSameNameKeepsTheColumn) {
 TEST(GraphServiceFrameworkTest, RemovingAFrameworkPutsAllItsEntitiesBack) {
     ProjectGraph p;
     const std::string edges = edgesText(p.graph().edges);
-    p.service().addFrameworkNode("F");
-    p.service().addEntities("A", "F");
-    p.service().addEntities("B", "F");
+    p.addFramework("F", {"A", "B"});
     p.service().removeFrameworkNode("F");
     EXPECT_EQ(columnsText(p.graph()), "");
     EXPECT_EQ(p.graph().nodesAsList.size(), 7u);
@@ -199,8 +199,7 @@ TEST(GraphServiceFrameworkTest, AnOpenedFileGivesUpTheRoomOfAMovedEntity) {
     p.service().openNode(*p.module);
     p.service().openNode(*p.x);
     EXPECT_EQ(p.x->width, 410);
-    p.service().addFrameworkNode("F");
-    p.service().addEntities("A", "F");
+    p.addFramework("F", {"A"});
     EXPECT_EQ(p.x->width, 240);
     EXPECT_EQ(p.x->subNodes[1]->xPosition, p.x->xPosition + 70);
 }
@@ -212,18 +211,16 @@ TEST(GraphServiceFrameworkTest, AProjectContainerTitledLikeTheFrameworkGetsNoEnt
     p.service().setGraphViewModel(GraphViewModel({p.module}, p.graph().edges));
     p.service().openNode(*p.module);
     p.service().openNode(*group);
-    p.service().addFrameworkNode("F");
-    p.service().addEntities("A", "F");
+    p.addFramework("F", {"A"});
     EXPECT_EQ(group->subNodes.size(), 1u);
     EXPECT_EQ(columnsText(p.graph()), "F 150: F/A@0\n");
 }
 
-// The graph of `p` with column F holding A, written and read again as a document would be.
+// The graph of `p` with columns F (holding A) and G (holding C), written and read again as a
+// document would be.
 GraphViewModel reopenedWithColumn(ProjectGraph& p) {
-    p.service().addFrameworkNode("F");
-    p.service().addEntities("A", "F");
-    p.service().addFrameworkNode("G");
-    p.service().addEntities("C", "G");
+    p.addFramework("F", {"A"});
+    p.addFramework("G", {"C"});
     auto read = GraphViewModel::fromJsonText(p.graph().toJsonText().value());
     EXPECT_TRUE(read.ok());
     return std::move(read.value());
@@ -260,8 +257,7 @@ TEST(GraphServiceFrameworkTest, ColumnEdgesOfAReopenedDocumentAreNeverCopied) {
 
 TEST(GraphServiceFrameworkTest, TheEdgeCacheHoldsTheProjectEdgesOfTheCurrentGraph) {
     ProjectGraph p;
-    p.service().addFrameworkNode("F");
-    p.service().addEntities("A", "F");
+    p.addFramework("F", {"A"});
     const std::shared_ptr<const EdgeCache> cache = p.service().edgeCache();
     EXPECT_EQ(p.service().edgeCache(), cache);
     EXPECT_EQ(edgesText(cache->sourceCache.at("A")), "M/x.swift/A > M/y.swift/B (M/x.swift/A > "
