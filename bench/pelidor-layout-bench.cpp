@@ -6,6 +6,8 @@
 #include "graph/DependencyGraph.h"
 #include "graph/GraphConverterImpl.h"
 #include "graph/SimplePlacingStrategy.h"
+#include "graph/Supernode.h"
+#include "graph/SupernodeToGraphViewModelConverterImpl.h"
 
 #include <ordalis/CodeEntity.h>
 
@@ -53,12 +55,12 @@ struct LayeringFigure {
     double seconds = 0.0;
 };
 
-// The fastest of a few runs, each from a fresh graph.
-LayeringFigure measureLayering(std::size_t count) {
+// The fastest of `runs` runs, each from a fresh graph.
+LayeringFigure measureLayering(std::size_t count, int runs) {
     std::mt19937 random(static_cast<unsigned>(count));
     auto entities = makeContainer(count, random);
     LayeringFigure figure{count, 0, 1e9};
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < runs; ++run) {
         auto start = Clock::now();
         auto graph = pelidor::GraphConverterImpl().convert(entities);
         figure.edges = graph.edgeCount();
@@ -73,17 +75,93 @@ LayeringFigure measureLayering(std::size_t count) {
     return figure;
 }
 
+// A generated project: one module, four levels of groups (2, 2, 5 and 5 wide), five files in
+// each innermost group (500, at hierarchy level 6) and ten entities per file (5,000), each with
+// three dependencies on entities anywhere in the project.
+struct GeneratedProject {
+    std::vector<pelidor::SupernodePtr> roots;
+    std::size_t entities = 0;
+    std::size_t files = 0;
+};
+
+pelidor::SupernodePtr addSupernode(const pelidor::SupernodePtr& parent, const std::string& name,
+                                   pelidor::SupernodeType type) {
+    std::string path = parent ? parent->path + "/" + name : name;
+    auto entity = ordalis::CodeEntity::make(name, ordalis::CodeEntityType::unknown, path);
+    auto supernode = std::make_shared<pelidor::Supernode>(
+        entity, ordalis::CodeEntityList{}, parent, type, std::nullopt,
+        parent ? parent->hierarchyLevel + 1 : 1, path, std::vector<pelidor::SupernodePtr>{});
+    if (parent)
+        parent->childSupernodes.push_back(supernode);
+    return supernode;
+}
+
+void addFiles(GeneratedProject& project, const pelidor::SupernodePtr& group, std::mt19937& random) {
+    constexpr std::size_t totalEntities = 5000;
+    for (int file = 0; file < 5; ++file) {
+        auto name = "File" + std::to_string(project.files++) + ".swift";
+        auto supernode = addSupernode(group, name, pelidor::SupernodeType::sourcefile);
+        for (int entity = 0; entity < 10; ++entity) {
+            std::string entityName = "Type" + std::to_string(project.entities++);
+            std::vector<ordalis::DependencyConnection> dependencies;
+            for (int dependency = 0; dependency < 3; ++dependency)
+                dependencies.push_back(
+                    connection(entityName, "Type" + std::to_string(random() % totalEntities)));
+            supernode->childEntities.push_back(ordalis::CodeEntity::make(
+                entityName, ordalis::CodeEntityType::class_, name, std::move(dependencies)));
+        }
+    }
+}
+
+GeneratedProject makeProject() {
+    std::mt19937 random(5000);
+    GeneratedProject project;
+    auto module = addSupernode(nullptr, "App", pelidor::SupernodeType::module);
+    project.roots.push_back(module);
+    std::vector<pelidor::SupernodePtr> groups = {module};
+    for (int width : {2, 2, 5, 5}) {
+        std::vector<pelidor::SupernodePtr> next;
+        for (const auto& parent : groups) {
+            for (int index = 0; index < width; ++index)
+                next.push_back(addSupernode(parent, "Group" + std::to_string(index),
+                                            pelidor::SupernodeType::group));
+        }
+        groups = std::move(next);
+    }
+    for (const auto& group : groups)
+        addFiles(project, group, random);
+    return project;
+}
+
+void printAncestorPairs() {
+    auto project = makeProject();
+    pelidor::SupernodeToGraphViewModelConverterImpl converter;
+    double seconds = 1e9;
+    std::size_t edges = 0;
+    for (int run = 0; run < 3; ++run) {
+        auto start = Clock::now();
+        auto made = converter.makeEdges(project.roots);
+        seconds = std::min(seconds, secondsSince(start));
+        edges = made.size();
+    }
+    std::printf("\"ancestorPairs\": {\"entities\": %zu, \"files\": %zu, \"edges\": %zu, "
+                "\"seconds\": %.6f}",
+                project.entities, project.files, edges, seconds);
+}
+
 } // namespace
 
 int main() {
     std::printf("{\"layering\": [");
     const char* separator = "";
     for (std::size_t count : {250u, 1000u, 4000u}) {
-        auto figure = measureLayering(count);
+        auto figure = measureLayering(count, count < 4000 ? 40 : 10);
         std::printf("%s{\"n\": %zu, \"edges\": %zu, \"seconds\": %.6f}", separator, figure.count,
                     figure.edges, figure.seconds);
         separator = ", ";
     }
-    std::printf("]}\n");
+    std::printf("], ");
+    printAncestorPairs();
+    std::printf("}\n");
     return 0;
 }

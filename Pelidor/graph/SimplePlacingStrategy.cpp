@@ -25,14 +25,8 @@ public:
     Levelization levelization() const;
 
 private:
-    // A vertex's edges are those of the first vertex equal to it.
-    const std::vector<std::size_t>& successors(std::size_t vertex) const {
-        return m_graph.targets(m_graph.firstEqualIndex(vertex));
-    }
-    std::int64_t highestPredecessorLevel(std::size_t vertex) const {
-        return m_highestPredecessorLevel[m_graph.firstEqualIndex(vertex)];
-    }
     void makeSlots();
+    void indexSuccessors();
     void indexPredecessors();
     void assign(std::size_t vertex, std::int64_t value);
     std::int64_t recomputeHighestPredecessorLevel(std::size_t vertex) const;
@@ -41,10 +35,14 @@ private:
     std::vector<std::size_t> m_slotOf;
     std::vector<std::size_t> m_slotVertex; // the first vertex of each slot, for its name
     std::vector<std::int64_t> m_levels;    // 0 while unassigned, as an absent entry counts
-    std::vector<bool> m_assigned;
-    // Packed lists: the distinct slots of the predecessors of vertex v lie from
-    // m_predecessorStart[v] to m_predecessorStart[v + 1]; the vertices that have a predecessor
-    // in slot s lie from m_dependentStart[s] to m_dependentStart[s + 1].
+    std::vector<char> m_assigned;
+    // Packed lists. The successors of vertex v, each as the first vertex equal to it (whose
+    // edges and predecessors are the ones that count), lie from m_successorStart[v] to
+    // m_successorStart[v + 1], in edge order. The distinct slots of the predecessors of v lie
+    // from m_predecessorStart[v] to m_predecessorStart[v + 1]; the vertices that have a
+    // predecessor in slot s lie from m_dependentStart[s] to m_dependentStart[s + 1].
+    std::vector<std::size_t> m_successorStart;
+    std::vector<std::size_t> m_successors;
     std::vector<std::size_t> m_predecessorStart;
     std::vector<std::size_t> m_predecessorSlots;
     std::vector<std::size_t> m_dependentStart;
@@ -61,6 +59,7 @@ LevelWalk::LevelWalk(const DependencyGraph& graph)
     , m_highestPredecessorLevel(graph.vertexCount(), 0)
     , m_expandedIn(graph.vertexCount(), 0) {
     makeSlots();
+    indexSuccessors();
     indexPredecessors();
 }
 
@@ -77,6 +76,17 @@ void LevelWalk::makeSlots() {
     }
     m_levels.assign(m_slotVertex.size(), 0);
     m_assigned.assign(m_slotVertex.size(), false);
+}
+
+void LevelWalk::indexSuccessors() {
+    m_successorStart.reserve(m_graph.vertexCount() + 1);
+    m_successors.reserve(m_graph.edgeCount());
+    for (std::size_t vertex = 0; vertex < m_graph.vertexCount(); ++vertex) {
+        m_successorStart.push_back(m_successors.size());
+        for (std::size_t target : m_graph.targets(vertex))
+            m_successors.push_back(m_graph.firstEqualIndex(target));
+    }
+    m_successorStart.push_back(m_successors.size());
 }
 
 void LevelWalk::indexPredecessors() {
@@ -140,10 +150,17 @@ void LevelWalk::assignLevels(std::size_t start) {
         if (m_expandedIn[vertex] == m_walk)
             continue;
         m_expandedIn[vertex] = m_walk;
-        for (std::size_t successor : successors(vertex)) {
-            std::int64_t current = m_levels[m_slotOf[successor]];
-            assign(successor, std::max(highestPredecessorLevel(successor) + 1, current));
-            m_queue.push_back(successor);
+        for (std::size_t index = m_successorStart[vertex]; index < m_successorStart[vertex + 1];
+             ++index) {
+            std::size_t successor = m_successors[index];
+            std::size_t slot = m_slotOf[successor];
+            std::int64_t raised = m_highestPredecessorLevel[successor] + 1;
+            if (raised > m_levels[slot])
+                assign(successor, raised);
+            m_assigned[slot] = true;
+            // A vertex expanded in this walk would only be skipped when it comes off the queue.
+            if (m_expandedIn[successor] != m_walk)
+                m_queue.push_back(successor);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "graph/NodeViewModel.h"
 
 #include <string>
+#include <vector>
 
 namespace pelidor::testing {
 
@@ -13,6 +14,14 @@ inline NodeViewModelPtr makeNode(const std::string& path, NodeType type = NodeTy
     std::string title = id.name();
     return NodeViewModel::create(std::move(id), 0.0, 0.0, 0, 0, 100.0, 100.0, std::move(title),
                                  type, hierarchyLevel);
+}
+
+/// The full paths of `nodes`, separated by blanks.
+inline std::string ids(const std::vector<NodeViewModelPtr>& nodes) {
+    std::string text;
+    for (const auto& node : nodes)
+        text += (text.empty() ? "" : " ") + node->id.fullPath;
+    return text;
 }
 
 } // namespace pelidor::testing

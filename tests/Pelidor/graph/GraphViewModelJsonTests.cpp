@@ -14,16 +14,10 @@
 
 using namespace pelidor;
 using ordalis::JsonError;
+using pelidor::testing::ids;
 using pelidor::testing::makeNode;
 
 namespace {
-
-std::string ids(const std::vector<NodeViewModelPtr>& nodes) {
-    std::string text;
-    for (const auto& node : nodes)
-        text += (text.empty() ? "" : " ") + node->id.fullPath;
-    return text;
-}
 
 // The JSON of a node with the given parent id (none when `parent` is null).
 nlohmann::json nodeJson(const std::string& path, const char* parent,

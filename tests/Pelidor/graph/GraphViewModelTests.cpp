@@ -9,18 +9,8 @@
 #include <vector>
 
 using namespace pelidor;
+using pelidor::testing::ids;
 using pelidor::testing::makeNode;
-
-namespace {
-
-std::string ids(const std::vector<NodeViewModelPtr>& nodes) {
-    std::string text;
-    for (const auto& node : nodes)
-        text += (text.empty() ? "" : " ") + node->id.fullPath;
-    return text;
-}
-
-} // namespace
 
 TEST(NodeIdentifier, NameIsTheLastNonEmptyPart) {
     struct Case {
