@@ -6,6 +6,7 @@
 
 #include <tree_sitter/api.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -85,6 +86,9 @@ public:
 
     TreeHandle parseTree(std::string_view text) {
         ts_parser_reset(m_parser.get());
+        // A backstop against loops of the grammar that check the clock: generous next to the
+        // third of a microsecond per byte that real files take.
+        ts_parser_set_timeout_micros(m_parser.get(), 2'000'000 + 20 * std::uint64_t(text.size()));
         return TreeHandle(ts_parser_parse_string(m_parser.get(), nullptr, text.data(),
                                                  std::uint32_t(text.size())));
     }
@@ -109,13 +113,15 @@ Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
     if (!isValidUtf8(source))
         return ParseError{ParseError::Kind::InvalidUtf8, "source text is not valid UTF-8"};
     SourcePreparer::Prepared prepared;
-    if (m_impl->m_options.prepareSource)
+    if (m_impl->m_options.prepareSource) {
         prepared = SourcePreparer::prepare(source);
-    else
+        prepared.text += '\n';
+    } else {
         prepared.text = source;
+    }
     TreeHandle tree = m_impl->parseTree(prepared.text);
     if (!tree)
-        return ParseError{ParseError::Kind::ParserFailed, "the Swift parser gave up"};
+        return ParseError{ParseError::Kind::ParserFailed, "the Swift parser gave up (time limit)"};
     return m_impl->m_builder.build(ts_tree_root_node(tree.get()), std::move(source),
                                    prepared.blanked);
 }
@@ -142,12 +148,12 @@ Result<bool, ParseError> SwiftParser::parseRaw(std::string_view preparedSource) 
         return ParseError{ParseError::Kind::TooLarge, "source text is larger than 4 GiB"};
     TreeHandle tree = m_impl->parseTree(preparedSource);
     if (!tree)
-        return ParseError{ParseError::Kind::ParserFailed, "the Swift parser gave up"};
+        return ParseError{ParseError::Kind::ParserFailed, "the Swift parser gave up (time limit)"};
     return ts_node_has_error(ts_tree_root_node(tree.get()));
 }
 
 std::string SwiftParser::prepareSource(std::string_view source) {
-    return SourcePreparer::prepare(source).text;
+    return SourcePreparer::prepare(source).text + '\n';
 }
 
 } // namespace ordalis::syntax

@@ -129,8 +129,10 @@ void TreeBuilder::setKind(SyntaxKind kind) {
 }
 
 std::string_view TreeBuilder::textOf(TSNode ts) const {
-    std::uint32_t start = ts_node_start_byte(ts);
-    std::uint32_t end = ts_node_end_byte(ts);
+    // The parser's copy of the text may be longer (a final line break), so clamp.
+    auto size = std::uint32_t(m_storage.source.size());
+    std::uint32_t start = std::min(ts_node_start_byte(ts), size);
+    std::uint32_t end = std::clamp(ts_node_end_byte(ts), start, size);
     return std::string_view(m_storage.source).substr(start, end - start);
 }
 
@@ -144,8 +146,8 @@ void TreeBuilder::makeToken(TSNode ts) {
     record.firstToken = index;
     record.endToken = index + 1;
     SyntaxTree::TokenRecord token;
-    token.start = ts_node_start_byte(ts);
-    token.end = ts_node_end_byte(ts);
+    token.start = std::uint32_t(text.data() - m_storage.source.data());
+    token.end = token.start + std::uint32_t(text.size());
     token.node = m_current;
     token.missing = ts_node_is_missing(ts);
     record.containsError = token.missing;

@@ -109,6 +109,20 @@ TEST(SwiftParserTests, SyntaxErrorsGiveARecoveredTree) {
     }
 }
 
+// Found by fuzzing: tree-sitter-swift 0.7.1 does not finish on these when they end without a
+// line break.
+TEST(SwiftParserTests, BrokenFilesWithoutAFinalLineBreakFinish) {
+    const std::string sources[] = {"extenonsi Qux: Bar.{ fukc f(() { Har);", ".{ f(() { b;"};
+    SwiftParser parser;
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        auto tree = parser.parse(source);
+        ASSERT_TRUE(tree.ok());
+        EXPECT_TRUE(tree->hasSyntaxErrors());
+        EXPECT_LE(tree->root().endOffset(), source.size());
+    }
+}
+
 TEST(SwiftParserTests, VoidArgumentsAndDirectivesNoLongerBreakTheParse) {
     SwiftParser parser;
     SwiftParser unprepared(SwiftParser::Options{false});

@@ -1,0 +1,1 @@
+extenonsi Qux: Bar.{ fukc f(() { Har);
