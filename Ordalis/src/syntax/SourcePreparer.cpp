@@ -31,9 +31,13 @@ public:
     SourcePreparer::Prepared run() {
         while (m_pos < m_source.size())
             step();
+        // NUL bytes become spaces too: the grammar's scanner reads past its directive names
+        // when the next character is NUL.
         for (char& c : m_out.text) {
             if (c == '\r')
                 c = '\n';
+            else if (c == '\0')
+                c = ' ';
         }
         // CRLF must stay one line end for the parser too: put the blank before the LF.
         for (std::size_t i = 0; i + 1 < m_source.size(); ++i) {

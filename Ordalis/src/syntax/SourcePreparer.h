@@ -13,7 +13,8 @@ namespace ordalis::syntax {
 /// parses as ordinary code, and each Void argument `()` (with its label and the comma that
 /// separates it). Line breaks and all other bytes stay, so offsets and lines are those of the
 /// source. Directives inside string literals and comments are left alone. Lone CR line ends
-/// become LF for the parser, whose statement separation only knows LF.
+/// become LF for the parser, whose statement separation only knows LF, and NUL bytes become
+/// spaces (the grammar's scanner overreads on them).
 class SourcePreparer {
 public:
     /// A blanked byte range [start, end) of the source.

@@ -10,7 +10,8 @@ SyntaxTree::SyntaxTree(Storage storage)
     , m_nodes(std::move(storage.nodes))
     , m_children(std::move(storage.children))
     , m_tokens(std::move(storage.tokens))
-    , m_lineStarts(std::move(storage.lineStarts)) {}
+    , m_lineStarts(std::move(storage.lineStarts))
+    , m_hasSyntaxErrors(storage.hasSyntaxErrors) {}
 
 SyntaxTree::~SyntaxTree() = default;
 
@@ -19,7 +20,7 @@ SourceFile SyntaxTree::root() const {
 }
 
 bool SyntaxTree::hasSyntaxErrors() const {
-    return !m_nodes.empty() && m_nodes[0].containsError;
+    return m_hasSyntaxErrors;
 }
 
 unsigned SyntaxTree::lineOfOffset(std::uint32_t offset) const {

@@ -71,6 +71,7 @@ public:
         std::vector<std::uint32_t> children;
         std::vector<TokenRecord> tokens;
         std::vector<std::uint32_t> lineStarts; ///< byte offset of each line's first byte
+        bool hasSyntaxErrors = false;
     };
     explicit SyntaxTree(Storage storage);
 
@@ -85,6 +86,7 @@ private:
     std::vector<std::uint32_t> m_children;
     std::vector<TokenRecord> m_tokens;
     std::vector<std::uint32_t> m_lineStarts;
+    bool m_hasSyntaxErrors = false;
 };
 
 } // namespace ordalis::syntax

@@ -53,6 +53,7 @@ SyntaxTree TreeBuilder::build(TSNode root, std::string source,
     m_tasks.clear();
     m_specializedBases.clear();
     m_storage.nodes.emplace_back();
+    m_storage.hasSyntaxErrors = ts_node_has_error(root);
     run(root);
     finishRanges();
     computeTrivia(blanked);
@@ -150,7 +151,7 @@ void TreeBuilder::makeToken(TSNode ts) {
     token.end = token.start + std::uint32_t(text.size());
     token.node = m_current;
     token.missing = ts_node_is_missing(ts);
-    record.containsError = token.missing;
+    record.containsError = token.missing || ts_node_symbol(ts) == TSSymbol(-1);
     m_storage.tokens.push_back(token);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ordalis::syntax {
@@ -126,6 +127,10 @@ private:
     void addFunctionParameter(const Kids& kids, std::size_t& index);
     void addReturnClause(const Kids& kids, std::size_t& index);
     void addDecoratedType(const Kids& kids, std::size_t from, std::size_t to, ChildRole role);
+    std::size_t decoratedTypeEnd(const Kids& kids, std::size_t from) const;
+    std::pair<std::size_t, std::size_t> addOpening(const Kids& kids, Grammar opening,
+                                                   Grammar closing);
+    std::size_t addDeclarationStart(const Kids& kids);
 
     void shapeUserType(TSNode ts, bool asExpression);
     void shapeTypeParameters(TSNode ts);

@@ -340,30 +340,14 @@ void TreeBuilder::shapeFunction(TSNode ts, SyntaxKind kind) {
 void TreeBuilder::shapeDeinitializer(TSNode ts) {
     setKind(SyntaxKind::DeinitializerDecl);
     Kids kids(*this, ts);
-    std::size_t keyword = 0;
-    while (keyword < kids.size() && ts_node_is_named(kids[keyword].node))
-        ++keyword;
-    addAttributesAndModifiers(kids, 0, keyword);
-    for (std::size_t i = keyword; i < kids.size(); ++i) {
-        if (i == keyword)
-            add(kids[i], ChildRole::Keyword, Context::Token);
-        else if (kids[i].field == Field::Body)
-            add(kids[i], ChildRole::Body);
-        else
-            add(kids[i]);
-    }
+    for (std::size_t i = addDeclarationStart(kids); i < kids.size(); ++i)
+        add(kids[i], kids[i].field == Field::Body ? ChildRole::Body : ChildRole::None);
 }
 
 void TreeBuilder::shapeSubscript(TSNode ts) {
     setKind(SyntaxKind::SubscriptDecl);
     Kids kids(*this, ts);
-    std::size_t keyword = 0;
-    while (keyword < kids.size() && ts_node_is_named(kids[keyword].node))
-        ++keyword;
-    addAttributesAndModifiers(kids, 0, keyword);
-    std::size_t i = keyword;
-    if (i < kids.size())
-        add(kids[i++], ChildRole::Keyword, Context::Token);
+    std::size_t i = addDeclarationStart(kids);
     while (i < kids.size()) {
         const Kid& kid = kids[i];
         if (kid.grammar == Grammar::TypeParameters)
@@ -385,15 +369,7 @@ void TreeBuilder::shapeSubscript(TSNode ts) {
 void TreeBuilder::shapeTypealias(TSNode ts) {
     setKind(SyntaxKind::TypealiasDecl);
     Kids kids(*this, ts);
-    std::size_t keyword = 0;
-    while (keyword < kids.size() && ts_node_is_named(kids[keyword].node))
-        ++keyword;
-    addAttributesAndModifiers(kids, 0, keyword);
-    std::size_t i = keyword;
-    if (i < kids.size())
-        add(kids[i++], ChildRole::Keyword, Context::Token);
-    if (i < kids.size() && kids[i].field == Field::Name)
-        add(kids[i++], ChildRole::Name, Context::Token);
+    std::size_t i = addDeclarationStart(kids);
     while (i < kids.size()) {
         const Kid& kid = kids[i];
         if (kid.grammar == Grammar::TypeParameters) {
@@ -402,12 +378,7 @@ void TreeBuilder::shapeTypealias(TSNode ts) {
             open(SyntaxKind::TypeInitializerClause, ChildRole::Initializer);
             add(kids[i++]);
             std::size_t from = i;
-            while (i < kids.size() && kids[i].grammar == Grammar::TypeModifiers)
-                ++i;
-            if (i < kids.size())
-                ++i;
-            if (i < kids.size() && kids[i].grammar == Grammar::Bang)
-                ++i;
+            i = decoratedTypeEnd(kids, i);
             addDecoratedType(kids, from, i, ChildRole::Type);
             close();
         } else if (kid.grammar == Grammar::TypeConstraints) {
@@ -423,15 +394,7 @@ void TreeBuilder::shapeTypealias(TSNode ts) {
 void TreeBuilder::shapeAssociatedtype(TSNode ts) {
     setKind(SyntaxKind::AssociatedtypeDecl);
     Kids kids(*this, ts);
-    std::size_t keyword = 0;
-    while (keyword < kids.size() && ts_node_is_named(kids[keyword].node))
-        ++keyword;
-    addAttributesAndModifiers(kids, 0, keyword);
-    std::size_t i = keyword;
-    if (i < kids.size())
-        add(kids[i++], ChildRole::Keyword, Context::Token);
-    if (i < kids.size() && kids[i].field == Field::Name)
-        add(kids[i++], ChildRole::Name, Context::Token);
+    std::size_t i = addDeclarationStart(kids);
     while (i < kids.size()) {
         const Kid& kid = kids[i];
         if (kid.grammar == Grammar::Colon) {
@@ -462,6 +425,21 @@ void TreeBuilder::shapeAssociatedtype(TSNode ts) {
             add(kids[i++]);
         }
     }
+}
+
+// Attributes and modifiers, the introducing keyword (the first kid that is not a node of its
+// own) and the name when one follows; returns the index after them.
+std::size_t TreeBuilder::addDeclarationStart(const Kids& kids) {
+    std::size_t keyword = 0;
+    while (keyword < kids.size() && ts_node_is_named(kids[keyword].node))
+        ++keyword;
+    addAttributesAndModifiers(kids, 0, keyword);
+    std::size_t i = keyword;
+    if (i < kids.size())
+        add(kids[i++], ChildRole::Keyword, Context::Token);
+    if (i < kids.size() && kids[i].field == Field::Name)
+        add(kids[i++], ChildRole::Name, Context::Token);
+    return i;
 }
 
 // A body `{ statements }`: the statements become the block's own children.

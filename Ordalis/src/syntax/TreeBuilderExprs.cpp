@@ -103,12 +103,7 @@ void TreeBuilder::addCallSuffix(TSNode suffix) {
 
 void TreeBuilder::addValueArguments(TSNode arguments) {
     Kids kids(*this, arguments);
-    std::size_t i = 0;
-    if (i < kids.size() && kids[i].grammar == Grammar::LeftParen)
-        add(kids[i++]);
-    std::size_t end = kids.size();
-    if (end > i && kids[end - 1].grammar == Grammar::RightParen)
-        --end;
+    auto [i, end] = addOpening(kids, Grammar::LeftParen, Grammar::RightParen);
     open(SyntaxKind::LabeledExprList, ChildRole::Arguments);
     for (; i < end; ++i) {
         if (kids[i].grammar != Grammar::ValueArgument) {

@@ -100,16 +100,17 @@ bool isBuiltinAttribute(std::string_view name) {
 } // namespace
 
 void TreeBuilder::shape(TSNode ts, Context context) {
+    bool error = ts_node_symbol(ts) == TSSymbol(-1); // the parser's recovery, ERROR
     if (context == Context::Token) {
         while (ts_node_child_count(ts) == 1)
             ts = ts_node_child(ts, 0);
         if (isLeaf(ts))
             makeToken(ts);
         else
-            shapeDefault(ts, SyntaxKind::Unknown);
+            shapeDefault(ts, error ? SyntaxKind::Error : SyntaxKind::Unknown);
         return;
     }
-    if (ts_node_symbol(ts) == TSSymbol(-1) && m_current != 0) { // ERROR
+    if (error && m_current != 0) {
         setKind(SyntaxKind::Error);
         m_storage.nodes[m_current].grammarType = "ERROR";
         if (isLeaf(ts))
@@ -386,14 +387,33 @@ void TreeBuilder::addReturnClause(const Kids& kids, std::size_t& index) {
     open(SyntaxKind::ReturnClause, ChildRole::ReturnClause);
     add(kids[index++]);
     std::size_t from = index;
-    while (index < kids.size() && kids[index].grammar == Grammar::TypeModifiers)
-        ++index;
-    if (index < kids.size())
-        ++index;
-    if (index < kids.size() && kids[index].grammar == Grammar::Bang)
-        ++index;
+    index = decoratedTypeEnd(kids, index);
     addDecoratedType(kids, from, index, ChildRole::Type);
     close();
+}
+
+// The end of the type written from `kids[from]`: its attributes, the type, a `!` after it.
+std::size_t TreeBuilder::decoratedTypeEnd(const Kids& kids, std::size_t from) const {
+    while (from < kids.size() && kids[from].grammar == Grammar::TypeModifiers)
+        ++from;
+    if (from < kids.size())
+        ++from;
+    if (from < kids.size() && kids[from].grammar == Grammar::Bang)
+        ++from;
+    return from;
+}
+
+// Adds the opening delimiter when `kids` start with it; returns where the contents begin and
+// end (before a final closing delimiter, which the caller adds).
+std::pair<std::size_t, std::size_t> TreeBuilder::addOpening(const Kids& kids, Grammar opening,
+                                                            Grammar closing) {
+    std::size_t begin = 0;
+    if (begin < kids.size() && kids[begin].grammar == opening)
+        add(kids[begin++]);
+    std::size_t end = kids.size();
+    if (end > begin && kids[end - 1].grammar == closing)
+        --end;
+    return {begin, end};
 }
 
 // A type with what the grammar writes beside it: attributes and specifiers before it

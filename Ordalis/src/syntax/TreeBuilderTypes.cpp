@@ -157,12 +157,7 @@ void TreeBuilder::shapeWrapping(TSNode ts, SyntaxKind kind, ChildRole innerRole)
 void TreeBuilder::shapeArrayType(TSNode ts) {
     setKind(SyntaxKind::ArrayType);
     Kids kids(*this, ts);
-    std::size_t from = 0;
-    if (from < kids.size() && kids[from].grammar == Grammar::LeftBracket)
-        add(kids[from++]);
-    std::size_t to = kids.size();
-    if (to > from && kids[to - 1].grammar == Grammar::RightBracket)
-        --to;
+    auto [from, to] = addOpening(kids, Grammar::LeftBracket, Grammar::RightBracket);
     addDecoratedType(kids, from, to, ChildRole::Type);
     addAll(kids, to, kids.size());
 }
@@ -193,12 +188,7 @@ void TreeBuilder::shapeOptionalType(TSNode ts) {
 void TreeBuilder::shapeTupleType(TSNode ts) {
     setKind(SyntaxKind::TupleType);
     Kids kids(*this, ts);
-    std::size_t i = 0;
-    if (i < kids.size() && kids[i].grammar == Grammar::LeftParen)
-        add(kids[i++]);
-    std::size_t end = kids.size();
-    if (end > i && kids[end - 1].grammar == Grammar::RightParen)
-        --end;
+    auto [i, end] = addOpening(kids, Grammar::LeftParen, Grammar::RightParen);
     open(SyntaxKind::TupleTypeElementList, ChildRole::Elements);
     addTupleTypeElements(kids, i, end);
     close();
@@ -257,12 +247,8 @@ void TreeBuilder::shapeFunctionType(TSNode ts) {
             addAll(params, end, params.size());
         } else if (kid.grammar == Grammar::Arrow) {
             add(kid);
-            std::size_t from = ++i;
-            while (i < kids.size() && kids[i].grammar == Grammar::TypeModifiers)
-                ++i;
-            std::size_t to = std::min(i + 1, kids.size());
-            if (to < kids.size() && kids[to].grammar == Grammar::Bang)
-                ++to;
+            std::size_t from = i + 1;
+            std::size_t to = decoratedTypeEnd(kids, from);
             addDecoratedType(kids, from, to, ChildRole::ReturnType);
             i = to - 1;
         } else if (kid.field == Field::Params) {
@@ -369,12 +355,7 @@ void TreeBuilder::shapeTypeConstraints(TSNode ts) {
 void TreeBuilder::shapeTypeArguments(TSNode ts) {
     setKind(SyntaxKind::GenericArgumentClause);
     Kids kids(*this, ts);
-    std::size_t i = 0;
-    if (i < kids.size() && kids[i].grammar == Grammar::Less)
-        add(kids[i++]);
-    std::size_t end = kids.size();
-    if (end > i && kids[end - 1].grammar == Grammar::Greater)
-        --end;
+    auto [i, end] = addOpening(kids, Grammar::Less, Grammar::Greater);
     open(SyntaxKind::GenericArgumentList, ChildRole::Arguments);
     while (i < end) {
         open(SyntaxKind::GenericArgument);

@@ -35,6 +35,7 @@ TEST(SourcePreparerTests, BlanksWhatTheGrammarCannotParseAndNothingElse) {
         {"calls and types stay", "f()\nlet g: () -> Void = {}\nreturn ()\n",
          "f()\nlet g: () -> Void = {}\nreturn ()\n"},
         {"lone CR becomes LF, CRLF keeps one line end", "a\rb\r\nc", "a\nb \nc"},
+        {"NUL becomes a space", std::string("a\0#if\0", 6), "a #if "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
