@@ -111,18 +111,11 @@ template <typename Decode> static auto decodeList(const JsonDecoder& decoder, De
     return records;
 }
 
-static CodeEntityType decodeCodeEntityType(const JsonDecoder& decoder) {
-    const std::string raw = decoder.string();
-    auto type = codeEntityTypeFromRawValue(raw);
-    if (!type)
-        decoder.fail(JsonError::Kind::dataCorrupted, "no entity type \"" + raw + "\"");
-    return *type;
-}
-
 std::shared_ptr<CodeEntity> decodeCodeEntity(const JsonDecoder& decoder) {
     decoder.requireObject();
     std::string name = decoder.field("name").string();
-    const CodeEntityType type = decodeCodeEntityType(decoder.field("type"));
+    const CodeEntityType type =
+        decodeRawValue(decoder.field("type"), codeEntityTypeFromRawValue, "entity type");
     std::optional<std::string> filename;
     if (auto field = decoder.optionalField("filename"))
         filename = field->string();

@@ -1,13 +1,12 @@
 #include "ordalis/CodeEntityType.h"
 
-#include <array>
-#include <utility>
+#include "RecordSupport.h"
 
 namespace ordalis {
 
 namespace {
 
-constexpr std::array<std::pair<CodeEntityType, std::string_view>, 6> rawValues = {{
+constexpr RawValueTable<CodeEntityType, 6> rawValues = {{
     {CodeEntityType::class_, "class"},
     {CodeEntityType::protocol, "protocol"},
     {CodeEntityType::struct_, "struct"},
@@ -19,19 +18,11 @@ constexpr std::array<std::pair<CodeEntityType, std::string_view>, 6> rawValues =
 } // namespace
 
 std::string_view rawValue(CodeEntityType type) {
-    for (const auto& [value, raw] : rawValues) {
-        if (value == type)
-            return raw;
-    }
-    return {};
+    return rawValueIn(rawValues, type);
 }
 
 std::optional<CodeEntityType> codeEntityTypeFromRawValue(std::string_view rawValue) {
-    for (const auto& [value, raw] : rawValues) {
-        if (raw == rawValue)
-            return value;
-    }
-    return std::nullopt;
+    return caseIn(rawValues, rawValue);
 }
 
 } // namespace ordalis

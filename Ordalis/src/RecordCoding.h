@@ -23,6 +23,17 @@ MethodCall decodeMethodCall(const JsonDecoder& decoder);
 GenericParameter decodeGenericParameter(const JsonDecoder& decoder);
 std::shared_ptr<CodeEntity> decodeCodeEntity(const JsonDecoder& decoder);
 
+/// A string naming a case through `fromRawValue`; any other string is `dataCorrupted`.
+template <typename FromRawValue>
+auto decodeRawValue(const JsonDecoder& decoder, FromRawValue fromRawValue, std::string_view what) {
+    const std::string raw = decoder.string();
+    auto value = fromRawValue(raw);
+    if (!value)
+        decoder.fail(JsonError::Kind::dataCorrupted,
+                     "no " + std::string(what) + " \"" + raw + "\"");
+    return *value;
+}
+
 /// Runs `decode` on `json` with `codingPath` as the root path; the single place that turns a
 /// thrown fault into a result.
 template <typename Decode>

@@ -80,14 +80,6 @@ JsonError::Kind StructuralDependencyType::jsonErrorKind(CodingError) {
     return JsonError::Kind::unknownValue;
 }
 
-static StructuralDependencyUseCase decodeUseCase(const JsonDecoder& decoder) {
-    const std::string raw = decoder.string();
-    auto useCase = structuralDependencyUseCaseFromRawValue(raw);
-    if (!useCase)
-        decoder.fail(JsonError::Kind::dataCorrupted, "no use case \"" + raw + "\"");
-    return *useCase;
-}
-
 StructuralDependencyType decodeStructuralDependencyType(const JsonDecoder& decoder) {
     using Key = StructuralDependencyType::Key;
     const JsonDecoder rawValue = decoder.field(Key::rawValue);
@@ -97,7 +89,8 @@ StructuralDependencyType decodeStructuralDependencyType(const JsonDecoder& decod
     case 1:
         return StructuralDependencyType::aggregation(decoder.field(Key::associatedValue).string());
     case 2: {
-        const StructuralDependencyUseCase in = decodeUseCase(decoder.field(Key::useCase));
+        const StructuralDependencyUseCase in = decodeRawValue(
+            decoder.field(Key::useCase), structuralDependencyUseCaseFromRawValue, "use case");
         return StructuralDependencyType::use(in, decoder.field(Key::associatedValue).string());
     }
     case 3:

@@ -1,13 +1,12 @@
 #include "ordalis/StructuralDependencyUseCase.h"
 
-#include <array>
-#include <utility>
+#include "RecordSupport.h"
 
 namespace ordalis {
 
 namespace {
 
-constexpr std::array<std::pair<StructuralDependencyUseCase, std::string_view>, 5> rawValues = {{
+constexpr RawValueTable<StructuralDependencyUseCase, 5> rawValues = {{
     {StructuralDependencyUseCase::localVariable, "localVariable"},
     {StructuralDependencyUseCase::methodParameter, "methodParameter"},
     {StructuralDependencyUseCase::methodCall, "methodCall"},
@@ -18,20 +17,12 @@ constexpr std::array<std::pair<StructuralDependencyUseCase, std::string_view>, 5
 } // namespace
 
 std::string_view rawValue(StructuralDependencyUseCase useCase) {
-    for (const auto& [value, raw] : rawValues) {
-        if (value == useCase)
-            return raw;
-    }
-    return {};
+    return rawValueIn(rawValues, useCase);
 }
 
 std::optional<StructuralDependencyUseCase>
 structuralDependencyUseCaseFromRawValue(std::string_view rawValue) {
-    for (const auto& [value, raw] : rawValues) {
-        if (raw == rawValue)
-            return value;
-    }
-    return std::nullopt;
+    return caseIn(rawValues, rawValue);
 }
 
 } // namespace ordalis

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <string_view>
 
 namespace pelidor {
@@ -13,7 +14,9 @@ namespace pelidor {
 namespace {
 
 // The layers of one levelization, kept per distinct name ("slot") while the walks run, so that
-// the inner loops index vectors instead of hashing names.
+// the inner loops index vectors instead of hashing names. Each vertex also keeps the highest
+// layer among its predecessors up to date as layers change, which are far fewer events than the
+// walks' visits that read it.
 class LevelWalk {
 public:
     explicit LevelWalk(const DependencyGraph& graph);
@@ -22,21 +25,29 @@ public:
     Levelization levelization() const;
 
 private:
-    const std::vector<std::size_t>& successors(std::size_t vertex) const {
-        return m_graph.targets(m_graph.firstEqualIndex(vertex));
-    }
-    const std::vector<std::size_t>& predecessors(std::size_t vertex) const {
-        return m_graph.sources(m_graph.firstEqualIndex(vertex));
-    }
-    std::int64_t& level(std::size_t vertex) { return m_levels[m_slotOf[vertex]]; }
+    void makeSlots();
+    void indexSuccessors();
+    void indexPredecessors();
     void assign(std::size_t vertex, std::int64_t value);
-    std::int64_t highestPredecessorLevel(std::size_t vertex) const;
+    std::int64_t recomputeHighestPredecessorLevel(std::size_t vertex) const;
 
     const DependencyGraph& m_graph;
     std::vector<std::size_t> m_slotOf;
     std::vector<std::size_t> m_slotVertex; // the first vertex of each slot, for its name
     std::vector<std::int64_t> m_levels;    // 0 while unassigned, as an absent entry counts
-    std::vector<bool> m_assigned;
+    std::vector<char> m_assigned;
+    // Packed lists. The successors of vertex v, each as the first vertex equal to it (whose
+    // edges and predecessors are the ones that count), lie from m_successorStart[v] to
+    // m_successorStart[v + 1], in edge order. The distinct slots of the predecessors of v lie
+    // from m_predecessorStart[v] to m_predecessorStart[v + 1]; the vertices that have a
+    // predecessor in slot s lie from m_dependentStart[s] to m_dependentStart[s + 1].
+    std::vector<std::size_t> m_successorStart;
+    std::vector<std::size_t> m_successors;
+    std::vector<std::size_t> m_predecessorStart;
+    std::vector<std::size_t> m_predecessorSlots;
+    std::vector<std::size_t> m_dependentStart;
+    std::vector<std::size_t> m_dependents;
+    std::vector<std::int64_t> m_highestPredecessorLevel;
     std::vector<std::size_t> m_expandedIn; // the walk that expanded each vertex, 0 for none
     std::size_t m_walk = 0;
     std::vector<std::size_t> m_queue;
@@ -45,13 +56,20 @@ private:
 LevelWalk::LevelWalk(const DependencyGraph& graph)
     : m_graph(graph)
     , m_slotOf(graph.vertexCount())
+    , m_highestPredecessorLevel(graph.vertexCount(), 0)
     , m_expandedIn(graph.vertexCount(), 0) {
+    makeSlots();
+    indexSuccessors();
+    indexPredecessors();
+}
+
+void LevelWalk::makeSlots() {
     std::unordered_map<std::string_view, std::size_t, ordalis::CanonicalHash,
                        ordalis::CanonicalEqual>
         slotByName;
-    for (std::size_t vertex = 0; vertex < graph.vertexCount(); ++vertex) {
+    for (std::size_t vertex = 0; vertex < m_graph.vertexCount(); ++vertex) {
         auto [slot, inserted] =
-            slotByName.try_emplace(graph.vertexAt(vertex)->name(), slotByName.size());
+            slotByName.try_emplace(m_graph.vertexAt(vertex)->name(), slotByName.size());
         if (inserted)
             m_slotVertex.push_back(vertex);
         m_slotOf[vertex] = slot->second;
@@ -60,16 +78,67 @@ LevelWalk::LevelWalk(const DependencyGraph& graph)
     m_assigned.assign(m_slotVertex.size(), false);
 }
 
-void LevelWalk::assign(std::size_t vertex, std::int64_t value) {
-    level(vertex) = value;
-    m_assigned[m_slotOf[vertex]] = true;
+void LevelWalk::indexSuccessors() {
+    m_successorStart.reserve(m_graph.vertexCount() + 1);
+    m_successors.reserve(m_graph.edgeCount());
+    for (std::size_t vertex = 0; vertex < m_graph.vertexCount(); ++vertex) {
+        m_successorStart.push_back(m_successors.size());
+        for (std::size_t target : m_graph.targets(vertex))
+            m_successors.push_back(m_graph.firstEqualIndex(target));
+    }
+    m_successorStart.push_back(m_successors.size());
 }
 
-std::int64_t LevelWalk::highestPredecessorLevel(std::size_t vertex) const {
+void LevelWalk::indexPredecessors() {
+    std::vector<std::size_t> dependentCount(m_slotVertex.size() + 1, 0);
+    for (std::size_t vertex = 0; vertex < m_graph.vertexCount(); ++vertex) {
+        m_predecessorStart.push_back(m_predecessorSlots.size());
+        auto first = m_predecessorSlots.end() - m_predecessorSlots.begin();
+        for (std::size_t predecessor : m_graph.sources(vertex))
+            m_predecessorSlots.push_back(m_slotOf[predecessor]);
+        std::sort(m_predecessorSlots.begin() + first, m_predecessorSlots.end());
+        m_predecessorSlots.erase(
+            std::unique(m_predecessorSlots.begin() + first, m_predecessorSlots.end()),
+            m_predecessorSlots.end());
+        for (auto slot = m_predecessorSlots.begin() + first; slot != m_predecessorSlots.end();
+             ++slot)
+            ++dependentCount[*slot + 1];
+    }
+    m_predecessorStart.push_back(m_predecessorSlots.size());
+
+    m_dependentStart.resize(dependentCount.size());
+    std::partial_sum(dependentCount.begin(), dependentCount.end(), m_dependentStart.begin());
+    m_dependents.resize(m_predecessorSlots.size());
+    std::vector<std::size_t> next(m_dependentStart.begin(), m_dependentStart.end() - 1);
+    for (std::size_t vertex = 0; vertex < m_graph.vertexCount(); ++vertex) {
+        for (std::size_t index = m_predecessorStart[vertex]; index < m_predecessorStart[vertex + 1];
+             ++index)
+            m_dependents[next[m_predecessorSlots[index]]++] = vertex;
+    }
+}
+
+std::int64_t LevelWalk::recomputeHighestPredecessorLevel(std::size_t vertex) const {
     std::int64_t highest = 0;
-    for (std::size_t predecessor : predecessors(vertex))
-        highest = std::max(highest, m_levels[m_slotOf[predecessor]]);
+    for (std::size_t index = m_predecessorStart[vertex]; index < m_predecessorStart[vertex + 1];
+         ++index)
+        highest = std::max(highest, m_levels[m_predecessorSlots[index]]);
     return highest;
+}
+
+void LevelWalk::assign(std::size_t vertex, std::int64_t value) {
+    std::size_t slot = m_slotOf[vertex];
+    std::int64_t old = m_levels[slot];
+    m_levels[slot] = value;
+    m_assigned[slot] = true;
+    if (value == old)
+        return;
+    for (std::size_t index = m_dependentStart[slot]; index < m_dependentStart[slot + 1]; ++index) {
+        std::size_t dependent = m_dependents[index];
+        auto& highest = m_highestPredecessorLevel[dependent];
+        // Layers only drop when a start is reset to 0; then the maximum is taken afresh.
+        highest =
+            value > old ? std::max(highest, value) : recomputeHighestPredecessorLevel(dependent);
+    }
 }
 
 void LevelWalk::assignLevels(std::size_t start) {
@@ -81,10 +150,17 @@ void LevelWalk::assignLevels(std::size_t start) {
         if (m_expandedIn[vertex] == m_walk)
             continue;
         m_expandedIn[vertex] = m_walk;
-        for (std::size_t successor : successors(vertex)) {
-            std::int64_t current = level(successor);
-            assign(successor, std::max(highestPredecessorLevel(successor) + 1, current));
-            m_queue.push_back(successor);
+        for (std::size_t index = m_successorStart[vertex]; index < m_successorStart[vertex + 1];
+             ++index) {
+            std::size_t successor = m_successors[index];
+            std::size_t slot = m_slotOf[successor];
+            std::int64_t raised = m_highestPredecessorLevel[successor] + 1;
+            if (raised > m_levels[slot])
+                assign(successor, raised);
+            m_assigned[slot] = true;
+            // A vertex expanded in this walk would only be skipped when it comes off the queue.
+            if (m_expandedIn[successor] != m_walk)
+                m_queue.push_back(successor);
         }
     }
 }

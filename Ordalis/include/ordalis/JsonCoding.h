@@ -149,23 +149,44 @@ private:
     std::string m_path;
 };
 
-/// Parses JSON text, refusing documents nested deeper than `maxDepth`.
+/// Whether the arrays and objects of `text` nest deeper than `maxDepth` (brackets inside strings
+/// do not count). One linear pass, so that the check costs nothing next to the parse.
+inline bool nestsDeeperThan(std::string_view text, std::size_t maxDepth)
+{
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+/// Parses JSON text, refusing documents nested deeper than `maxDepth`. The depth is checked
+/// before parsing rather than with a parser callback, whose bookkeeping is quadratic in the
+/// length of an array of objects.
 inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
                                                    std::size_t maxDepth = maxJsonDepth)
 {
-    bool tooDeep = false;
-    nlohmann::json::parser_callback_t limit = [&](int depth, nlohmann::json::parse_event_t,
-                                                  nlohmann::json&) {
-        if (static_cast<std::size_t>(depth) > maxDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
+    if (nestsDeeperThan(text, maxDepth))
+        return JsonError{JsonError::Kind::dataCorrupted, "",
+                         "nested deeper than " + std::to_string(maxDepth)};
     try {
-        nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), limit);
-        if (tooDeep)
-            return JsonError{JsonError::Kind::dataCorrupted, "",
-                             "nested deeper than " + std::to_string(maxDepth)};
-        return value;
+        return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& error) {
         return JsonError{JsonError::Kind::dataCorrupted, "", error.what()};
     }

@@ -59,6 +59,14 @@ TEST(JsonCoding, RefusesDeepNestingWithoutCrashing)
     EXPECT_TRUE(parseJson(std::string(200, '[') + std::string(200, ']')).ok());
 }
 
+TEST(JsonCoding, BracketsInStringsDoNotCountAsNesting)
+{
+    const std::string brackets(1000, '[');
+    auto result = parseJson("[\"\\\"" + brackets + "\", {\"k\": \"}}" + brackets + "\"}]");
+    ASSERT_TRUE(result.ok()) << result.error().description();
+    EXPECT_EQ(result->at(0).get<std::string>(), "\"" + brackets);
+}
+
 TEST(JsonCoding, WritingANonFiniteNumberFails)
 {
     auto result = encodeJson([] {

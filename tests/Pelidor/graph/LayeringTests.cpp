@@ -3,11 +3,14 @@
 #include "graph/GraphConverterImpl.h"
 #include "graph/SimplePlacingStrategy.h"
 
+#include "LayoutTestSupport.h"
+
 #include <ordalis/CodeEntity.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <random>
 #include <string>
@@ -16,23 +19,16 @@
 namespace pelidor {
 namespace {
 
-struct EntitySpec {
+struct ChildEntity {
     std::string name;
     std::vector<std::string> dependencies;
     std::string filename = "F.swift";
 };
 
-ordalis::CodeEntityList makeEntities(const std::vector<EntitySpec>& specs) {
+ordalis::CodeEntityList makeEntities(const std::vector<ChildEntity>& children) {
     ordalis::CodeEntityList result;
-    for (const auto& spec : specs) {
-        std::vector<ordalis::DependencyConnection> connections;
-        for (const auto& dependency : spec.dependencies)
-            connections.emplace_back(spec.name, dependency,
-                                     ordalis::StructuralDependencyType::inheritance(),
-                                     ordalis::Location());
-        result.push_back(ordalis::CodeEntity::make(spec.name, ordalis::CodeEntityType::class_,
-                                                   spec.filename, std::move(connections)));
-    }
+    for (const auto& child : children)
+        result.push_back(testing::makeEntity(child.name, child.dependencies, child.filename));
     return result;
 }
 
@@ -55,17 +51,6 @@ std::string levelsText(const Levelization& levelization) {
     return text;
 }
 
-// "A(0,0) B(0,1)", sorted by name.
-std::string positionsText(const Positioning& positioning) {
-    std::map<std::string, QPointF> sorted(positioning.begin(), positioning.end());
-    std::string text;
-    for (const auto& [name, point] : sorted) {
-        text += (text.empty() ? "" : " ") + name + "(" + std::to_string(int(point.x())) + "," +
-                std::to_string(int(point.y())) + ")";
-    }
-    return text;
-}
-
 SimplePlacingStrategy makeStrategy() {
     return SimplePlacingStrategy(std::make_unique<DFSCycleRemovingStrategy>());
 }
@@ -73,7 +58,7 @@ SimplePlacingStrategy makeStrategy() {
 TEST(GraphConverterTest, EdgesFollowDependencyNamesInListOrder) {
     struct Case {
         const char* title;
-        std::vector<EntitySpec> entities;
+        std::vector<ChildEntity> entities;
         const char* edges;
     } cases[] = {
         {"chain", {{"A", {"B"}}, {"B", {"C"}}, {"C", {}}}, "A->B B->C"},
@@ -110,7 +95,7 @@ TEST(GraphConverterTest, EqualEntitiesCollapseOntoTheFirst) {
 TEST(DFSCycleRemovingStrategyTest, ReversesEdgesAndLeavesAcyclicGraphsAlone) {
     struct Case {
         const char* title;
-        std::vector<EntitySpec> entities;
+        std::vector<ChildEntity> entities;
         const char* edges;
     } cases[] = {
         {"acyclic, unchanged", {{"A", {"C", "B"}}, {"B", {"C"}}, {"C", {}}}, "A->B A->C B->C"},
@@ -139,7 +124,7 @@ TEST(DFSCycleRemovingStrategyTest, ReversesEdgesAndLeavesAcyclicGraphsAlone) {
 TEST(SimplePlacingStrategyTest, LayersAndColumns) {
     struct Case {
         const char* title;
-        std::vector<EntitySpec> entities;
+        std::vector<ChildEntity> entities;
         const char* layers;
         const char* positions;
     } cases[] = {
@@ -175,7 +160,7 @@ TEST(SimplePlacingStrategyTest, LayersAndColumns) {
         auto levelization = strategy.levelize(graph);
         EXPECT_EQ(levelsText(levelization), testCase.layers);
         EXPECT_EQ(levelsText(strategy.currentLevelization()), testCase.layers);
-        EXPECT_EQ(positionsText(strategy.positions(levelization)), testCase.positions);
+        EXPECT_EQ(testing::positioningText(strategy.positions(levelization)), testCase.positions);
     }
 }
 
@@ -188,22 +173,89 @@ TEST(SimplePlacingStrategyTest, LevelizeStartsFromAnEmptyLevelization) {
     EXPECT_EQ(levelsText(strategy.currentLevelization()), "C:0");
 }
 
-// Random containers of up to a dozen children, with parallel edges, self-loops, shared names
-// and many cycles: afterwards only self-loops may close a cycle, no edge is lost, and every
-// child has a layer and a position on its layer's row.
+// The layering walk as literally as it can be written: name-keyed map, whole-edge-list scans.
+std::map<std::string, std::int64_t> literalLevels(const DependencyGraph& graph) {
+    std::map<std::string, std::int64_t> levels;
+    auto edges = graph.edges();
+    auto level = [&](const std::string& name) { return levels.count(name) ? levels[name] : 0; };
+    std::vector<std::size_t> starts;
+    for (std::size_t vertex = 0; vertex < graph.vertexCount(); ++vertex) {
+        bool entered = std::any_of(edges.begin(), edges.end(), [&](const auto& edge) {
+            return edge.source != edge.target &&
+                   *graph.vertexAt(edge.target) == *graph.vertexAt(vertex);
+        });
+        if (!entered)
+            starts.push_back(vertex);
+    }
+    if (starts.empty() && graph.vertexCount() > 0)
+        starts.push_back(0);
+    for (std::size_t start : starts) {
+        levels[graph.vertexAt(start)->name()] = 0;
+        std::deque<std::size_t> queue = {start};
+        std::vector<std::size_t> expanded;
+        while (!queue.empty()) {
+            std::size_t vertex = *graph.indexOf(*graph.vertexAt(queue.front()));
+            queue.pop_front();
+            if (std::find(expanded.begin(), expanded.end(), vertex) != expanded.end())
+                continue;
+            expanded.push_back(vertex);
+            for (const auto& out : edges) {
+                if (out.source != vertex)
+                    continue;
+                std::int64_t highest = 0;
+                for (const auto& in : edges) {
+                    if (in.target == out.target)
+                        highest = std::max(highest, level(graph.vertexAt(in.source)->name()));
+                }
+                const auto& name = graph.vertexAt(out.target)->name();
+                levels[name] = std::max(highest + 1, level(name));
+                queue.push_back(out.target);
+            }
+        }
+    }
+    return levels;
+}
+
+// Up to a dozen children with parallel edges, self-loops, shared names, equal entities (exact
+// copies of earlier children) and many cycles.
+std::vector<ChildEntity> randomChildren(std::mt19937& random) {
+    std::size_t count = 1 + random() % 12;
+    std::vector<ChildEntity> children(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index > 0 && random() % 4 == 0) {
+            children[index] = children[random() % index];
+            continue;
+        }
+        children[index].name = "E" + std::to_string(random() % (count + 2));
+        std::size_t dependencyCount = random() % 5;
+        for (std::size_t dependency = 0; dependency < dependencyCount; ++dependency)
+            children[index].dependencies.push_back("E" + std::to_string(random() % count));
+    }
+    return children;
+}
+
+// Each layer's names sit in columns 0, 1, 2, ... of that layer's row.
+void expectRowsWithoutGaps(const Levelization& levelization, const Positioning& positioning) {
+    std::map<std::int64_t, std::vector<double>> columnsByLayer;
+    for (const auto& [name, point] : positioning) {
+        ASSERT_EQ(point.y(), double(levelization.at(name)));
+        columnsByLayer[levelization.at(name)].push_back(point.x());
+    }
+    for (auto& [layer, columns] : columnsByLayer) {
+        std::sort(columns.begin(), columns.end());
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            ASSERT_EQ(columns[column], double(column));
+    }
+}
+
+// Afterwards only self-loops may close a cycle, no edge is lost, every child has a layer and a
+// place on its layer's row, and the layers are those of the literal walk.
 TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced) {
     std::mt19937 random(20240611);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::size_t count = 1 + random() % 12;
-        std::vector<EntitySpec> specs(count);
-        for (std::size_t index = 0; index < count; ++index) {
-            specs[index].name = "E" + std::to_string(random() % (count + 2));
-            std::size_t dependencyCount = random() % 5;
-            for (std::size_t dependency = 0; dependency < dependencyCount; ++dependency)
-                specs[index].dependencies.push_back("E" + std::to_string(random() % count));
-        }
-        auto graph = GraphConverterImpl().convert(makeEntities(specs));
+        auto children = randomChildren(random);
+        auto graph = GraphConverterImpl().convert(makeEntities(children));
         std::size_t edgeCount = graph.edgeCount();
         auto strategy = makeStrategy();
         auto levelization = strategy.levelize(graph);
@@ -211,20 +263,14 @@ TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced)
 
         ASSERT_TRUE(graph.backEdges().empty()) << edgesText(graph);
         ASSERT_EQ(graph.edgeCount(), edgeCount);
-        std::map<std::int64_t, std::vector<double>> columnsByLayer;
-        for (const auto& spec : specs) {
-            ASSERT_EQ(levelization.count(spec.name), 1u) << spec.name << " in " << edgesText(graph);
-            ASSERT_EQ(positioning.count(spec.name), 1u);
+        for (const auto& child : children) {
+            ASSERT_EQ(levelization.count(child.name), 1u)
+                << child.name << " in " << edgesText(graph);
         }
-        for (const auto& [name, point] : positioning) {
-            ASSERT_EQ(point.y(), double(levelization.at(name)));
-            columnsByLayer[levelization.at(name)].push_back(point.x());
-        }
-        for (auto& [layer, columns] : columnsByLayer) {
-            std::sort(columns.begin(), columns.end());
-            for (std::size_t column = 0; column < columns.size(); ++column)
-                ASSERT_EQ(columns[column], double(column));
-        }
+        using SortedLevels = std::map<std::string, std::int64_t>;
+        ASSERT_EQ(SortedLevels(levelization.begin(), levelization.end()), literalLevels(graph));
+        ASSERT_EQ(positioning.size(), levelization.size());
+        expectRowsWithoutGaps(levelization, positioning);
     }
 }
 

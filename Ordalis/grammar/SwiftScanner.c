@@ -1,0 +1,12 @@
+/* The grammar's external scanner, compiled through this file so that its state allocation asks
+ * for one element: the pinned release allocates zero (calloc(0, ...)) and then writes the state,
+ * a heap overflow that sanitizers rightly report. */
+#include <stdlib.h>
+
+static void* ordalis_scanner_calloc(size_t count, size_t size)
+{
+    return calloc(count == 0 ? 1 : count, size);
+}
+
+#define calloc ordalis_scanner_calloc
+#include "scanner.c"

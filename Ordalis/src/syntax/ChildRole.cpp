@@ -1,0 +1,101 @@
+#include "syntax/ChildRole.h"
+
+namespace ordalis::syntax {
+
+std::string_view childRoleName(ChildRole role) {
+    switch (role) {
+    case ChildRole::None:
+        return "none";
+    case ChildRole::Name:
+        return "name";
+    case ChildRole::Keyword:
+        return "keyword";
+    case ChildRole::Attributes:
+        return "attributes";
+    case ChildRole::Modifiers:
+        return "modifiers";
+    case ChildRole::GenericParameterClause:
+        return "genericParameterClause";
+    case ChildRole::InheritanceClause:
+        return "inheritanceClause";
+    case ChildRole::GenericWhereClause:
+        return "genericWhereClause";
+    case ChildRole::GenericArgumentClause:
+        return "genericArgumentClause";
+    case ChildRole::MemberBlock:
+        return "memberBlock";
+    case ChildRole::Body:
+        return "body";
+    case ChildRole::Signature:
+        return "signature";
+    case ChildRole::ParameterClause:
+        return "parameterClause";
+    case ChildRole::ReturnClause:
+        return "returnClause";
+    case ChildRole::Bindings:
+        return "bindings";
+    case ChildRole::Pattern:
+        return "pattern";
+    case ChildRole::TypeAnnotation:
+        return "typeAnnotation";
+    case ChildRole::Initializer:
+        return "initializer";
+    case ChildRole::Accessors:
+        return "accessors";
+    case ChildRole::Type:
+        return "type";
+    case ChildRole::BaseType:
+        return "baseType";
+    case ChildRole::KeyType:
+        return "keyType";
+    case ChildRole::ValueType:
+        return "valueType";
+    case ChildRole::WrappedType:
+        return "wrappedType";
+    case ChildRole::ReturnType:
+        return "returnType";
+    case ChildRole::LeftType:
+        return "leftType";
+    case ChildRole::RightType:
+        return "rightType";
+    case ChildRole::ExtendedType:
+        return "extendedType";
+    case ChildRole::Elements:
+        return "elements";
+    case ChildRole::Parameters:
+        return "parameters";
+    case ChildRole::FirstName:
+        return "firstName";
+    case ChildRole::SecondName:
+        return "secondName";
+    case ChildRole::DefaultValue:
+        return "defaultValue";
+    case ChildRole::AssociatedValue:
+        return "associatedValue";
+    case ChildRole::RawValue:
+        return "rawValue";
+    case ChildRole::Requirements:
+        return "requirements";
+    case ChildRole::Arguments:
+        return "arguments";
+    case ChildRole::CalledExpression:
+        return "calledExpression";
+    case ChildRole::TrailingClosure:
+        return "trailingClosure";
+    case ChildRole::Base:
+        return "base";
+    case ChildRole::Expression:
+        return "expression";
+    case ChildRole::Label:
+        return "label";
+    case ChildRole::Captures:
+        return "captures";
+    case ChildRole::Specifier:
+        return "specifier";
+    case ChildRole::Detail:
+        return "detail";
+    }
+    return "none";
+}
+
+} // namespace ordalis::syntax

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ordalis::syntax {
+
+/// Prepares Swift source for tree-sitter-swift 0.7.1, which loses declarations around `#if`
+/// inside type bodies and marks a Void argument `f(())` as missing text. It blanks (overwrites
+/// with spaces) each `#if`, `#elseif`, `#else` and `#endif` directive line, so that every branch
+/// parses as ordinary code, and each Void argument `()` (with its label and the comma that
+/// separates it). Line breaks and all other bytes stay, so offsets and lines are those of the
+/// source. Directives inside string literals and comments are left alone. Lone CR line ends
+/// become LF for the parser, whose statement separation only knows LF.
+class SourcePreparer {
+public:
+    /// A blanked byte range [start, end) of the source.
+    struct Span {
+        std::uint32_t start = 0;
+        std::uint32_t end = 0;
+    };
+    struct Prepared {
+        std::string text;
+        std::vector<Span> blanked; ///< in source order, not overlapping
+    };
+
+    /// Prepares `source` (whose size fits 32 bits). Never fails; unterminated strings and
+    /// comments end at the end of the text.
+    static Prepared prepare(std::string_view source);
+};
+
+} // namespace ordalis::syntax

@@ -1,0 +1,452 @@
+// Dispatch of shaping by context and grammar, and the parts that declarations share:
+// attributes, modifiers, inheritance clauses, parameter and return clauses.
+#include "syntax/TreeBuilder.h"
+
+#include "syntax/TreeBuilderKids.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace ordalis::syntax {
+
+namespace {
+
+bool isTypeGrammar(Grammar grammar) {
+    switch (grammar) {
+    case Grammar::UserType:
+    case Grammar::TypeIdentifier:
+    case Grammar::ArrayType:
+    case Grammar::DictionaryType:
+    case Grammar::OptionalType:
+    case Grammar::TupleType:
+    case Grammar::FunctionType:
+    case Grammar::OpaqueType:
+    case Grammar::ExistentialType:
+    case Grammar::ProtocolCompositionType:
+    case Grammar::Metatype:
+    case Grammar::SuppressedConstraint:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Attributes the compiler itself defines; any other attribute names a type (a property
+// wrapper, result builder, global actor or macro).
+constexpr std::string_view builtinAttributes[] = {
+    "available",
+    "objc",
+    "nonobjc",
+    "objcMembers",
+    "escaping",
+    "autoclosure",
+    "discardableResult",
+    "inlinable",
+    "inline",
+    "usableFromInline",
+    "frozen",
+    "main",
+    "testable",
+    "IBAction",
+    "IBOutlet",
+    "IBDesignable",
+    "IBInspectable",
+    "IBSegueAction",
+    "GKInspectable",
+    "NSManaged",
+    "NSCopying",
+    "UIApplicationMain",
+    "NSApplicationMain",
+    "dynamicMemberLookup",
+    "dynamicCallable",
+    "propertyWrapper",
+    "resultBuilder",
+    "requires_stored_property_inits",
+    "warn_unqualified_access",
+    "convention",
+    "noescape",
+    "unknown",
+    "preconcurrency",
+    "Sendable",
+    "unchecked",
+    "retroactive",
+    "backDeployed",
+    "attached",
+    "freestanding",
+    "differentiable",
+    "derivative",
+    "transpose",
+    "noDerivative",
+    "exclusivity",
+    "storageRestrictions",
+    "globalActor",
+    "unsafe",
+    "safe",
+    "isolated",
+    "nonexhaustive",
+    "specialize",
+    "implementation",
+    "objcImplementation",
+    "lifetime",
+};
+
+bool isBuiltinAttribute(std::string_view name) {
+    if (!name.empty() && name.front() == '_')
+        return true;
+    return std::find(std::begin(builtinAttributes), std::end(builtinAttributes), name) !=
+           std::end(builtinAttributes);
+}
+
+} // namespace
+
+void TreeBuilder::shape(TSNode ts, Context context) {
+    if (context == Context::Token) {
+        while (ts_node_child_count(ts) == 1)
+            ts = ts_node_child(ts, 0);
+        if (isLeaf(ts))
+            makeToken(ts);
+        else
+            shapeDefault(ts, SyntaxKind::Unknown);
+        return;
+    }
+    if (ts_node_symbol(ts) == TSSymbol(-1)) { // ERROR
+        setKind(SyntaxKind::Error);
+        m_storage.nodes[m_current].grammarType = "ERROR";
+        if (isLeaf(ts))
+            add(ts, ChildRole::None, Context::Token);
+        else
+            shapeDefault(ts, SyntaxKind::Error);
+        return;
+    }
+    Grammar grammar = grammarOf(ts);
+    if (context == Context::Expr && isTypeGrammar(grammar)) {
+        shapeTypeAsExpression(ts, grammar);
+        return;
+    }
+    if (context == Context::Pattern &&
+        (grammar == Grammar::Pattern || grammar == Grammar::SimpleIdentifier ||
+         grammar == Grammar::WildcardPattern)) {
+        shapePattern(ts);
+        return;
+    }
+    if (context == Context::Type &&
+        (grammar == Grammar::SimpleIdentifier || grammar == Grammar::Identifier)) {
+        shapeUserType(ts, false);
+        return;
+    }
+    if (shapeDeclaration(ts, grammar) || shapeDeclarationPart(ts, grammar) ||
+        shapeType(ts, grammar) || shapeExpression(ts, grammar))
+        return;
+    if (isLeaf(ts))
+        makeToken(ts);
+    else
+        shapeDefault(ts, SyntaxKind::Unknown);
+}
+
+bool TreeBuilder::shapeDeclarationPart(TSNode ts, Grammar grammar) {
+    switch (grammar) {
+    case Grammar::Attribute:
+        shapeAttribute(ts);
+        return true;
+    case Grammar::TypeAnnotation:
+        shapeTypeAnnotation(ts);
+        return true;
+    case Grammar::Pattern:
+        shapePattern(ts);
+        return true;
+    case Grammar::FunctionBody:
+        shapeCodeBlock(ts);
+        return true;
+    case Grammar::ComputedProperty:
+    case Grammar::ProtocolPropertyRequirements:
+    case Grammar::WillsetDidsetBlock:
+        shapeAccessorBlock(ts);
+        return true;
+    case Grammar::TypeParameters:
+        shapeTypeParameters(ts);
+        return true;
+    case Grammar::TypeConstraints:
+        shapeTypeConstraints(ts);
+        return true;
+    case Grammar::InheritanceConstraint:
+    case Grammar::EqualityConstraint: {
+        setKind(grammar == Grammar::InheritanceConstraint ? SyntaxKind::ConformanceRequirement
+                                                          : SyntaxKind::SameTypeRequirement);
+        Kids kids(*this, ts);
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            if (kids[i].field == Field::ConstrainedType)
+                add(kids[i], ChildRole::LeftType, Context::Type);
+            else if (kids[i].field == Field::Name)
+                add(kids[i], ChildRole::RightType, Context::Type);
+            else
+                add(kids[i]);
+        }
+        return true;
+    }
+    case Grammar::TypeArguments:
+        shapeTypeArguments(ts);
+        return true;
+    case Grammar::EnumTypeParameters:
+        shapeEnumCaseParameters(ts);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// `Attribute`: `@`, the name (a type for custom attributes, a token for built-in ones), then
+// the arguments as they come.
+void TreeBuilder::shapeAttribute(TSNode ts) {
+    setKind(SyntaxKind::Attribute);
+    Kids kids(*this, ts);
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        const Kid& kid = kids[i];
+        if (kid.grammar == Grammar::UserType && i <= 1) {
+            bool builtin =
+                ts_node_named_child_count(kid.node) == 1 && isBuiltinAttribute(textOf(kid.node));
+            add(kid, ChildRole::Name, builtin ? Context::Token : Context::Type);
+        } else {
+            add(kid);
+        }
+    }
+}
+
+void TreeBuilder::addAttributesAndModifiers(const Kids& kids, std::size_t from, std::size_t to) {
+    bool inModifiers = false;
+    bool anyList = false;
+    for (std::size_t i = from; i < to && i < kids.size(); ++i) {
+        if (kids[i].grammar == Grammar::Modifiers) {
+            addModifierItems(kids[i].node, inModifiers, anyList);
+            continue;
+        }
+        // A bare modifier keyword outside the list (`indirect`, `final`, `convenience`).
+        TSNode kid = kids[i].node;
+        if (!inModifiers) {
+            if (anyList)
+                close();
+            open(SyntaxKind::ModifierList, ChildRole::Modifiers);
+            inModifiers = anyList = true;
+        }
+        open(SyntaxKind::DeclModifier);
+        add(kid, ChildRole::Name, Context::Token);
+        close();
+    }
+    if (anyList)
+        close();
+}
+
+// The elements of one `modifiers` node: attributes before the first modifier form the
+// `AttributeList`; modifiers (and any attribute after them) the `ModifierList`.
+void TreeBuilder::addModifierItems(TSNode modifiers, bool& inModifiers, bool& anyList) {
+    Kids kids(*this, modifiers);
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        const Kid& kid = kids[i];
+        bool attribute = kid.grammar == Grammar::Attribute;
+        if (!anyList || (!attribute && !inModifiers)) {
+            if (anyList)
+                close();
+            open(attribute ? SyntaxKind::AttributeList : SyntaxKind::ModifierList,
+                 attribute ? ChildRole::Attributes : ChildRole::Modifiers);
+            anyList = true;
+            inModifiers = !attribute;
+        }
+        if (attribute) {
+            add(kid);
+            continue;
+        }
+        open(SyntaxKind::DeclModifier);
+        if (isLeaf(kid.node)) {
+            add(kid, ChildRole::Name, Context::Token);
+        } else {
+            Kids parts(*this, kid.node);
+            for (std::size_t p = 0; p < parts.size(); ++p)
+                add(parts[p], p == 0 ? ChildRole::Name : ChildRole::None, Context::Token);
+        }
+        close();
+    }
+}
+
+// `: A, B & C` where `kids[index]` is the colon; leaves `index` on the last kid taken.
+void TreeBuilder::addInheritanceClause(const Kids& kids, std::size_t& index) {
+    open(SyntaxKind::InheritanceClause, ChildRole::InheritanceClause);
+    add(kids[index]);
+    open(SyntaxKind::InheritedTypeList, ChildRole::Elements);
+    std::size_t i = index + 1;
+    auto typeOf = [&](std::size_t k) {
+        Kids specifier(*this, kids[k].node);
+        std::size_t found = specifier.findField(Field::InheritsFrom);
+        if (found < specifier.size())
+            add(specifier[found], ChildRole::Type, Context::Type);
+        else
+            add(kids[k], ChildRole::Type, Context::Type);
+    };
+    while (i < kids.size() && kids[i].grammar == Grammar::InheritanceSpecifier) {
+        open(SyntaxKind::InheritedType);
+        bool composition = i + 1 < kids.size() && kids[i + 1].grammar == Grammar::Ampersand;
+        if (composition) {
+            open(SyntaxKind::CompositionType, ChildRole::Type);
+            open(SyntaxKind::CompositionTypeElementList, ChildRole::Elements);
+            while (i < kids.size() && kids[i].grammar == Grammar::InheritanceSpecifier) {
+                open(SyntaxKind::CompositionTypeElement);
+                typeOf(i);
+                bool more = i + 1 < kids.size() && kids[i + 1].grammar == Grammar::Ampersand;
+                if (more)
+                    add(kids[++i]);
+                close();
+                ++i;
+                if (!more)
+                    break;
+            }
+            close();
+            close();
+        } else {
+            typeOf(i++);
+        }
+        bool comma = i < kids.size() && kids[i].grammar == Grammar::Comma;
+        if (comma)
+            add(kids[i++]);
+        close();
+        if (!comma)
+            break;
+    }
+    close();
+    close();
+    index = i - 1;
+}
+
+// `(a: A, b: B = x)` where `kids[index]` is `(`; leaves `index` after the `)`.
+void TreeBuilder::addParameterClause(const Kids& kids, std::size_t& index, ChildRole role) {
+    open(SyntaxKind::ParameterClause, role);
+    add(kids[index++]);
+    open(SyntaxKind::FunctionParameterList, ChildRole::Parameters);
+    while (index < kids.size() && kids[index].grammar != Grammar::RightParen) {
+        if (kids[index].grammar == Grammar::Parameter)
+            addFunctionParameter(kids, index);
+        else
+            add(kids[index++]);
+    }
+    close();
+    if (index < kids.size())
+        add(kids[index++]);
+    close();
+}
+
+// One parameter, then its default value and comma, which the grammar puts beside it.
+void TreeBuilder::addFunctionParameter(const Kids& kids, std::size_t& index) {
+    open(SyntaxKind::FunctionParameter);
+    {
+        Kids parts(*this, kids[index].node);
+        std::size_t colon = parts.find(Grammar::Colon);
+        bool first = true;
+        for (std::size_t p = 0; p < colon && p < parts.size(); ++p) {
+            const Kid& part = parts[p];
+            if (part.grammar == Grammar::Attribute || part.grammar == Grammar::Modifiers) {
+                open(SyntaxKind::AttributeList, ChildRole::Attributes);
+                add(part);
+                close();
+            } else if (part.field == Field::ExternalName || part.field == Field::Name) {
+                add(part, first ? ChildRole::FirstName : ChildRole::SecondName, Context::Token);
+                first = false;
+            } else {
+                add(part);
+            }
+        }
+        if (colon < parts.size()) {
+            add(parts[colon]);
+            std::size_t end = parts.size();
+            if (end > colon + 1 && parts[end - 1].grammar == Grammar::Ellipsis)
+                --end;
+            addDecoratedType(parts, colon + 1, end, ChildRole::Type);
+            addAll(parts, end, parts.size());
+        }
+    }
+    ++index;
+    if (index + 1 < kids.size() && kids[index].grammar == Grammar::Equal) {
+        open(SyntaxKind::InitializerClause, ChildRole::DefaultValue);
+        add(kids[index]);
+        add(kids[index + 1], ChildRole::Expression, Context::Expr);
+        close();
+        index += 2;
+    }
+    if (index < kids.size() && kids[index].grammar == Grammar::Comma)
+        add(kids[index++]);
+    close();
+}
+
+// `-> T` where `kids[index]` is the arrow; leaves `index` after the type.
+void TreeBuilder::addReturnClause(const Kids& kids, std::size_t& index) {
+    open(SyntaxKind::ReturnClause, ChildRole::ReturnClause);
+    add(kids[index++]);
+    std::size_t from = index;
+    while (index < kids.size() && kids[index].grammar == Grammar::TypeModifiers)
+        ++index;
+    if (index < kids.size())
+        ++index;
+    if (index < kids.size() && kids[index].grammar == Grammar::Bang)
+        ++index;
+    addDecoratedType(kids, from, index, ChildRole::Type);
+    close();
+}
+
+// A type with what the grammar writes beside it: attributes and specifiers before it
+// (`@escaping`, `inout`) make an `AttributedType`, a `!` after it an implicitly unwrapped
+// optional.
+void TreeBuilder::addDecoratedType(const Kids& kids, std::size_t from, std::size_t to,
+                                   ChildRole role) {
+    std::size_t type = to;
+    for (std::size_t i = from; i < to; ++i) {
+        Grammar grammar = kids[i].grammar;
+        if (grammar != Grammar::TypeModifiers && grammar != Grammar::ParameterModifiers &&
+            grammar != Grammar::Bang)
+            type = i;
+    }
+    if (type == to) {
+        addAll(kids, from, to);
+        return;
+    }
+    bool bang = type + 1 < to && kids[type + 1].grammar == Grammar::Bang;
+    bool decorated = type > from;
+    if (bang)
+        open(SyntaxKind::ImplicitlyUnwrappedOptionalType, role);
+    if (decorated) {
+        open(SyntaxKind::AttributedType, bang ? ChildRole::WrappedType : role);
+        bool inAttributes = false;
+        for (std::size_t i = from; i < type; ++i) {
+            Kids modifiers(*this, kids[i].node);
+            for (std::size_t m = 0; m < modifiers.size(); ++m) {
+                TSNode node = modifiers[m].node;
+                while (ts_node_child_count(node) == 1)
+                    node = ts_node_child(node, 0);
+                std::string_view text = textOf(node);
+                bool attribute = !text.empty() && text.front() == '@';
+                if (attribute != inAttributes) {
+                    if (inAttributes)
+                        close();
+                    else
+                        open(SyntaxKind::AttributeList, ChildRole::Attributes);
+                    inAttributes = attribute;
+                }
+                if (attribute && ts_node_child_count(node) == 0) {
+                    open(SyntaxKind::Attribute);
+                    add(node, ChildRole::Name, Context::Token);
+                    close();
+                } else {
+                    add(node, attribute ? ChildRole::None : ChildRole::Specifier,
+                        attribute ? Context::Default : Context::Token);
+                }
+            }
+        }
+        if (inAttributes)
+            close();
+        add(kids[type], ChildRole::BaseType, Context::Type);
+        close();
+    } else {
+        add(kids[type], bang ? ChildRole::WrappedType : role, Context::Type);
+    }
+    if (bang) {
+        add(kids[type + 1]);
+        close();
+    }
+}
+
+} // namespace ordalis::syntax
