@@ -75,12 +75,6 @@ DependencyVisitor::EntityPtr DependencyVisitor::globalEntity() {
     return m_global;
 }
 
-DependencyVisitor::EntityPtr DependencyVisitor::appendGlobalEntity() {
-    EntityPtr global = globalEntity();
-    m_result.push_back(global);
-    return global;
-}
-
 DependencyVisitor::EntityPtr
 DependencyVisitor::appendEntity(const std::string& name, CodeEntityType type,
                                 const syntax::SyntaxNode& declaration) {
