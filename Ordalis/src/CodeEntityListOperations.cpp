@@ -4,6 +4,7 @@
 
 #include <utf8proc.h>
 
+#include <cctype>
 #include <string_view>
 #include <unordered_set>
 
@@ -51,10 +52,29 @@ static void removeAll(std::string& text, std::string_view pattern) {
         text.erase(at, pattern.size());
 }
 
-/// The called name without initializer suffixes and white space.
+/// Whether `c` can continue a Swift identifier (every byte of a non-ASCII character counts).
+static bool continuesIdentifier(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || std::isalnum(byte) || c == '_';
+}
+
+/// Removes each `.init` that is a whole member name, so `Foo.init` names Foo while
+/// `Foo.initialize` keeps its member rather than becoming "Fooialize".
+static void removeInitializers(std::string& text) {
+    constexpr std::string_view member = ".init";
+    for (auto at = text.find(member); at != std::string::npos; at = text.find(member, at)) {
+        const std::size_t end = at + member.size();
+        if (end < text.size() && continuesIdentifier(text[end]))
+            at = end;
+        else
+            text.erase(at, member.size());
+    }
+}
+
+/// The called name without initializer members and white space.
 static std::string cleanedCallName(std::string_view name) {
     std::string text(name);
-    removeAll(text, ".init");
+    removeInitializers(text);
     removeAll(text, " ");
     removeAll(text, "\n");
     removeAll(text, "\t");
