@@ -89,6 +89,8 @@ constexpr NamedGrammar grammarNames[] = {
     {"throws", true, Grammar::Throws},
     {"wildcard_pattern", true, Grammar::WildcardPattern},
     {"ERROR", true, Grammar::Error},
+    {"comment", true, Grammar::Comment},
+    {"multiline_comment", true, Grammar::Comment},
     {"(", false, Grammar::LeftParen},
     {")", false, Grammar::RightParen},
     {"[", false, Grammar::LeftBracket},

@@ -86,6 +86,7 @@ enum class Grammar : std::uint8_t {
     Throws,
     WildcardPattern,
     Error,
+    Comment, ///< `comment` and `multiline_comment`: trivia, not tokens
     // Anonymous tokens
     LeftParen,
     RightParen,

@@ -186,6 +186,8 @@ std::string_view syntaxKindName(SyntaxKind kind) {
         return "TypeExpr";
     case SyntaxKind::ArrayExpr:
         return "ArrayExpr";
+    case SyntaxKind::OptionalChainingExpr:
+        return "OptionalChainingExpr";
     case SyntaxKind::DictionaryExpr:
         return "DictionaryExpr";
     }
@@ -230,6 +232,7 @@ bool isExprKind(SyntaxKind kind) {
     case SyntaxKind::SuperExpr:
     case SyntaxKind::TypeExpr:
     case SyntaxKind::ArrayExpr:
+    case SyntaxKind::OptionalChainingExpr:
     case SyntaxKind::DictionaryExpr:
         return true;
     default:

@@ -110,6 +110,7 @@ enum class SyntaxKind : std::uint8_t {
     SuperExpr,
     TypeExpr,
     ArrayExpr,
+    OptionalChainingExpr, ///< `base?` of `base?.member`
     DictionaryExpr,
 };
 

@@ -65,8 +65,8 @@ void appendQuoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendOpening(std::string& out, const SyntaxNode& node) {
-    if (node.role() != ChildRole::None)
+void appendOpening(std::string& out, const SyntaxNode& node, bool withRole) {
+    if (withRole && node.role() != ChildRole::None)
         out.append(childRoleName(node.role())).append(":");
     if (node.isToken()) {
         if (node.isMissing())
@@ -111,7 +111,7 @@ std::string SyntaxTree::dump(const SyntaxNode& node, bool multiline) {
                 out += ' ';
         }
         first = false;
-        appendOpening(out, entry.node);
+        appendOpening(out, entry.node, entry.depth > 0);
         if (entry.node.isToken())
             continue;
         pending.push_back({entry.node, true, entry.depth});

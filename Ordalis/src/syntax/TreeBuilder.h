@@ -118,7 +118,8 @@ private:
     void shapeTypeAnnotation(TSNode ts);
 
     void addAttributesAndModifiers(const Kids& kids, std::size_t from, std::size_t to);
-    void addModifierItems(TSNode modifiers, bool& inModifiers, bool& anyList);
+    enum class ModifierState : std::uint8_t { None, Attributes, Modifiers };
+    void addModifierElement(TSNode element, bool attribute, ModifierState& state);
     void shapeAttribute(TSNode ts);
     void addInheritanceClause(const Kids& kids, std::size_t& index);
     void addParameterClause(const Kids& kids, std::size_t& index, ChildRole role);
@@ -136,10 +137,12 @@ private:
     void shapeFunctionType(TSNode ts);
     void shapeOptionalType(TSNode ts);
     void shapeWrapping(TSNode ts, SyntaxKind kind, ChildRole innerRole);
+    void shapeArrayType(TSNode ts);
     void shapeComposition(TSNode ts);
     void shapeMetatype(TSNode ts);
 
     void shapeCall(TSNode ts, bool constructor);
+    void addCalledExpression(const Kids& kids, std::size_t suffix, ChildRole role);
     void addCallSuffix(TSNode suffix);
     void addValueArguments(TSNode arguments);
     void shapeNavigation(TSNode ts);

@@ -6,6 +6,8 @@
 
 #include "syntax/TreeBuilderKids.h"
 
+#include <algorithm>
+
 namespace ordalis::syntax {
 
 namespace {
@@ -101,7 +103,8 @@ void TreeBuilder::shapeTypeDeclaration(TSNode ts) {
         else if (kid.grammar == Grammar::TypeParameters)
             add(kid, ChildRole::GenericParameterClause);
         else if (kid.grammar == Grammar::Colon && i + 1 < kids.size() &&
-                 kids[i + 1].grammar == Grammar::InheritanceSpecifier)
+                 (kids[i + 1].grammar == Grammar::InheritanceSpecifier ||
+                  kids[i + 1].grammar == Grammar::Attribute))
             addInheritanceClause(kids, i);
         else if (kid.grammar == Grammar::TypeConstraints)
             add(kid, ChildRole::GenericWhereClause);
@@ -174,8 +177,16 @@ void TreeBuilder::shapeEnumCaseParameters(TSNode ts) {
                 add(kids[i++]);
                 break;
             }
-            if (kid.field == Field::Name) {
-                add(kid, ChildRole::Type, Context::Type);
+            if (kid.field == Field::Name || kid.grammar == Grammar::TypeModifiers ||
+                kid.grammar == Grammar::ParameterModifiers) {
+                std::size_t type = i;
+                while (type < kids.size() && kids[type].field != Field::Name)
+                    ++type;
+                std::size_t end = std::min(type + 1, kids.size());
+                if (end < kids.size() && kids[end].grammar == Grammar::Bang)
+                    ++end;
+                addDecoratedType(kids, i, end, ChildRole::Type);
+                i = end - 1;
             } else if (kid.grammar == Grammar::SimpleIdentifier ||
                        kid.grammar == Grammar::WildcardPattern) {
                 add(kid, first ? ChildRole::FirstName : ChildRole::SecondName, Context::Token);
@@ -486,7 +497,8 @@ void TreeBuilder::shapePattern(TSNode ts) {
         return;
     }
     Kids kids(*this, ts);
-    if (kids.size() == 1 && kids[0].field == Field::BoundIdentifier) {
+    if (kids.size() == 1 &&
+        (kids[0].field == Field::BoundIdentifier || kids[0].grammar == Grammar::SimpleIdentifier)) {
         setKind(SyntaxKind::IdentifierPattern);
         add(kids[0], ChildRole::Name, Context::Token);
     } else if (kids.size() == 1 && kids[0].grammar == Grammar::WildcardPattern) {

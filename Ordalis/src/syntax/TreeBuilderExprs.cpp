@@ -58,17 +58,31 @@ void TreeBuilder::shapeCall(TSNode ts, bool constructor) {
             if (!arguments.empty() && arguments[0].grammar == Grammar::LeftBracket) {
                 setKind(SyntaxKind::Unknown);
                 m_storage.nodes[m_current].grammarType = "subscript_call";
-                add(kids[0], ChildRole::Base, Context::Expr);
-                addAll(kids, 1, kids.size());
+                addCalledExpression(kids, suffix, ChildRole::Base);
+                addAll(kids, suffix, kids.size());
                 return;
             }
         }
     }
     setKind(SyntaxKind::FunctionCallExpr);
-    add(kids[0], ChildRole::CalledExpression, Context::Expr);
-    addAll(kids, 1, suffix);
+    addCalledExpression(kids, suffix, ChildRole::CalledExpression);
     addCallSuffix(kids[suffix].node);
     addAll(kids, suffix + 1, kids.size());
+}
+
+// The kids before the call suffix: the called expression, with `?` an optional chaining
+// (`handler?(x)`).
+void TreeBuilder::addCalledExpression(const Kids& kids, std::size_t suffix, ChildRole role) {
+    bool chained = suffix == 2 && kids[1].grammar == Grammar::Question;
+    if (chained) {
+        open(SyntaxKind::OptionalChainingExpr, role);
+        add(kids[0], ChildRole::Expression, Context::Expr);
+        add(kids[1], ChildRole::None, Context::Token);
+        close();
+        return;
+    }
+    add(kids[0], role, Context::Expr);
+    addAll(kids, 1, suffix);
 }
 
 // `(arguments) { trailing closure } label: { ... }`
@@ -126,7 +140,13 @@ void TreeBuilder::shapeNavigation(TSNode ts) {
     setKind(SyntaxKind::MemberAccessExpr);
     Kids kids(*this, ts);
     for (std::size_t i = 0; i < kids.size(); ++i) {
-        if (kids[i].field == Field::Target) {
+        bool chained = i + 1 < kids.size() && kids[i + 1].grammar == Grammar::Question;
+        if (kids[i].field == Field::Target && chained) {
+            open(SyntaxKind::OptionalChainingExpr, ChildRole::Base);
+            add(kids[i], ChildRole::Expression, Context::Expr);
+            add(kids[++i], ChildRole::None, Context::Token);
+            close();
+        } else if (kids[i].field == Field::Target) {
             add(kids[i], ChildRole::Base, Context::Expr);
         } else if (kids[i].grammar == Grammar::NavigationSuffix) {
             Kids parts(*this, kids[i].node);

@@ -20,11 +20,11 @@ public:
             return;
         do {
             TSNode child = ts_tree_cursor_current_node(&cursor);
-            if (ts_node_is_extra(child))
+            Grammar grammar = m_builder.grammarOf(child);
+            if (grammar == Grammar::Comment)
                 continue;
-            m_kids->push_back({child,
-                               m_builder.m_symbols.field(ts_tree_cursor_current_field_id(&cursor)),
-                               m_builder.grammarOf(child)});
+            Field field = m_builder.m_symbols.field(ts_tree_cursor_current_field_id(&cursor));
+            m_kids->push_back({child, field, grammar});
         } while (ts_tree_cursor_goto_next_sibling(&cursor));
     }
     ~Kids() { --m_builder.m_kidPoolUsed; }

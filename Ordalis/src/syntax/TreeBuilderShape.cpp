@@ -109,7 +109,7 @@ void TreeBuilder::shape(TSNode ts, Context context) {
             shapeDefault(ts, SyntaxKind::Unknown);
         return;
     }
-    if (ts_node_symbol(ts) == TSSymbol(-1)) { // ERROR
+    if (ts_node_symbol(ts) == TSSymbol(-1) && m_current != 0) { // ERROR
         setKind(SyntaxKind::Error);
         m_storage.nodes[m_current].grammarType = "ERROR";
         if (isLeaf(ts))
@@ -119,6 +119,12 @@ void TreeBuilder::shape(TSNode ts, Context context) {
         return;
     }
     Grammar grammar = grammarOf(ts);
+    if (m_current == 0 && grammar != Grammar::SourceFile) {
+        // The root is always the source file, also when the parser gave up on all of it.
+        setKind(SyntaxKind::SourceFile);
+        add(ts);
+        return;
+    }
     if (context == Context::Expr && isTypeGrammar(grammar)) {
         shapeTypeAsExpression(ts, grammar);
         return;
@@ -211,59 +217,45 @@ void TreeBuilder::shapeAttribute(TSNode ts) {
     }
 }
 
+// Attributes before the first modifier form the `AttributeList`; modifiers (and any attribute
+// after them) the `ModifierList`. The grammar keeps most of them in a `modifiers` node, some
+// (`indirect`, attributes of some declarations) beside it.
 void TreeBuilder::addAttributesAndModifiers(const Kids& kids, std::size_t from, std::size_t to) {
-    bool inModifiers = false;
-    bool anyList = false;
+    ModifierState state = ModifierState::None;
     for (std::size_t i = from; i < to && i < kids.size(); ++i) {
-        if (kids[i].grammar == Grammar::Modifiers) {
-            addModifierItems(kids[i].node, inModifiers, anyList);
+        if (kids[i].grammar != Grammar::Modifiers) {
+            addModifierElement(kids[i].node, kids[i].grammar == Grammar::Attribute, state);
             continue;
         }
-        // A bare modifier keyword outside the list (`indirect`, `final`, `convenience`).
-        TSNode kid = kids[i].node;
-        if (!inModifiers) {
-            if (anyList)
-                close();
-            open(SyntaxKind::ModifierList, ChildRole::Modifiers);
-            inModifiers = anyList = true;
-        }
-        open(SyntaxKind::DeclModifier);
-        add(kid, ChildRole::Name, Context::Token);
-        close();
+        Kids elements(*this, kids[i].node);
+        for (std::size_t e = 0; e < elements.size(); ++e)
+            addModifierElement(elements[e].node, elements[e].grammar == Grammar::Attribute, state);
     }
-    if (anyList)
+    if (state != ModifierState::None)
         close();
 }
 
-// The elements of one `modifiers` node: attributes before the first modifier form the
-// `AttributeList`; modifiers (and any attribute after them) the `ModifierList`.
-void TreeBuilder::addModifierItems(TSNode modifiers, bool& inModifiers, bool& anyList) {
-    Kids kids(*this, modifiers);
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        const Kid& kid = kids[i];
-        bool attribute = kid.grammar == Grammar::Attribute;
-        if (!anyList || (!attribute && !inModifiers)) {
-            if (anyList)
-                close();
-            open(attribute ? SyntaxKind::AttributeList : SyntaxKind::ModifierList,
-                 attribute ? ChildRole::Attributes : ChildRole::Modifiers);
-            anyList = true;
-            inModifiers = !attribute;
-        }
-        if (attribute) {
-            add(kid);
-            continue;
-        }
-        open(SyntaxKind::DeclModifier);
-        if (isLeaf(kid.node)) {
-            add(kid, ChildRole::Name, Context::Token);
-        } else {
-            Kids parts(*this, kid.node);
-            for (std::size_t p = 0; p < parts.size(); ++p)
-                add(parts[p], p == 0 ? ChildRole::Name : ChildRole::None, Context::Token);
-        }
-        close();
+void TreeBuilder::addModifierElement(TSNode element, bool attribute, ModifierState& state) {
+    if (state == ModifierState::None || (!attribute && state == ModifierState::Attributes)) {
+        if (state != ModifierState::None)
+            close();
+        open(attribute ? SyntaxKind::AttributeList : SyntaxKind::ModifierList,
+             attribute ? ChildRole::Attributes : ChildRole::Modifiers);
+        state = attribute ? ModifierState::Attributes : ModifierState::Modifiers;
     }
+    if (attribute) {
+        add(element);
+        return;
+    }
+    open(SyntaxKind::DeclModifier);
+    if (isLeaf(element)) {
+        add(element, ChildRole::Name, Context::Token);
+    } else {
+        Kids parts(*this, element);
+        for (std::size_t p = 0; p < parts.size(); ++p)
+            add(parts[p], p == 0 ? ChildRole::Name : ChildRole::None, Context::Token);
+    }
+    close();
 }
 
 // `: A, B & C` where `kids[index]` is the colon; leaves `index` on the last kid taken.
@@ -272,35 +264,51 @@ void TreeBuilder::addInheritanceClause(const Kids& kids, std::size_t& index) {
     add(kids[index]);
     open(SyntaxKind::InheritedTypeList, ChildRole::Elements);
     std::size_t i = index + 1;
-    auto typeOf = [&](std::size_t k) {
+    auto typeOf = [&](std::size_t k, ChildRole role) {
         Kids specifier(*this, kids[k].node);
         std::size_t found = specifier.findField(Field::InheritsFrom);
         if (found < specifier.size())
-            add(specifier[found], ChildRole::Type, Context::Type);
+            add(specifier[found], role, Context::Type);
         else
-            add(kids[k], ChildRole::Type, Context::Type);
+            add(kids[k], role, Context::Type);
     };
-    while (i < kids.size() && kids[i].grammar == Grammar::InheritanceSpecifier) {
+    auto startsType = [&](std::size_t k) {
+        return k < kids.size() && (kids[k].grammar == Grammar::InheritanceSpecifier ||
+                                   kids[k].grammar == Grammar::Attribute);
+    };
+    while (startsType(i)) {
         open(SyntaxKind::InheritedType);
-        bool composition = i + 1 < kids.size() && kids[i + 1].grammar == Grammar::Ampersand;
-        if (composition) {
-            open(SyntaxKind::CompositionType, ChildRole::Type);
-            open(SyntaxKind::CompositionTypeElementList, ChildRole::Elements);
-            while (i < kids.size() && kids[i].grammar == Grammar::InheritanceSpecifier) {
-                open(SyntaxKind::CompositionTypeElement);
-                typeOf(i);
-                bool more = i + 1 < kids.size() && kids[i + 1].grammar == Grammar::Ampersand;
-                if (more)
-                    add(kids[++i]);
-                close();
-                ++i;
-                if (!more)
-                    break;
-            }
+        if (kids[i].grammar == Grammar::Attribute) {
+            // `@unchecked Sendable`
+            open(SyntaxKind::AttributedType, ChildRole::Type);
+            open(SyntaxKind::AttributeList, ChildRole::Attributes);
+            while (i < kids.size() && kids[i].grammar == Grammar::Attribute)
+                add(kids[i++]);
             close();
+            if (i < kids.size() && kids[i].grammar == Grammar::InheritanceSpecifier)
+                typeOf(i++, ChildRole::BaseType);
             close();
         } else {
-            typeOf(i++);
+            bool composition = i + 1 < kids.size() && kids[i + 1].grammar == Grammar::Ampersand;
+            if (composition) {
+                open(SyntaxKind::CompositionType, ChildRole::Type);
+                open(SyntaxKind::CompositionTypeElementList, ChildRole::Elements);
+                while (i < kids.size() && kids[i].grammar == Grammar::InheritanceSpecifier) {
+                    open(SyntaxKind::CompositionTypeElement);
+                    typeOf(i, ChildRole::Type);
+                    bool more = i + 1 < kids.size() && kids[i + 1].grammar == Grammar::Ampersand;
+                    if (more)
+                        add(kids[++i]);
+                    close();
+                    ++i;
+                    if (!more)
+                        break;
+                }
+                close();
+                close();
+            } else {
+                typeOf(i++, ChildRole::Type);
+            }
         }
         bool comma = i < kids.size() && kids[i].grammar == Grammar::Comma;
         if (comma)

@@ -15,7 +15,7 @@ bool TreeBuilder::shapeType(TSNode ts, Grammar grammar) {
         shapeUserType(ts, false);
         return true;
     case Grammar::ArrayType:
-        shapeWrapping(ts, SyntaxKind::ArrayType, ChildRole::Type);
+        shapeArrayType(ts);
         return true;
     case Grammar::DictionaryType: {
         setKind(SyntaxKind::DictionaryType);
@@ -149,9 +149,22 @@ void TreeBuilder::shapeWrapping(TSNode ts, SyntaxKind kind, ChildRole innerRole)
         if (ts_node_is_named(kids[i].node))
             add(kids[i], innerRole, Context::Type);
         else
-            add(kids[i], kind == SyntaxKind::ArrayType ? ChildRole::None : ChildRole::Specifier,
-                Context::Token);
+            add(kids[i], ChildRole::Specifier, Context::Token);
     }
+}
+
+// `[Element]`; the element may carry attributes (`[@Sendable () -> Void]`).
+void TreeBuilder::shapeArrayType(TSNode ts) {
+    setKind(SyntaxKind::ArrayType);
+    Kids kids(*this, ts);
+    std::size_t from = 0;
+    if (from < kids.size() && kids[from].grammar == Grammar::LeftBracket)
+        add(kids[from++]);
+    std::size_t to = kids.size();
+    if (to > from && kids[to - 1].grammar == Grammar::RightBracket)
+        --to;
+    addDecoratedType(kids, from, to, ChildRole::Type);
+    addAll(kids, to, kids.size());
 }
 
 // `T?`, also `T??`: one optional type per question mark.

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace ordalis::syntax {
 namespace {
 
@@ -12,8 +18,184 @@ TEST(SwiftParserTests, ParsesAClassIntoItsDeclaration) {
     auto decl = tree->root().statements().at(0).as<ClassDecl>();
     ASSERT_TRUE(decl);
     EXPECT_EQ(decl.name().text(), "A");
+    EXPECT_EQ(decl.genericParameterClause().parameters().at(0).name().text(), "T");
     EXPECT_EQ(decl.inheritanceClause().inheritedTypes().size(), 2u);
     EXPECT_FALSE(tree->hasSyntaxErrors());
+    EXPECT_EQ(tree->root().fullText(), "class A<T>: B, P {}");
+}
+
+TEST(SwiftParserTests, TextThatIsNotUtf8IsAParseFailure) {
+    const std::string sources[] = {
+        "let a = \"\xff\"", "\xc0\xaf",         "\xed\xa0\x80", // overlong, surrogate
+        "let b = \xe2\x82", "\xf4\x90\x80\x80",                 // truncated, above U+10FFFF
+    };
+    SwiftParser parser;
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        auto tree = parser.parse(source);
+        ASSERT_FALSE(tree.ok());
+        EXPECT_EQ(tree.error().kind, ParseError::Kind::InvalidUtf8);
+    }
+    auto valid = parser.parse("let \xcf\x80 = \"\xe2\x82\xac\xf0\x9f\x98\x80\"");
+    ASSERT_TRUE(valid.ok());
+    EXPECT_FALSE(valid->hasSyntaxErrors());
+}
+
+TEST(SwiftParserTests, FileThatCannotBeReadIsAParseFailure) {
+    SwiftParser parser;
+    const std::filesystem::path paths[] = {"/nonexistent/Missing.swift",
+                                           std::filesystem::temp_directory_path()};
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.string());
+        auto tree = parser.parseFile(path);
+        ASSERT_FALSE(tree.ok());
+        EXPECT_EQ(tree.error().kind, ParseError::Kind::Unreadable);
+        EXPECT_NE(tree.error().message.find(path.string()), std::string::npos);
+    }
+}
+
+TEST(SwiftParserTests, ParsesAFile) {
+    auto path = std::filesystem::temp_directory_path() / "ordalis-swift-parser-test.swift";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "struct S {\r\n  let a: Int\r\n}\r\n";
+    }
+    SwiftParser parser;
+    auto tree = parser.parseFile(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(tree.ok());
+    auto decl = tree->root().statements().at(0).as<StructDecl>();
+    EXPECT_EQ(decl.members().at(0).line(), 2u);
+}
+
+// Recovered trees are walked like any other; every node's text lies within the source.
+TEST(SwiftParserTests, SyntaxErrorsGiveARecoveredTree) {
+    const std::string sources[] = {
+        "class {",
+        "func f( {",
+        "let = ",
+        "}}}} class A",
+        "struct S { var x: }",
+        "enum E { case }",
+        "x as? ",
+        "@",
+        "#if",
+        "f(((",
+        "\"unterminated",
+        "/* open",
+        "extension : {}",
+        "func f() -> { }",
+        "let x = [1, 2",
+        "import",
+    };
+    SwiftParser parser;
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        auto tree = parser.parse(source);
+        ASSERT_TRUE(tree.ok());
+        EXPECT_TRUE(tree->root());
+        std::vector<SyntaxNode> pending{tree->root()};
+        while (!pending.empty()) {
+            SyntaxNode node = pending.back();
+            pending.pop_back();
+            EXPECT_LE(node.fullStartOffset(), node.startOffset());
+            EXPECT_LE(node.startOffset(), node.endOffset());
+            EXPECT_LE(node.endOffset(), source.size());
+            EXPECT_GE(node.line(), 1u);
+            for (SyntaxNode child : node.children())
+                pending.push_back(child);
+        }
+        (void)tree->dump(true);
+    }
+}
+
+TEST(SwiftParserTests, VoidArgumentsAndDirectivesNoLongerBreakTheParse) {
+    SwiftParser parser;
+    SwiftParser unprepared(SwiftParser::Options{false});
+    const std::string sources[] = {
+        "f(())\ncompletion?(.success(()))\n",
+        "class C {\n  #if os(iOS)\n  func a() {}\n  #else\n  func b() {}\n  #endif\n  func c() "
+        "{}\n}\n",
+    };
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        EXPECT_TRUE(unprepared.parse(source)->hasSyntaxErrors());
+        auto tree = parser.parse(source);
+        ASSERT_TRUE(tree.ok());
+        EXPECT_FALSE(tree->hasSyntaxErrors());
+        EXPECT_EQ(tree->root().fullText(), std::string_view(source).substr(0, source.size() - 1));
+    }
+}
+
+// Declarations as "Kind name", for comparing the trees of the same file.
+class DeclarationCollector final : public SyntaxVisitor {
+public:
+    std::map<std::string, int> found;
+
+protected:
+    VisitAction add(const SyntaxNode& node, std::string_view name) {
+        ++found[std::string(syntaxKindName(node.kind())) + " " + std::string(name)];
+        return VisitAction::VisitChildren;
+    }
+    VisitAction visitClassDecl(const ClassDecl& n) override { return add(n, n.name().text()); }
+    VisitAction visitStructDecl(const StructDecl& n) override { return add(n, n.name().text()); }
+    VisitAction visitEnumDecl(const EnumDecl& n) override { return add(n, n.name().text()); }
+    VisitAction visitProtocolDecl(const ProtocolDecl& n) override {
+        return add(n, n.name().text());
+    }
+    VisitAction visitExtensionDecl(const ExtensionDecl& n) override {
+        return add(n, n.extendedType().trimmedText());
+    }
+    VisitAction visitTypealiasDecl(const TypealiasDecl& n) override {
+        return add(n, n.name().text());
+    }
+    VisitAction visitFunctionDecl(const FunctionDecl& n) override {
+        return add(n, n.name().text());
+    }
+    VisitAction visitInitializerDecl(const InitializerDecl& n) override { return add(n, "init"); }
+    VisitAction visitVariableDecl(const VariableDecl& n) override {
+        for (const PatternBinding& binding : n.bindings())
+            add(n, binding.pattern().trimmedText());
+        return VisitAction::VisitChildren;
+    }
+    VisitAction visitEnumCaseElement(const EnumCaseElement& n) override {
+        return add(n, n.name().text());
+    }
+};
+
+std::map<std::string, int> declarations(const SyntaxTree& tree) {
+    DeclarationCollector collector;
+    collector.walk(tree.root());
+    return collector.found;
+}
+
+// On a real project: every file parses, few have syntax errors, and the directive pre-pass
+// loses no declaration that the parse without it finds.
+TEST(SwiftParserTests, RealProjectParsesWithoutLosingDeclarations) {
+    std::filesystem::path corpus = PELIDOR_SHARED_CORPUS_DIR;
+    std::error_code error;
+    if (!std::filesystem::is_directory(corpus, error))
+        GTEST_SKIP() << "no shared corpus at " << corpus;
+    SwiftParser parser;
+    SwiftParser unprepared(SwiftParser::Options{false});
+    int files = 0;
+    int withErrors = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+        if (entry.path().extension() != ".swift")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        auto tree = parser.parseFile(entry.path());
+        auto plain = unprepared.parseFile(entry.path());
+        ASSERT_TRUE(tree.ok());
+        ASSERT_TRUE(plain.ok());
+        withErrors += tree->hasSyntaxErrors() ? 1 : 0;
+        auto with = declarations(*tree);
+        for (const auto& [declaration, count] : declarations(*plain))
+            EXPECT_GE(with[declaration], count) << declaration;
+    }
+    EXPECT_GT(files, 0);
+    EXPECT_LE(withErrors * 100, files * 3);
 }
 
 } // namespace

@@ -15,16 +15,8 @@ namespace {
 using testing::addSupernode;
 using testing::makeEntity;
 
-// "A(0,0) B(0,1)" sorted by name, or "none".
 std::string positioningText(const std::optional<Positioning>& positioning) {
-    if (!positioning)
-        return "none";
-    std::map<std::string, QPointF> sorted(positioning->begin(), positioning->end());
-    std::string text;
-    for (const auto& [name, point] : sorted)
-        text += (text.empty() ? "" : " ") + name + "(" + std::to_string(int(point.x())) + "," +
-                std::to_string(int(point.y())) + ")";
-    return text;
+    return positioning ? testing::positioningText(*positioning) : "none";
 }
 
 // M { A -> B { Inner }, B, S.swift: X -> Y, Y { Odd } }: every supernode is placed over its own

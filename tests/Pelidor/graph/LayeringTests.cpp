@@ -19,16 +19,16 @@
 namespace pelidor {
 namespace {
 
-struct EntitySpec {
+struct ChildEntity {
     std::string name;
     std::vector<std::string> dependencies;
     std::string filename = "F.swift";
 };
 
-ordalis::CodeEntityList makeEntities(const std::vector<EntitySpec>& specs) {
+ordalis::CodeEntityList makeEntities(const std::vector<ChildEntity>& children) {
     ordalis::CodeEntityList result;
-    for (const auto& spec : specs)
-        result.push_back(testing::makeEntity(spec.name, spec.dependencies, spec.filename));
+    for (const auto& child : children)
+        result.push_back(testing::makeEntity(child.name, child.dependencies, child.filename));
     return result;
 }
 
@@ -51,17 +51,6 @@ std::string levelsText(const Levelization& levelization) {
     return text;
 }
 
-// "A(0,0) B(0,1)", sorted by name.
-std::string positionsText(const Positioning& positioning) {
-    std::map<std::string, QPointF> sorted(positioning.begin(), positioning.end());
-    std::string text;
-    for (const auto& [name, point] : sorted) {
-        text += (text.empty() ? "" : " ") + name + "(" + std::to_string(int(point.x())) + "," +
-                std::to_string(int(point.y())) + ")";
-    }
-    return text;
-}
-
 SimplePlacingStrategy makeStrategy() {
     return SimplePlacingStrategy(std::make_unique<DFSCycleRemovingStrategy>());
 }
@@ -69,7 +58,7 @@ SimplePlacingStrategy makeStrategy() {
 TEST(GraphConverterTest, EdgesFollowDependencyNamesInListOrder) {
     struct Case {
         const char* title;
-        std::vector<EntitySpec> entities;
+        std::vector<ChildEntity> entities;
         const char* edges;
     } cases[] = {
         {"chain", {{"A", {"B"}}, {"B", {"C"}}, {"C", {}}}, "A->B B->C"},
@@ -106,7 +95,7 @@ TEST(GraphConverterTest, EqualEntitiesCollapseOntoTheFirst) {
 TEST(DFSCycleRemovingStrategyTest, ReversesEdgesAndLeavesAcyclicGraphsAlone) {
     struct Case {
         const char* title;
-        std::vector<EntitySpec> entities;
+        std::vector<ChildEntity> entities;
         const char* edges;
     } cases[] = {
         {"acyclic, unchanged", {{"A", {"C", "B"}}, {"B", {"C"}}, {"C", {}}}, "A->B A->C B->C"},
@@ -135,7 +124,7 @@ TEST(DFSCycleRemovingStrategyTest, ReversesEdgesAndLeavesAcyclicGraphsAlone) {
 TEST(SimplePlacingStrategyTest, LayersAndColumns) {
     struct Case {
         const char* title;
-        std::vector<EntitySpec> entities;
+        std::vector<ChildEntity> entities;
         const char* layers;
         const char* positions;
     } cases[] = {
@@ -171,7 +160,7 @@ TEST(SimplePlacingStrategyTest, LayersAndColumns) {
         auto levelization = strategy.levelize(graph);
         EXPECT_EQ(levelsText(levelization), testCase.layers);
         EXPECT_EQ(levelsText(strategy.currentLevelization()), testCase.layers);
-        EXPECT_EQ(positionsText(strategy.positions(levelization)), testCase.positions);
+        EXPECT_EQ(testing::positioningText(strategy.positions(levelization)), testCase.positions);
     }
 }
 
@@ -227,51 +216,61 @@ std::map<std::string, std::int64_t> literalLevels(const DependencyGraph& graph) 
     return levels;
 }
 
-// Random containers of up to a dozen children, with parallel edges, self-loops, shared names,
-// equal entities and many cycles: afterwards only self-loops may close a cycle, no edge is lost,
-// every child has a layer and a position on its layer's row, and the layers are those of the
-// literal walk.
+// Up to a dozen children with parallel edges, self-loops, shared names, equal entities (exact
+// copies of earlier children) and many cycles.
+std::vector<ChildEntity> randomChildren(std::mt19937& random) {
+    std::size_t count = 1 + random() % 12;
+    std::vector<ChildEntity> children(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index > 0 && random() % 4 == 0) {
+            children[index] = children[random() % index];
+            continue;
+        }
+        children[index].name = "E" + std::to_string(random() % (count + 2));
+        std::size_t dependencyCount = random() % 5;
+        for (std::size_t dependency = 0; dependency < dependencyCount; ++dependency)
+            children[index].dependencies.push_back("E" + std::to_string(random() % count));
+    }
+    return children;
+}
+
+// Each layer's names sit in columns 0, 1, 2, ... of that layer's row.
+void expectRowsWithoutGaps(const Levelization& levelization, const Positioning& positioning) {
+    std::map<std::int64_t, std::vector<double>> columnsByLayer;
+    for (const auto& [name, point] : positioning) {
+        ASSERT_EQ(point.y(), double(levelization.at(name)));
+        columnsByLayer[levelization.at(name)].push_back(point.x());
+    }
+    for (auto& [layer, columns] : columnsByLayer) {
+        std::sort(columns.begin(), columns.end());
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            ASSERT_EQ(columns[column], double(column));
+    }
+}
+
+// Afterwards only self-loops may close a cycle, no edge is lost, every child has a layer and a
+// place on its layer's row, and the layers are those of the literal walk.
 TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced) {
     std::mt19937 random(20240611);
     for (int round = 0; round < 1000; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::size_t count = 1 + random() % 12;
-        std::vector<EntitySpec> specs(count);
-        for (std::size_t index = 0; index < count; ++index) {
-            // Now and then an exact copy of an earlier child: an equal entity.
-            if (index > 0 && random() % 4 == 0) {
-                specs[index] = specs[random() % index];
-                continue;
-            }
-            specs[index].name = "E" + std::to_string(random() % (count + 2));
-            std::size_t dependencyCount = random() % 5;
-            for (std::size_t dependency = 0; dependency < dependencyCount; ++dependency)
-                specs[index].dependencies.push_back("E" + std::to_string(random() % count));
-        }
-        auto graph = GraphConverterImpl().convert(makeEntities(specs));
+        auto children = randomChildren(random);
+        auto graph = GraphConverterImpl().convert(makeEntities(children));
         std::size_t edgeCount = graph.edgeCount();
         auto strategy = makeStrategy();
         auto levelization = strategy.levelize(graph);
         auto positioning = strategy.positions(levelization);
-        using SortedLevels = std::map<std::string, std::int64_t>;
-        ASSERT_EQ(SortedLevels(levelization.begin(), levelization.end()), literalLevels(graph));
 
         ASSERT_TRUE(graph.backEdges().empty()) << edgesText(graph);
         ASSERT_EQ(graph.edgeCount(), edgeCount);
-        std::map<std::int64_t, std::vector<double>> columnsByLayer;
-        for (const auto& spec : specs) {
-            ASSERT_EQ(levelization.count(spec.name), 1u) << spec.name << " in " << edgesText(graph);
-            ASSERT_EQ(positioning.count(spec.name), 1u);
+        for (const auto& child : children) {
+            ASSERT_EQ(levelization.count(child.name), 1u)
+                << child.name << " in " << edgesText(graph);
         }
-        for (const auto& [name, point] : positioning) {
-            ASSERT_EQ(point.y(), double(levelization.at(name)));
-            columnsByLayer[levelization.at(name)].push_back(point.x());
-        }
-        for (auto& [layer, columns] : columnsByLayer) {
-            std::sort(columns.begin(), columns.end());
-            for (std::size_t column = 0; column < columns.size(); ++column)
-                ASSERT_EQ(columns[column], double(column));
-        }
+        using SortedLevels = std::map<std::string, std::int64_t>;
+        ASSERT_EQ(SortedLevels(levelization.begin(), levelization.end()), literalLevels(graph));
+        ASSERT_EQ(positioning.size(), levelization.size());
+        expectRowsWithoutGaps(levelization, positioning);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <ordalis/CodeEntity.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,17 @@ inline SupernodePtr addSupernode(const SupernodePtr& parent, const std::string& 
     if (parent)
         parent->childSupernodes.push_back(supernode);
     return supernode;
+}
+
+/// "A(0,0) B(0,1)": column and layer of each name, sorted by name.
+inline std::string positioningText(const Positioning& positioning) {
+    std::map<std::string, QPointF> sorted(positioning.begin(), positioning.end());
+    std::string text;
+    for (const auto& [name, point] : sorted) {
+        text += (text.empty() ? "" : " ") + name + "(" + std::to_string(int(point.x())) + "," +
+                std::to_string(int(point.y())) + ")";
+    }
+    return text;
 }
 
 } // namespace pelidor::testing

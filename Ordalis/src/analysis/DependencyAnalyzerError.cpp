@@ -1,0 +1,17 @@
+#include "ordalis/DependencyAnalyzerError.h"
+
+#include <utility>
+
+namespace ordalis {
+
+DependencyAnalyzerError DependencyAnalyzerError::missingBaseEntity(
+    Location location, std::optional<std::filesystem::path> fileURL, std::string sourceCode) {
+    DependencyAnalyzerError error;
+    error.kind = Case::missingBaseEntity;
+    error.location = std::move(location);
+    error.fileURL = std::move(fileURL);
+    error.sourceCode = std::move(sourceCode);
+    return error;
+}
+
+} // namespace ordalis

@@ -1,0 +1,241 @@
+#pragma once
+
+#include "analysis/DependencyVisitorError.h"
+#include "syntax/ExtensionDecl.h"
+#include "syntax/FunctionDecl.h"
+#include "syntax/GenericArgumentClause.h"
+#include "syntax/GenericParameterClause.h"
+#include "syntax/IdentifierType.h"
+#include "syntax/SyntaxVisitor.h"
+#include "syntax/TypeSyntax.h"
+
+#include <ordalis/CodeEntity.h>
+#include <ordalis/DependencyAnalyzerError.h>
+#include <ordalis/Location.h>
+#include <ordalis/Result.h>
+#include <ordalis/StructuralDependencyType.h>
+#include <ordalis/Subject.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ordalis {
+
+namespace syntax {
+class SyntaxTree;
+}
+
+/// Walks the syntax tree of one Swift file and collects its code entities with their
+/// dependencies, method calls and generic parameters. One visitor serves one file and one walk.
+///
+/// Every overridden visit first publishes the location of its node on `currentLocation()`; when
+/// it finds no entity for its records it reports `missingBaseEntity` on `observableError()` and
+/// skips the node's children, otherwise the walk goes on into them. `walkFile` completes
+/// `observableError()` once, after the last visit.
+///
+/// Which entity receives a record: the entity of the innermost class, struct, enum or protocol
+/// declaration or extension around the construct, found through the tree (`recordOwner`); only
+/// a construct outside all of them falls back to the last entity of `result()`. Every name and
+/// text recorded is source text without comments, and without white space at both ends.
+///
+/// The implementation is split by construct group: DependencyVisitor.cpp (walk, visit
+/// protocol, entity list, adding operations), DependencyVisitorTypeNames.cpp (names of type
+/// syntax), DependencyVisitorTypes.cpp (type declarations, enum cases, inheritance clauses),
+/// DependencyVisitorExtensions.cpp (extensions, enclosing declarations, function signatures,
+/// generic clauses), DependencyVisitorVariables.cpp, DependencyVisitorFunctions.cpp and
+/// DependencyVisitorExpressions.cpp (variables; functions, initializers and typealiases;
+/// expressions and closure signatures).
+///
+/// Not thread-safe: used by the one thread that walks the file. The subjects deliver
+/// synchronously, inside the visit that sends.
+class DependencyVisitor : public syntax::SyntaxVisitor {
+public:
+    using EntityPtr = std::shared_ptr<CodeEntity>;
+    using Names = std::vector<std::string>;
+    using AddStatus = Status<DependencyVisitorError>;
+
+    /// A visitor for the file at `fileURL` (absent for source text): its entities, placeholders
+    /// and locations carry the file's last path component as file name, or none.
+    explicit DependencyVisitor(std::optional<std::filesystem::path> fileURL);
+    ~DependencyVisitor() override;
+    DependencyVisitor(const DependencyVisitor&) = delete;
+    DependencyVisitor& operator=(const DependencyVisitor&) = delete;
+
+    /// The entities found so far, in the order the list rules give (see `addDependency`).
+    const CodeEntityList& result() const { return m_result; }
+    /// Errors of the visits; completed once when `walkFile` ends.
+    Subject<DependencyAnalyzerError>& observableError() { return m_observableError; }
+    /// The location of every visited node of an overridden construct, in walk order.
+    Subject<Location>& currentLocation() { return m_currentLocation; }
+    /// The tree whose lines locations carry; without one, locations have no line. Borrowed: it
+    /// must outlive the walk, and is reset by the caller before the tree goes away.
+    const syntax::SyntaxTree* locationConverter() const { return m_locationConverter; }
+    void setLocationConverter(const syntax::SyntaxTree* converter);
+    const std::optional<std::filesystem::path>& fileURL() const { return m_fileURL; }
+
+    /// Walks `root` (the file's root) and then completes `observableError()`. Call once.
+    void walkFile(const syntax::SyntaxNode& root);
+
+    // --- Names of type syntax (DependencyVisitorTypeNames.cpp). Never fail; a construct they
+    // do not know gives no names. Names are in source order, with repetitions.
+
+    /// For each argument of `clause` (null gives none), the type names of its type.
+    Names genericArgumentNames(const syntax::GenericArgumentClause& clause) const;
+    /// For each parameter of a function or enum-case parameter list, the type names of its
+    /// type. Labels, default values and attributes give nothing.
+    Names parameterTypeNames(const syntax::SyntaxNode& parameterList) const;
+    /// The type names of a type: element, key, value and wrapped types of the sugared forms;
+    /// a simple identifier's name and its generic arguments' names; a member type's dotted name
+    /// (`Outer.Inner`) and its generic arguments' names; tuple elements; the base (and, for a
+    /// function type, argument and return types) of an attributed type. Function types alone,
+    /// compositions, metatypes and `some`/`any` types give none.
+    Names typeNames(const syntax::TypeSyntax& type) const;
+
+    /// File name of `fileURL()` and line of the node's first token (attributes and modifiers
+    /// included); either absent when there is no URL or no converter.
+    Location location(const syntax::SyntaxNode& node) const;
+
+    // --- The entity list (DependencyVisitor.cpp).
+
+    /// The entity that receives the records of `node`: the entity of its innermost enclosing
+    /// class, struct, enum or protocol declaration or extension (one whose name was lost to a
+    /// syntax error is passed over); else the last entity of `result()`; null when the list is
+    /// empty.
+    EntityPtr recordOwner(const syntax::SyntaxNode& node) const;
+    /// The entity made for a type declaration or extension node; null for other nodes.
+    EntityPtr entityOf(const syntax::SyntaxNode& declaration) const;
+    /// The last entity of `result()`; null when it is empty.
+    EntityPtr lastEntity() const;
+    /// The entity that stands for the top level of this file ("Global", unknown, no file
+    /// name): one instance per visitor, made on first use and not put into `result()` here.
+    EntityPtr globalEntity();
+    /// Appends `globalEntity()` at the end of `result()` (again when it is there already) and
+    /// returns it.
+    EntityPtr appendGlobalEntity();
+
+    /// Appends a new entity of `name` and `type` with this file's name; when `declaration` is
+    /// given, records of the constructs inside it go to the new entity.
+    EntityPtr appendEntity(const std::string& name, CodeEntityType type,
+                           const syntax::SyntaxNode& declaration = {});
+
+    /// Adds a dependency on `name` to the last entity named `origin` whose type is not unknown,
+    /// else to the last entity named `origin`; fails when there is none. See the owner overload.
+    [[nodiscard]] AddStatus addDependency(const std::string& name,
+                                          const StructuralDependencyType& type,
+                                          const std::string& origin, const Location& location);
+    /// Adds a dependency of `owner` on `name`: nothing when `name` is the owner's name;
+    /// otherwise the owner leaves the list, a placeholder of `name` (unknown, this file's name)
+    /// is appended, the connection is appended to the owner's dependencies and the owner is
+    /// appended after the placeholder. Fails, changing nothing, when `owner` is null.
+    [[nodiscard]] AddStatus addDependency(const std::string& name,
+                                          const StructuralDependencyType& type,
+                                          const EntityPtr& owner, const Location& location);
+    /// Appends a method call to `owner`'s calls; the list order does not change. Fails when
+    /// `owner` is null.
+    [[nodiscard]] AddStatus addMethodCall(const std::string& name,
+                                          const std::string& containingFunctionName,
+                                          const Location& location, const EntityPtr& owner);
+    /// Appends a generic parameter to `owner`'s; fails when `owner` is null.
+    [[nodiscard]] AddStatus addGenericParameter(const std::string& name,
+                                                const StructuralDependencyType& type,
+                                                const Location& location, const EntityPtr& owner);
+    /// The names of `owner`'s generic parameters, in order; fails when `owner` is null.
+    Result<Names, DependencyVisitorError>
+    currentGenericParameterNames(const EntityPtr& owner) const;
+
+    // --- Declarations and generic clauses (DependencyVisitorExtensions.cpp).
+
+    /// The innermost class, struct, enum or protocol declaration or extension among the
+    /// ancestors of `node` (the node itself not included); null when there is none.
+    syntax::SyntaxNode enclosingTypeDecl(const syntax::SyntaxNode& node) const;
+    /// The name of `enclosingTypeDecl(node)`: its identifier, or an extension's extended type
+    /// name; absent without one.
+    std::optional<std::string> enclosingTypeName(const syntax::SyntaxNode& node) const;
+    /// The nearest `func` declaration among the ancestors of `node`; null when there is none.
+    /// Initializers, accessors, subscripts and closures are passed through.
+    syntax::FunctionDecl enclosingFunctionDecl(const syntax::SyntaxNode& node) const;
+    /// The text identifying a function: name, generic parameter clause and signature
+    /// (parameters, effects, return clause) with its lines trimmed and joined, a blank after a
+    /// line that ends with ",". `run(a: Int)`, `make<T: Codable>(from data: Data) throws -> T`.
+    std::string functionSignatureText(const syntax::FunctionDecl& function) const;
+    /// The last component of an extension's extended type: `extension Outer.Inner` gives Inner.
+    std::string extendedTypeName(const syntax::ExtensionDecl& extension) const;
+    /// Each parameter's name followed by the type names of its constraint (a composition gives
+    /// each of its types): `<K: Hashable, V: P & Q>` gives K, Hashable, V, P, Q.
+    Names genericParameterNames(const syntax::GenericParameterClause& clause) const;
+    /// The type names of a function's parameters, then of its return type.
+    Names signatureTypeNames(const syntax::FunctionDecl& function) const;
+    /// The generic argument names of the specialised types in a function's return type:
+    /// `-> Result<A, B>?` gives A, B; `-> [Array<Foo>]` gives Foo; `-> [Foo]` gives none.
+    Names returnTypeGenericArgumentNames(const syntax::FunctionDecl& function) const;
+    /// Adds `owner`'s dependency on the specialised type `typeIdentifier` (its name without the
+    /// arguments) and a generic parameter per generic argument name of `clause`, all of `type`
+    /// and at the location of `clause`. Fails when `owner` is null; stops at the first failure.
+    [[nodiscard]] AddStatus addGenericTypeDependencies(const syntax::GenericArgumentClause& clause,
+                                                       const syntax::IdentifierType& typeIdentifier,
+                                                       const StructuralDependencyType& type,
+                                                       const EntityPtr& owner);
+
+protected:
+    // Visits in walk order of a declaration's parts; each follows the visit protocol above.
+    syntax::VisitAction visitProtocolDecl(const syntax::ProtocolDecl& node) override;
+    syntax::VisitAction visitEnumDecl(const syntax::EnumDecl& node) override;
+    syntax::VisitAction visitEnumCaseElement(const syntax::EnumCaseElement& node) override;
+    syntax::VisitAction visitStructDecl(const syntax::StructDecl& node) override;
+    syntax::VisitAction visitClassDecl(const syntax::ClassDecl& node) override;
+    syntax::VisitAction visitInheritanceClause(const syntax::InheritanceClause& node) override;
+    syntax::VisitAction visitExtensionDecl(const syntax::ExtensionDecl& node) override;
+    // DependencyVisitorFunctions.cpp
+    syntax::VisitAction visitTypealiasDecl(const syntax::TypealiasDecl& node) override;
+    syntax::VisitAction visitInitializerDecl(const syntax::InitializerDecl& node) override;
+    syntax::VisitAction visitFunctionDecl(const syntax::FunctionDecl& node) override;
+    // DependencyVisitorVariables.cpp
+    syntax::VisitAction visitVariableDecl(const syntax::VariableDecl& node) override;
+    // DependencyVisitorExpressions.cpp
+    syntax::VisitAction visitAsExpr(const syntax::AsExpr& node) override;
+    syntax::VisitAction visitIdentifierExpr(const syntax::IdentifierExpr& node) override;
+    syntax::VisitAction visitFunctionCallExpr(const syntax::FunctionCallExpr& node) override;
+    syntax::VisitAction visitClosureSignature(const syntax::ClosureSignature& node) override;
+    syntax::VisitAction visitInOutExpr(const syntax::InOutExpr& node) override;
+
+    /// Step 1 of every visit: sends `location(node)` on `currentLocation()` and returns it.
+    Location publishLocation(const syntax::SyntaxNode& node);
+    /// Reports `missingBaseEntity` for `node` (its location, this file, its full text) and
+    /// answers that its children are skipped.
+    syntax::VisitAction reportFailure(const syntax::SyntaxNode& node);
+    /// The file name that entities, placeholders and locations of this visitor carry.
+    const std::optional<std::string>& filename() const { return m_filename; }
+
+private:
+    /// Types nested deeper than this give no further names, so that hostile input cannot
+    /// exhaust the stack.
+    static constexpr unsigned maximumTypeDepth = 200;
+
+    void placeBehind(const EntityPtr& owner, const CodeEntityList& placeholders);
+    EntityPtr entityNamed(const std::string& name) const;
+    void appendTypeNames(const syntax::TypeSyntax& type, Names& names, unsigned depth) const;
+    void appendMemberTypeNames(const syntax::MemberType& type, Names& names, unsigned depth) const;
+    void appendAttributedTypeNames(const syntax::AttributedType& type, Names& names,
+                                   unsigned depth) const;
+    void appendSpecialisedArgumentNames(const syntax::SyntaxNode& node, Names& names,
+                                        unsigned depth) const;
+    syntax::VisitAction visitTypeDeclaration(const syntax::SyntaxNode& node,
+                                             const syntax::SyntaxNode& name, CodeEntityType type,
+                                             const syntax::GenericParameterClause& generics);
+
+    CodeEntityList m_result;
+    Subject<DependencyAnalyzerError> m_observableError;
+    Subject<Location> m_currentLocation;
+    const syntax::SyntaxTree* m_locationConverter = nullptr;
+    std::optional<std::filesystem::path> m_fileURL;
+    std::optional<std::string> m_filename;
+    std::unordered_map<std::uint32_t, EntityPtr> m_entityOfDeclaration;
+    EntityPtr m_global;
+};
+
+} // namespace ordalis

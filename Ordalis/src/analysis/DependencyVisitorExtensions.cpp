@@ -1,0 +1,184 @@
+#include "analysis/DependencyVisitor.h"
+
+#include "analysis/TextTrimming.h"
+#include "syntax/ClassDecl.h"
+#include "syntax/CommentFreeText.h"
+#include "syntax/CompositionType.h"
+#include "syntax/EnumDecl.h"
+#include "syntax/FunctionSignature.h"
+#include "syntax/GenericParameter.h"
+#include "syntax/MemberType.h"
+#include "syntax/ParameterClause.h"
+#include "syntax/ProtocolDecl.h"
+#include "syntax/ReturnClause.h"
+#include "syntax/StructDecl.h"
+
+#include <string_view>
+
+namespace ordalis {
+
+namespace {
+
+bool isTypeDecl(syntax::SyntaxKind kind) {
+    using syntax::SyntaxKind;
+    return kind == SyntaxKind::ClassDecl || kind == SyntaxKind::StructDecl ||
+           kind == SyntaxKind::EnumDecl || kind == SyntaxKind::ProtocolDecl ||
+           kind == SyntaxKind::ExtensionDecl;
+}
+
+// The last piece of `text` split at ".", or `text` when it has fewer than two pieces.
+std::string lastDottedPiece(const std::string& text) {
+    std::vector<std::string_view> pieces;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto dot = rest.find('.');
+        const std::string_view piece = rest.substr(0, dot);
+        if (!piece.empty())
+            pieces.push_back(piece);
+        rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+    }
+    return pieces.size() >= 2 ? trimmed(pieces.back()) : text;
+}
+
+} // namespace
+
+// When the extended type has no entity yet, a placeholder stands in for it; the extension's
+// members record on the entity that bears its name either way.
+syntax::VisitAction DependencyVisitor::visitExtensionDecl(const syntax::ExtensionDecl& node) {
+    publishLocation(node);
+    const std::string name = extendedTypeName(node);
+    if (name.empty())
+        return syntax::VisitAction::VisitChildren;
+    if (EntityPtr existing = entityNamed(name))
+        m_entityOfDeclaration[node.index()] = existing;
+    else
+        appendEntity(name, CodeEntityType::unknown, node);
+    return syntax::VisitAction::VisitChildren;
+}
+
+syntax::SyntaxNode DependencyVisitor::enclosingTypeDecl(const syntax::SyntaxNode& node) const {
+    for (syntax::SyntaxNode ancestor = node.parent(); !ancestor.isNull();
+         ancestor = ancestor.parent()) {
+        if (isTypeDecl(ancestor.kind()))
+            return ancestor;
+    }
+    return {};
+}
+
+std::optional<std::string>
+DependencyVisitor::enclosingTypeName(const syntax::SyntaxNode& node) const {
+    const syntax::SyntaxNode declaration = enclosingTypeDecl(node);
+    if (declaration.isNull())
+        return std::nullopt;
+    if (const auto extension = declaration.as<syntax::ExtensionDecl>())
+        return extendedTypeName(extension);
+    return trimmed(declaration.childWithRole(syntax::ChildRole::Name).text());
+}
+
+syntax::FunctionDecl
+DependencyVisitor::enclosingFunctionDecl(const syntax::SyntaxNode& node) const {
+    for (syntax::SyntaxNode ancestor = node.parent(); !ancestor.isNull();
+         ancestor = ancestor.parent()) {
+        if (const auto function = ancestor.as<syntax::FunctionDecl>())
+            return function;
+    }
+    return {};
+}
+
+std::string DependencyVisitor::functionSignatureText(const syntax::FunctionDecl& function) const {
+    std::string joined;
+    const std::string signature = syntax::commentFreeText(function.signature());
+    for (const std::string_view line : splitLines(signature)) {
+        const std::string piece = trimmed(line);
+        if (piece.empty())
+            continue;
+        if (!joined.empty() && joined.back() == ',')
+            joined.push_back(' ');
+        joined += piece;
+    }
+    return trimmed(function.name().text()) +
+           trimmed(syntax::commentFreeText(function.genericParameterClause())) + joined;
+}
+
+std::string DependencyVisitor::extendedTypeName(const syntax::ExtensionDecl& extension) const {
+    const syntax::TypeSyntax type = extension.extendedType();
+    if (const auto identifier = type.as<syntax::IdentifierType>())
+        return trimmed(identifier.name().text());
+    if (const auto member = type.as<syntax::MemberType>())
+        return trimmed(member.name().text());
+    return lastDottedPiece(trimmed(syntax::commentFreeText(type)));
+}
+
+DependencyVisitor::Names
+DependencyVisitor::genericParameterNames(const syntax::GenericParameterClause& clause) const {
+    Names names;
+    for (const auto& parameter : clause.parameters()) {
+        const std::string name = trimmed(parameter.name().text());
+        if (!name.empty())
+            names.push_back(name);
+        const syntax::TypeSyntax constraint = parameter.inheritedType();
+        if (const auto composition = constraint.as<syntax::CompositionType>()) {
+            for (const syntax::SyntaxNode element : composition.elementList().children()) {
+                for (const syntax::SyntaxNode part : element.children())
+                    appendTypeNames(part.as<syntax::TypeSyntax>(), names, 1);
+            }
+        } else {
+            appendTypeNames(constraint, names, 1);
+        }
+    }
+    return names;
+}
+
+DependencyVisitor::Names
+DependencyVisitor::signatureTypeNames(const syntax::FunctionDecl& function) const {
+    const syntax::FunctionSignature signature = function.signature();
+    Names names = parameterTypeNames(signature.parameterClause().parameterList());
+    appendTypeNames(signature.returnClause().type(), names, 0);
+    return names;
+}
+
+DependencyVisitor::Names
+DependencyVisitor::returnTypeGenericArgumentNames(const syntax::FunctionDecl& function) const {
+    Names names;
+    appendSpecialisedArgumentNames(function.signature().returnClause().type(), names, 0);
+    return names;
+}
+
+// The generic argument names of each specialised type within `node`, outermost first; the
+// arguments themselves are not searched again.
+void DependencyVisitor::appendSpecialisedArgumentNames(const syntax::SyntaxNode& node, Names& names,
+                                                       unsigned depth) const {
+    if (node.isNull() || node.isToken() || depth > maximumTypeDepth)
+        return;
+    const auto append = [&names](const Names& more) {
+        names.insert(names.end(), more.begin(), more.end());
+    };
+    if (const auto identifier = node.as<syntax::IdentifierType>())
+        return append(genericArgumentNames(identifier.genericArgumentClause()));
+    if (const auto member = node.as<syntax::MemberType>()) {
+        appendSpecialisedArgumentNames(member.baseType(), names, depth + 1);
+        return append(genericArgumentNames(member.genericArgumentClause()));
+    }
+    for (const syntax::SyntaxNode child : node.children())
+        appendSpecialisedArgumentNames(child, names, depth + 1);
+}
+
+DependencyVisitor::AddStatus DependencyVisitor::addGenericTypeDependencies(
+    const syntax::GenericArgumentClause& clause, const syntax::IdentifierType& typeIdentifier,
+    const StructuralDependencyType& type, const EntityPtr& owner) {
+    if (!owner)
+        return DependencyVisitorError::missingBaseEntity;
+    const Location clauseLocation = location(clause);
+    const std::string base = trimmed(typeIdentifier.name().text());
+    if (!base.empty()) {
+        if (auto added = addDependency(base, type, owner, clauseLocation); !added)
+            return added;
+    }
+    for (const std::string& name : genericArgumentNames(clause)) {
+        if (auto added = addGenericParameter(name, type, clauseLocation, owner); !added)
+            return added;
+    }
+    return Success{};
+}
+
+} // namespace ordalis

@@ -1,0 +1,68 @@
+#include "analysis/ExternalFrameworkVisitor.h"
+
+#include "analysis/TextTrimming.h"
+#include "syntax/ClassDecl.h"
+#include "syntax/DeclModifier.h"
+#include "syntax/EnumDecl.h"
+#include "syntax/ModifierList.h"
+#include "syntax/ProtocolDecl.h"
+#include "syntax/StructDecl.h"
+#include "syntax/TypealiasDecl.h"
+
+#include <utility>
+
+namespace ordalis {
+
+ExternalFrameworkVisitor::ExternalFrameworkVisitor(std::optional<std::filesystem::path> fileURL)
+    : m_fileURL(std::move(fileURL)) {
+    if (m_fileURL)
+        m_filename = m_fileURL->filename().string();
+}
+
+bool ExternalFrameworkVisitor::isPublic(const syntax::ModifierList& modifiers) {
+    for (const auto& modifier : modifiers.modifiers()) {
+        const std::string_view name = modifier.name().text();
+        if (name == "public" || name == "open")
+            return true;
+    }
+    return false;
+}
+
+void ExternalFrameworkVisitor::addEntity(const std::string& name, CodeEntityType type) {
+    m_result.push_back(CodeEntity::make(name, type, m_filename));
+}
+
+syntax::VisitAction
+ExternalFrameworkVisitor::visitDeclaration(const syntax::ModifierList& modifiers,
+                                           const syntax::SyntaxNode& identifier,
+                                           CodeEntityType type) {
+    if (!isPublic(modifiers))
+        return syntax::VisitAction::SkipChildren;
+    const std::string name = trimmed(identifier.text());
+    if (!name.empty())
+        addEntity(name, type);
+    return syntax::VisitAction::VisitChildren;
+}
+
+syntax::VisitAction ExternalFrameworkVisitor::visitProtocolDecl(const syntax::ProtocolDecl& node) {
+    return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::protocol);
+}
+
+syntax::VisitAction ExternalFrameworkVisitor::visitEnumDecl(const syntax::EnumDecl& node) {
+    return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::enum_);
+}
+
+syntax::VisitAction ExternalFrameworkVisitor::visitStructDecl(const syntax::StructDecl& node) {
+    return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::struct_);
+}
+
+syntax::VisitAction ExternalFrameworkVisitor::visitClassDecl(const syntax::ClassDecl& node) {
+    return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::class_);
+}
+
+syntax::VisitAction
+ExternalFrameworkVisitor::visitTypealiasDecl(const syntax::TypealiasDecl& node) {
+    return visitDeclaration(node.modifiers(), node.name(), CodeEntityType::typealias);
+}
+
+} // namespace ordalis

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "xcode/ProjectFile.h"
+
+#include <deque>
+
+namespace ordalis::xcode {
+
+// The objects of one project file. Deques keep element addresses stable while they grow.
+struct ProjectFile::Storage {
+    std::deque<FileElement> elements;
+    std::deque<Target> targetObjects;
+    std::deque<BuildPhase> phases;
+    /// The root project's `targets` list, resolved.
+    std::vector<const Target*> targets;
+    const FileElement* mainGroup = nullptr;
+    std::vector<const FileElement*> groups;
+};
+
+} // namespace ordalis::xcode

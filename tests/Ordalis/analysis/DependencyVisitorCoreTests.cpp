@@ -1,0 +1,157 @@
+#include "Ordalis/analysis/VisitorTestSupport.h"
+
+#include "analysis/DependencyVisitor.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace ordalis;
+using namespace ordalis::testing;
+using ::testing::ElementsAre;
+
+namespace {
+
+const Location here("A.swift", 7);
+const StructuralDependencyType aggregation = StructuralDependencyType::aggregation("x");
+
+std::string names(const CodeEntityList& entities) {
+    std::string text;
+    for (const auto& entity : entities)
+        text += entity->name() + "(" + std::string(rawValue(entity->type())) + ") ";
+    return text;
+}
+
+} // namespace
+
+TEST(DependencyVisitorCore, DependencyMovesItsOwnerBehindANewPlaceholder) {
+    DependencyVisitor visitor(std::filesystem::path("/p/A.swift"));
+    const auto a = visitor.appendEntity("A", CodeEntityType::class_);
+    visitor.appendEntity("B", CodeEntityType::class_);
+    ASSERT_TRUE(visitor.addDependency("C", aggregation, "A", here).ok());
+    EXPECT_EQ(names(visitor.result()), "B(class) C(unknown) A(class) ");
+    EXPECT_EQ(visitor.result()[1]->filename(), "A.swift");
+    ASSERT_EQ(a->dependencies().size(), 1u);
+    const DependencyConnection& connection = a->dependencies().back();
+    EXPECT_EQ(connection.origin, "A");
+    EXPECT_EQ(connection.dependency, "C");
+    EXPECT_EQ(connection.type, aggregation);
+    EXPECT_EQ(connection.location, here);
+    EXPECT_FALSE(connection.originalDestination);
+
+    // A second dependency on the same name leaves a second placeholder.
+    ASSERT_TRUE(visitor.addDependency("C", aggregation, a, here).ok());
+    EXPECT_EQ(names(visitor.result()), "B(class) C(unknown) C(unknown) A(class) ");
+}
+
+TEST(DependencyVisitorCore, OriginPrefersTheLastEntityOfKnownKind) {
+    DependencyVisitor visitor(std::nullopt);
+    const auto declared = visitor.appendEntity("A", CodeEntityType::class_);
+    visitor.appendEntity("X", CodeEntityType::class_);
+    visitor.appendEntity("A", CodeEntityType::unknown);
+    ASSERT_TRUE(visitor.addDependency("D", aggregation, "A", here).ok());
+    EXPECT_EQ(names(visitor.result()), "X(class) A(unknown) D(unknown) A(class) ");
+    EXPECT_EQ(visitor.result().back(), declared);
+
+    DependencyVisitor placeholders(std::nullopt);
+    placeholders.appendEntity("P", CodeEntityType::unknown);
+    const auto last = placeholders.appendEntity("P", CodeEntityType::unknown);
+    placeholders.appendEntity("Y", CodeEntityType::struct_);
+    ASSERT_TRUE(placeholders.addDependency("Z", aggregation, "P", here).ok());
+    EXPECT_EQ(names(placeholders.result()), "P(unknown) Y(struct) Z(unknown) P(unknown) ");
+    EXPECT_EQ(placeholders.result().back(), last);
+}
+
+TEST(DependencyVisitorCore, NothingToAddToFailsAndChangesNothing) {
+    DependencyVisitor visitor(std::nullopt);
+    EXPECT_FALSE(visitor.addDependency("C", aggregation, "A", here).ok());
+    EXPECT_FALSE(visitor.addMethodCall("f", "run()", here, visitor.lastEntity()).ok());
+    EXPECT_FALSE(visitor.addGenericParameter("T", aggregation, here, visitor.lastEntity()).ok());
+    EXPECT_FALSE(visitor.currentGenericParameterNames(visitor.lastEntity()).ok());
+    EXPECT_TRUE(visitor.result().empty());
+
+    visitor.appendEntity("B", CodeEntityType::class_);
+    const auto missing = visitor.addDependency("C", aggregation, "A", here);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), DependencyVisitorError::missingBaseEntity);
+    EXPECT_EQ(names(visitor.result()), "B(class) ");
+}
+
+TEST(DependencyVisitorCore, DependencyOnItsOwnNameAddsNothing) {
+    DependencyVisitor visitor(std::nullopt);
+    const auto a = visitor.appendEntity("A", CodeEntityType::class_);
+    visitor.appendEntity("B", CodeEntityType::class_);
+    EXPECT_TRUE(visitor.addDependency("A", aggregation, "A", here).ok());
+    EXPECT_TRUE(visitor.addDependency("A", aggregation, a, here).ok());
+    EXPECT_EQ(names(visitor.result()), "A(class) B(class) ");
+    EXPECT_TRUE(a->dependencies().empty());
+}
+
+// An earlier entity that equals the owner by value must not be the one taken out of the list:
+// it would drop out while records still go to it, and the owner would stand in the list twice.
+TEST(DependencyVisitorCore, OwnerLeavesTheListByIdentity) {
+    DependencyVisitor visitor(std::nullopt);
+    const auto first = visitor.appendEntity("X", CodeEntityType::class_);
+    const auto second = visitor.appendEntity("X", CodeEntityType::class_);
+    visitor.appendEntity("Y", CodeEntityType::class_);
+    ASSERT_TRUE(visitor.addDependency("Z", aggregation, second, here).ok());
+    ASSERT_EQ(visitor.result().size(), 4u);
+    EXPECT_EQ(visitor.result()[0], first);
+    EXPECT_EQ(visitor.result()[3], second);
+    EXPECT_EQ(names(visitor.result()), "X(class) Y(class) Z(unknown) X(class) ");
+}
+
+TEST(DependencyVisitorCore, CallsAndGenericParametersKeepTheListOrder) {
+    DependencyVisitor visitor(std::nullopt);
+    visitor.appendEntity("A", CodeEntityType::class_);
+    const auto placeholder = visitor.appendEntity("P", CodeEntityType::unknown);
+    ASSERT_TRUE(visitor.addMethodCall("Foo", "run()", here, visitor.lastEntity()).ok());
+    ASSERT_TRUE(visitor.addGenericParameter("T", aggregation, here, visitor.lastEntity()).ok());
+    ASSERT_TRUE(visitor.addGenericParameter("U", aggregation, here, visitor.lastEntity()).ok());
+    EXPECT_EQ(names(visitor.result()), "A(class) P(unknown) ");
+    ASSERT_EQ(placeholder->methodCalls().size(), 1u);
+    EXPECT_EQ(placeholder->methodCalls()[0], MethodCall("Foo", "run()", here));
+    const auto generic = visitor.currentGenericParameterNames(placeholder);
+    ASSERT_TRUE(generic.ok());
+    EXPECT_THAT(generic.value(), ElementsAre("T", "U"));
+}
+
+TEST(DependencyVisitorCore, GlobalEntityIsOnePerVisitorAndStartsEmpty) {
+    DependencyVisitor first(std::nullopt);
+    DependencyVisitor second(std::nullopt);
+    EXPECT_EQ(first.globalEntity(), first.globalEntity());
+    EXPECT_NE(first.globalEntity(), second.globalEntity());
+    EXPECT_EQ(first.globalEntity()->name(), "Global");
+    EXPECT_EQ(first.globalEntity()->type(), CodeEntityType::unknown);
+    EXPECT_FALSE(first.globalEntity()->filename());
+    EXPECT_TRUE(first.result().empty());
+}
+
+TEST(DependencyVisitorCore, ErrorStreamCompletesOnceAfterTheWalk) {
+    syntax::SwiftParser parser;
+    auto tree = parser.parse("class A {}");
+    ASSERT_TRUE(tree.ok());
+    DependencyVisitor visitor(std::nullopt);
+    std::vector<std::vector<DependencyAnalyzerError>> lists;
+    auto subscription = visitor.observableError().collect(
+        [&](const std::vector<DependencyAnalyzerError>& errors) { lists.push_back(errors); });
+    visitor.walkFile(tree->root());
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_TRUE(lists[0].empty());
+    EXPECT_TRUE(visitor.observableError().isCompleted());
+}
+
+TEST(DependencyVisitorCore, LocationsHaveLinesOnlyWithAConverter) {
+    syntax::SwiftParser parser;
+    auto tree = parser.parse("\n// a comment\n\n@objc public\nclass A {}");
+    ASSERT_TRUE(tree.ok());
+    const syntax::SyntaxNode declaration = tree->root().statements().front();
+    DependencyVisitor visitor(std::filesystem::path("/p/Foo.swift"));
+    EXPECT_EQ(visitor.location(declaration), Location("Foo.swift", std::nullopt));
+    visitor.setLocationConverter(&tree.value());
+    EXPECT_EQ(visitor.location(declaration), Location("Foo.swift", 4));
+    DependencyVisitor noFile(std::nullopt);
+    noFile.setLocationConverter(&tree.value());
+    EXPECT_EQ(noFile.location(declaration), Location(std::nullopt, 4));
+}

@@ -1,0 +1,63 @@
+#include "syntax/SourcePreparer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ordalis::syntax {
+namespace {
+
+TEST(SourcePreparerTests, BlanksWhatTheGrammarCannotParseAndNothingElse) {
+    struct Case {
+        const char* name;
+        std::string source;
+        std::string prepared;
+    };
+    const Case cases[] = {
+        {"directive lines", "#if os(iOS)\nlet a = 1\n  #elseif DEBUG\nlet b\n#else\n#endif\n",
+         "           \nlet a = 1\n               \nlet b\n     \n      \n"},
+        {"comment after a directive stays", "#endif // done\n", "       // done\n"},
+        {"block comment after a directive stays", "#else /* a\nb */\n", "      /* a\nb */\n"},
+        {"not a directive", "#ifdef\n#available\nx #if y\n", "#ifdef\n#available\nx #if y\n"},
+        {"a single-line string ends at its line", "let s = \"\n#if A\n", "let s = \"\n     \n"},
+        {"inside a multi-line string", "let s = \"\"\"\n#if A\n\"\"\"\n#endif\n",
+         "let s = \"\"\"\n#if A\n\"\"\"\n      \n"},
+        {"inside a raw string", "let s = #\"\"\"\n\"\"\"\n#if A\n\"\"\"#\n",
+         "let s = #\"\"\"\n\"\"\"\n#if A\n\"\"\"#\n"},
+        {"inside a block comment", "/* /* nested */\n#if A */\n#if B\n",
+         "/* /* nested */\n#if A */\n     \n"},
+        {"after an interpolation", "let s = \"\\(a(\"x)\"))\"\n#if B\n",
+         "let s = \"\\(a(\"x)\"))\"\n     \n"},
+        {"void argument alone", "f(())\ng( () )\n", "f(  )\ng(    )\n"},
+        {"void argument with a label", "f(a: ())\n", "f(     )\n"},
+        {"void argument first", "f((), x)\n", "f(    x)\n"},
+        {"void argument last", "f(x, ())\n", "f(x    )\n"},
+        {"calls and types stay", "f()\nlet g: () -> Void = {}\nreturn ()\n",
+         "f()\nlet g: () -> Void = {}\nreturn ()\n"},
+        {"lone CR becomes LF, CRLF keeps one line end", "a\rb\r\nc", "a\nb \nc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SourcePreparer::Prepared prepared = SourcePreparer::prepare(c.source);
+        EXPECT_EQ(prepared.text, c.prepared);
+        ASSERT_EQ(prepared.text.size(), c.source.size());
+        for (const auto& span : prepared.blanked) {
+            ASSERT_LE(span.end, c.source.size());
+            EXPECT_LT(span.start, span.end);
+            EXPECT_EQ(prepared.text.substr(span.start, span.end - span.start),
+                      std::string(span.end - span.start, ' '));
+        }
+    }
+}
+
+TEST(SourcePreparerTests, UnterminatedLiteralsAndCommentsEndAtTheEnd) {
+    const std::string sources[] = {"let s = \"\"\"\n#if", "/* open\n#if A", "let s = #\"x",
+                                   "\"\\("};
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        EXPECT_EQ(SourcePreparer::prepare(source).text.size(), source.size());
+    }
+}
+
+} // namespace
+} // namespace ordalis::syntax

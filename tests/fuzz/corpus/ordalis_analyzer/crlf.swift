@@ -1,0 +1,4 @@
+class A: B {}
+enum E {
+ case a(Int)
+}

@@ -1,0 +1,7 @@
+class A {
+#if os(iOS)
+  struct B: P {}
+#else
+  struct C: Q {}
+#endif
+}

@@ -1,0 +1,1 @@
+enum Result { case success(Value), failure(Error) }

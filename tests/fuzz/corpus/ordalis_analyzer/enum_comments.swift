@@ -1,0 +1,3 @@
+enum E { case a(Int) /* x */, b(
+  // c
+  String) }

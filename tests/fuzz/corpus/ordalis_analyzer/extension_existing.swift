@@ -1,0 +1,3 @@
+class Foo {}
+class Baz {}
+extension Foo: Bar {}

@@ -1,0 +1,1 @@
+extension Qux: Bar { func f() { Bar() } }

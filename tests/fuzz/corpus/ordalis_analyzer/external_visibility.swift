@@ -1,0 +1,4 @@
+public final class A {}
+open class B {}
+struct C { public struct D {} }
+extension E { public struct F {} }

@@ -1,0 +1,1 @@
+func load(from url: URL, into cache: [Key: Item]) -> Result<Response, Error> { let v = x as? [Foo]; swap(&a, &b); { (value: Int, _ name: String) in } }

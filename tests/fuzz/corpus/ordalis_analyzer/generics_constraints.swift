@@ -1,0 +1,1 @@
+struct S<K: Hashable, V: P & Q> { enum CodingKeys: String, CodingKey { case a } }

@@ -1,0 +1,1 @@
+class A: Outer.Base<Foo>, Dictionary<String, [Bar]?> /* note */ {}

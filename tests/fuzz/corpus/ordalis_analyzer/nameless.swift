@@ -1,0 +1,3 @@
+class : B {}
+enum { case a(Foo) }
+extension {}

@@ -1,0 +1,1 @@
+protocol P: class { associatedtype Item: Equatable where Item: Hashable }

@@ -1,0 +1,2 @@
+class élève: Base {}
+struct   S {}

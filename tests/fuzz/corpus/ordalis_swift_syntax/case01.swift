@@ -1,0 +1,1 @@
+extension Foo: Bar where T: Hashable {}

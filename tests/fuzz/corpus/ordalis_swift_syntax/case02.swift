@@ -1,0 +1,1 @@
+enum E { case a(Int), b }

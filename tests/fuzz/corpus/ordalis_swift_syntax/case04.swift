@@ -1,0 +1,1 @@
+@Published var x: State

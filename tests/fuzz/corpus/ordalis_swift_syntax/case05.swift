@@ -1,0 +1,1 @@
+func f<T>(a: inout [Foo], b: @escaping (Bar) -> Baz) -> Outer.Inner<Qux>? {}

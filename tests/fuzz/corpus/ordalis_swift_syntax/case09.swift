@@ -1,0 +1,1 @@
+func g() { x as? [Foo] }

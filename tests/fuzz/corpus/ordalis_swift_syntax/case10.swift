@@ -1,0 +1,1 @@
+let c = { (a: Int) in }

@@ -1,0 +1,1 @@
+func g() { swap(&a, &b) }

@@ -1,0 +1,1 @@
+func r() -> some View {}

@@ -1,0 +1,1 @@
+protocol P { var a: A { get set } }

@@ -1,0 +1,1 @@
+protocol P { associatedtype Item: Equatable = Int }

@@ -1,0 +1,1 @@
+typealias Cache = Dictionary<Key, Item>

@@ -1,0 +1,1 @@
+struct S { init?(x: Double = 0, _ y: Int...) throws {} }

@@ -1,0 +1,1 @@
+func g() { Pair<Key, Value>.empty() }

@@ -1,0 +1,1 @@
+func g() { Outer.Inner<Int>.make() }

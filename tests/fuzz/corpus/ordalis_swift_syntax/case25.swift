@@ -1,0 +1,1 @@
+let (a, b): (Foo, Bar) = x

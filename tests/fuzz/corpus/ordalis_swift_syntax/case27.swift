@@ -1,0 +1,1 @@
+enum E { case c(x: Int = 0, Y) }

@@ -1,0 +1,3 @@
+f(())
+g(a: (), b)
+completion?(.success(()))

@@ -1,0 +1,4 @@
+let s = """
+  \(value) #if
+  """
+let r = #"raw \#(x)"#

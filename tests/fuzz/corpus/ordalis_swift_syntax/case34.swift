@@ -1,0 +1,2 @@
+/* /* nested */ */ // line
+func f() {}

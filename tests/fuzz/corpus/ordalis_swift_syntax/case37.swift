@@ -1,0 +1,3 @@
+class {
+func f( {
+let = 

@@ -1,0 +1,1 @@
+protocol P: AnyObject where Self: Q { associatedtype T: Hashable; subscript(i: Int) -> T { get } }

@@ -1,0 +1,2 @@
+let v = Foo<Bar>.shared.clear()
+let w = Cache<Key>.make(x: 1) { $0 }
