@@ -118,7 +118,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
     }
     if (positional.size() != 2)
         return false;
-    options.projectPath = positional[0];
+    // The readers build the module folders from the project's folder as given, so a relative
+    // path would give folders relative to "/".
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(positional[0], error);
+    options.projectPath = error ? positional[0] : absolute.lexically_normal().string();
     options.targetName = positional[1];
     return true;
 }
@@ -267,17 +271,38 @@ void printMemory(const Measurement& measurement) {
 
 } // namespace
 
+// Every plain form of the global allocation functions goes through the meter (the aligned
+// forms keep their own pair).
 void* operator new(std::size_t size) {
     if (void* block = HeapMeter::allocate(size ? size : 1))
         return block;
     throw std::bad_alloc();
 }
-
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return HeapMeter::allocate(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return HeapMeter::allocate(size ? size : 1);
+}
 void operator delete(void* block) noexcept {
     HeapMeter::release(block);
 }
-
+void operator delete[](void* block) noexcept {
+    HeapMeter::release(block);
+}
 void operator delete(void* block, std::size_t) noexcept {
+    HeapMeter::release(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    HeapMeter::release(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    HeapMeter::release(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
     HeapMeter::release(block);
 }
 

@@ -72,6 +72,11 @@ TEST(VariableVisit, PropertyWrappersAreAggregationsAlsoAroundLocalVariables) {
          "State unknown A.swift\nPublished unknown A.swift\nModel class A.swift\n"
          "  -> State aggregation(\"state\") @A.swift:2\n"
          "  -> Published aggregation(\"state\") @A.swift:2\n"},
+        {"local variable",
+         "class Model {\n    func f() {\n        @Clamped var level: Level\n    }\n}",
+         "Level unknown A.swift\nClamped unknown A.swift\nModel class A.swift\n"
+         "  -> Level use(localVariable, \"level\") @A.swift:3\n"
+         "  -> Clamped aggregation(\"level\") @A.swift:3\n"},
         {"wrapper with generic arguments, as written",
          "struct S {\n    @Box<Int> var value: Value\n}",
          "Value unknown A.swift\nBox<Int> unknown A.swift\nS struct A.swift\n"
