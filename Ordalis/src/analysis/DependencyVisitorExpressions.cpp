@@ -54,6 +54,23 @@ Names specialisedNames(const DependencyVisitor& visitor, const syntax::SyntaxNod
     return names;
 }
 
+// Adds a method call of each name, made in `function`, to what `node` records on; nothing to add
+// cannot fail.
+DependencyVisitor::AddStatus addMethodCalls(DependencyVisitor& visitor,
+                                            const syntax::SyntaxNode& node,
+                                            const syntax::FunctionDecl& function,
+                                            const Names& names, const Location& location) {
+    if (names.empty())
+        return Success{};
+    const std::string context = visitor.functionSignatureText(function);
+    const DependencyVisitor::EntityPtr owner = expressionOwner(visitor, node);
+    for (const std::string& name : names) {
+        if (auto added = visitor.addMethodCall(name, context, location, owner); !added)
+            return added;
+    }
+    return Success{};
+}
+
 } // namespace
 
 syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::IdentifierExpr& node) {
@@ -61,9 +78,8 @@ syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::Identif
     const syntax::FunctionDecl function = enclosingFunctionDecl(node);
     if (function.isNull())
         return syntax::VisitAction::VisitChildren;
-    const std::string name = trimmed(syntax::commentFreeText(node));
-    if (!addMethodCall(name, functionSignatureText(function), nodeLocation,
-                       expressionOwner(*this, node)))
+    const Names name{trimmed(syntax::commentFreeText(node))};
+    if (!addMethodCalls(*this, node, function, name, nodeLocation))
         return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }
@@ -75,14 +91,8 @@ syntax::VisitAction DependencyVisitor::visitFunctionCallExpr(const syntax::Funct
     if (function.isNull())
         return syntax::VisitAction::VisitChildren;
     const Names names = specialisedNames(*this, node.calledExpression());
-    if (names.empty())
-        return syntax::VisitAction::VisitChildren;
-    const std::string context = functionSignatureText(function);
-    const EntityPtr owner = expressionOwner(*this, node);
-    for (const std::string& name : names) {
-        if (!addMethodCall(name, context, nodeLocation, owner))
-            return reportFailure(node);
-    }
+    if (!addMethodCalls(*this, node, function, names, nodeLocation))
+        return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/DependencyVisitor.h"
 
+#include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
 #include "syntax/CommentFreeText.h"
 #include "syntax/FunctionSignature.h"
@@ -8,10 +9,6 @@
 #include "syntax/ParameterClause.h"
 #include "syntax/TypeInitializerClause.h"
 #include "syntax/TypealiasDecl.h"
-
-#include <ordalis/CanonicalString.h>
-
-#include <algorithm>
 
 // Functions, initializers and typealiases: the types of a signature become method-parameter
 // uses of the type that declares it (of the file's top-level entity for a free function), a
@@ -22,21 +19,6 @@ namespace ordalis {
 namespace {
 
 using Names = DependencyVisitor::Names;
-
-bool containsName(const Names& names, const std::string& name) {
-    return std::any_of(names.begin(), names.end(),
-                       [&name](const std::string& other) { return canonicalEquals(other, name); });
-}
-
-// `names` without those in `first` or `second`, in order and with their repetitions.
-Names namesExcept(const Names& names, const Names& first, const Names& second) {
-    Names kept;
-    for (const std::string& name : names) {
-        if (!containsName(first, name) && !containsName(second, name))
-            kept.push_back(name);
-    }
-    return kept;
-}
 
 // Adds a dependency of `owner` on each name that is not one of its generic parameters nor in
 // `ownNames`; stops at the first failure.

@@ -1,14 +1,12 @@
 #include "analysis/DependencyVisitor.h"
 
+#include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
 #include "syntax/CommentFreeText.h"
 #include "syntax/IdentifierPattern.h"
 #include "syntax/TupleTypeElement.h"
 #include "syntax/VariableDecl.h"
 
-#include <ordalis/CanonicalString.h>
-
-#include <algorithm>
 #include <optional>
 
 // Variable declarations: the types of a property become aggregations of the type that holds
@@ -20,11 +18,6 @@ namespace ordalis {
 namespace {
 
 using Names = DependencyVisitor::Names;
-
-bool containsName(const Names& names, const std::string& name) {
-    return std::any_of(names.begin(), names.end(),
-                       [&name](const std::string& other) { return canonicalEquals(other, name); });
-}
 
 // The names of an annotated type: those of the whole type, then again those of each of its
 // direct parts (a function type's argument list counts among them).
@@ -67,9 +60,8 @@ addAnnotation(DependencyVisitor& visitor, const syntax::TypeAnnotation& annotati
     const auto excluded = visitor.currentGenericParameterNames(owner);
     if (!excluded)
         return excluded.error();
-    for (const std::string& name : annotationTypeNames(visitor, type)) {
-        if (containsName(arguments, name) || containsName(excluded.value(), name))
-            continue;
+    for (const std::string& name :
+         namesExcept(annotationTypeNames(visitor, type), arguments, excluded.value())) {
         if (auto added = visitor.addDependency(name, kind, owner, location); !added)
             return added;
     }

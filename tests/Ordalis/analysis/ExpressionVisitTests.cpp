@@ -121,3 +121,24 @@ TEST(ExpressionVisit, AClosureParameterWithNoEntityToRecordOnIsAnError) {
     EXPECT_EQ(locationText(error.location), "@A.swift:1");
     EXPECT_EQ(error.sourceCode.rfind("(value: Int)", 0), 0u) << error.sourceCode;
 }
+
+// Every visited declaration and expression of these kinds publishes its line, parents first.
+TEST(ExpressionVisit, EveryVisitPublishesItsLocationInWalkOrder) {
+    const VisitorRun run = runVisitor("class A {\n"
+                                      "    var v: Int\n"
+                                      "    typealias T = Int\n"
+                                      "    init() {}\n"
+                                      "    func f() {\n"
+                                      "        swap(\n"
+                                      "            &a,\n"
+                                      "            b as? C,\n"
+                                      "            { (d: D) in })\n"
+                                      "    }\n"
+                                      "}");
+    std::string lines;
+    for (const auto& location : run.locations)
+        lines += locationText(location) + " ";
+    // class, variable, typealias, init, func, call, swap, in-out, a, cast, b, closure signature
+    EXPECT_EQ(lines, "@A.swift:1 @A.swift:2 @A.swift:3 @A.swift:4 @A.swift:5 @A.swift:6 "
+                     "@A.swift:6 @A.swift:7 @A.swift:7 @A.swift:8 @A.swift:8 @A.swift:9 ");
+}
