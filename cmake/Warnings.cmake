@@ -3,3 +3,16 @@ function(pelidor_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wpedantic -Werror
                            -Wno-error=deprecated-declarations)
 endfunction()
+
+# The library a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
+# tools, `pelidor_prefix` graph-model ones. Sets `out` to the target, or empty when the name has
+# neither prefix or its library is not built.
+function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
+    set(lib "")
+    if(name MATCHES "^${ordalis_prefix}")
+        set(lib ordalis_static)
+    elseif(name MATCHES "^${pelidor_prefix}" AND TARGET pelidor_graph)
+        set(lib pelidor_graph)
+    endif()
+    set(${out} ${lib} PARENT_SCOPE)
+endfunction()

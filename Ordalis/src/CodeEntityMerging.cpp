@@ -2,18 +2,42 @@
 // list operations.
 #include "ordalis/CodeEntityListOperations.h"
 
+#include "RecordSupport.h"
+
 #include "ordalis/CanonicalString.h"
 #include "ordalis/RemovingDuplicates.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace ordalis {
 
 namespace {
 
+/// A hash of everything entity equality compares. The entity's own hash is its name alone, which
+/// puts the many entities of one name (a common type's placeholder from every file of a
+/// project) into one bucket and makes removing duplicates quadratic.
+struct EntityContentHash {
+    std::size_t operator()(const std::shared_ptr<CodeEntity>& entity) const {
+        Hasher hasher;
+        hasher.combineName(entity->name());
+        hasher.combine(static_cast<std::size_t>(entity->type()));
+        hasher.combine(entity->filename() ? canonicalHash(*entity->filename()) : 0);
+        for (const auto& dependency : entity->dependencies())
+            hasher.combine(dependency.hash());
+        for (const auto& call : entity->methodCalls()) {
+            hasher.combineName(call.name);
+            hasher.combineName(call.containingFunctionName);
+            hasher.combine(call.location.hash());
+        }
+        return hasher.value();
+    }
+};
+
 using EntitySet =
-    std::unordered_set<std::shared_ptr<CodeEntity>, CodeEntityValueHash, CodeEntityValueEqual>;
+    std::unordered_set<std::shared_ptr<CodeEntity>, EntityContentHash, CodeEntityValueEqual>;
 
 /// An entity with the length of its dependency list without repetitions.
 struct CountedEntity {
@@ -28,49 +52,57 @@ bool byNameThenCount(const CountedEntity& a, const CountedEntity& b) {
     return a.distinctDependencies < b.distinctDependencies;
 }
 
-std::vector<DependencyConnection> sortedDependencies(const CodeEntity& entity) {
-    std::vector<DependencyConnection> dependencies = entity.dependencies();
-    std::stable_sort(dependencies.begin(), dependencies.end());
-    return dependencies;
-}
+/// An entity with its dependencies in dependency order, as the list comparison matches them.
+struct ComparedEntity {
+    const CodeEntity* entity;
+    std::vector<DependencyConnection> dependencies;
+};
 
-bool matchIgnoringDependencyOrder(const CodeEntity& a, const CodeEntity& b) {
-    return canonicalEquals(a.name(), b.name()) && a.type() == b.type() &&
-           a.filename().has_value() == b.filename().has_value() &&
-           (!a.filename() || canonicalEquals(*a.filename(), *b.filename())) &&
-           sortedDependencies(a) == sortedDependencies(b);
-}
-
-CodeEntityList sortedByEntityOrder(const CodeEntityList& entities) {
-    CodeEntityList sortedEntities = entities;
-    std::stable_sort(sortedEntities.begin(), sortedEntities.end(),
-                     [](const auto& a, const auto& b) { return *a < *b; });
-    return sortedEntities;
-}
-
-/// Whether each entity of `self` has its own match in `other`; both hold entities of one name.
-bool runsMatch(const CodeEntityList& self, const CodeEntityList& other) {
-    if (self.size() != other.size())
-        return false;
-    std::vector<bool> used(other.size(), false);
-    for (const auto& entity : self) {
-        std::size_t i = 0;
-        while (i < other.size() && (used[i] || !matchIgnoringDependencyOrder(*entity, *other[i])))
-            ++i;
-        if (i == other.size())
-            return false;
-        used[i] = true;
+std::vector<ComparedEntity> comparedEntities(const CodeEntityList& entities) {
+    std::vector<ComparedEntity> result;
+    result.reserve(entities.size());
+    for (const auto& entity : entities) {
+        std::vector<DependencyConnection> dependencies = entity->dependencies();
+        std::stable_sort(dependencies.begin(), dependencies.end());
+        result.push_back({entity.get(), std::move(dependencies)});
     }
-    return true;
+    return result;
 }
 
-/// The entities from `begin` that share its name (both lists are in name order).
-CodeEntityList runAt(const CodeEntityList& entities, std::size_t begin) {
-    std::size_t end = begin;
-    while (end < entities.size() && canonicalEquals(entities[end]->name(), entities[begin]->name()))
-        ++end;
-    return CodeEntityList(entities.begin() + static_cast<std::ptrdiff_t>(begin),
-                          entities.begin() + static_cast<std::ptrdiff_t>(end));
+int compareFilenames(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (a.has_value() != b.has_value())
+        return a ? 1 : -1;
+    return a ? canonicalCompare(*a, *b) : 0;
+}
+
+/// A total order whose ties are exactly the entities that match: equal names, types and
+/// filenames, and dependency lists equal in dependency order.
+bool matchOrder(const ComparedEntity& a, const ComparedEntity& b) {
+    if (const int order = canonicalCompare(a.entity->name(), b.entity->name()); order != 0)
+        return order < 0;
+    if (a.entity->type() != b.entity->type())
+        return a.entity->type() < b.entity->type();
+    if (const int order = compareFilenames(a.entity->filename(), b.entity->filename()); order != 0)
+        return order < 0;
+    return std::lexicographical_compare(a.dependencies.begin(), a.dependencies.end(),
+                                        b.dependencies.begin(), b.dependencies.end());
+}
+
+bool matches(const ComparedEntity& a, const ComparedEntity& b) {
+    return canonicalEquals(a.entity->name(), b.entity->name()) &&
+           a.entity->type() == b.entity->type() &&
+           optionalNameEquals(a.entity->filename(), b.entity->filename()) &&
+           a.dependencies == b.dependencies;
+}
+
+/// The first entity of each name.
+std::unordered_map<std::string_view, const CodeEntity*, CanonicalHash, CanonicalEqual>
+firstByName(const CodeEntityList& entities) {
+    std::unordered_map<std::string_view, const CodeEntity*, CanonicalHash, CanonicalEqual> result;
+    result.reserve(entities.size());
+    for (const auto& entity : entities)
+        result.try_emplace(entity->name(), entity.get());
+    return result;
 }
 
 } // namespace
@@ -119,22 +151,20 @@ CodeEntityList condensed(const CodeEntityList& entities) {
 bool equals(const CodeEntityList& self, const CodeEntityList& other) {
     if (self.size() != other.size())
         return false;
-    const CodeEntityList sortedSelf = sortedByEntityOrder(self);
-    const CodeEntityList sortedOther = sortedByEntityOrder(other);
     // Entities of one name are matched as a group, so their order within the list never
-    // matters (a plain position-by-position test would depend on it).
-    for (std::size_t begin = 0; begin < sortedSelf.size();) {
-        const CodeEntityList run = runAt(sortedSelf, begin);
-        if (!canonicalEquals(sortedOther[begin]->name(), run.front()->name()) ||
-            !runsMatch(run, runAt(sortedOther, begin)))
-            return false;
-        begin += run.size();
-    }
-    return true;
+    // matters (a plain position-by-position test after ordering by name and dependency count
+    // would depend on it). Sorting both lists by an order whose ties are the matches pairs each
+    // group up in one pass.
+    std::vector<ComparedEntity> sortedSelf = comparedEntities(self);
+    std::vector<ComparedEntity> sortedOther = comparedEntities(other);
+    std::sort(sortedSelf.begin(), sortedSelf.end(), matchOrder);
+    std::sort(sortedOther.begin(), sortedOther.end(), matchOrder);
+    return std::equal(sortedSelf.begin(), sortedSelf.end(), sortedOther.begin(), matches);
 }
 
 CodeEntityDiff diff(const CodeEntityList& self, const CodeEntityList& other) {
     const EntitySet inOther(other.begin(), other.end());
+    const auto namesakes = firstByName(other);
     EntitySet common;
     CodeEntityDiff result;
     for (const auto& entity : self) {
@@ -142,14 +172,14 @@ CodeEntityDiff diff(const CodeEntityList& self, const CodeEntityList& other) {
             common.insert(entity);
             continue;
         }
-        const auto namesake = std::find_if(other.begin(), other.end(), [&](const auto& o) {
-            return canonicalEquals(o->name(), entity->name());
-        });
-        if (namesake == other.end())
+        const auto namesake = namesakes.find(entity->name());
+        if (namesake == namesakes.end())
             continue;
-        const auto& known = (*namesake)->dependencies();
+        const auto& dependencies = namesake->second->dependencies();
+        const std::unordered_set<DependencyConnection> known(dependencies.begin(),
+                                                             dependencies.end());
         for (const auto& dependency : entity->dependencies()) {
-            if (std::find(known.begin(), known.end(), dependency) == known.end())
+            if (!known.count(dependency))
                 result.differentDependencies.push_back(dependency);
         }
     }

@@ -9,6 +9,7 @@
 #include "ordalis/StructuralDependencyType.h"
 
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -54,10 +55,15 @@ auto decodeRecord(const nlohmann::json& json, const std::string& codingPath, Dec
 template <typename Decode>
 auto decodeRecordText(std::string_view text, Decode&& decode)
     -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError> {
-    auto parsed = parseJson(text);
-    if (!parsed)
-        return parsed.error();
-    return decodeRecord(parsed.value(), std::string(), std::forward<Decode>(decode));
+    // The parser reports its own faults as values, but not running out of memory on a huge text.
+    try {
+        auto parsed = parseJson(text);
+        if (!parsed)
+            return parsed.error();
+        return decodeRecord(parsed.value(), std::string(), std::forward<Decode>(decode));
+    } catch (const std::bad_alloc&) {
+        return JsonError{JsonError::Kind::dataCorrupted, std::string(), "out of memory"};
+    }
 }
 
 } // namespace ordalis

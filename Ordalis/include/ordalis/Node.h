@@ -24,7 +24,10 @@ using NodeList = std::vector<std::shared_ptr<Node>>;
 /// reads as a root. The tree must stay acyclic (never add a node below itself). Not
 /// synchronised: build a tree on one thread, then hand it on.
 class ORDALIS_EXPORT Node : public std::enable_shared_from_this<Node> {
-    struct Passkey {};
+    // The explicit constructor keeps `{}` from standing in for a key outside the class.
+    struct Passkey {
+        explicit Passkey() = default;
+    };
 
 public:
     /// Use `make`; the key keeps every node behind a `std::shared_ptr`.

@@ -5,6 +5,7 @@
 #include <ordalis/CanonicalString.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace ordalis {
@@ -99,11 +100,12 @@ DependencyVisitor::EntityPtr DependencyVisitor::entityNamed(const std::string& n
 }
 
 // The owner is taken out by identity, not by value: an earlier entity that merely equals it
-// stays where it is, so no entity drops out of the list while records still go to it.
+// stays where it is, so no entity drops out of the list while records still go to it. The search
+// starts at the end, where the owner of the last record stands.
 void DependencyVisitor::placeBehind(const EntityPtr& owner, const CodeEntityList& placeholders) {
-    const auto at = std::find(m_result.begin(), m_result.end(), owner);
-    if (at != m_result.end())
-        m_result.erase(at);
+    const auto at = std::find(m_result.rbegin(), m_result.rend(), owner);
+    if (at != m_result.rend())
+        m_result.erase(std::next(at).base());
     m_result.insert(m_result.end(), placeholders.begin(), placeholders.end());
     m_result.push_back(owner);
 }

@@ -114,6 +114,9 @@ public:
     /// The entity that stands for the top level of this file ("Global", unknown, no file
     /// name): one instance per visitor, made on first use and not put into `result()` here.
     EntityPtr globalEntity();
+    /// Appends `globalEntity()` at the end of `result()` (again when it is there already) and
+    /// returns it.
+    EntityPtr appendGlobalEntity();
 
     /// Appends a new entity of `name` and `type` with this file's name; when `declaration` is
     /// given, records of the constructs inside it go to the new entity.

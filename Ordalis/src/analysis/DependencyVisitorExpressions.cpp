@@ -1,33 +1,141 @@
 #include "analysis/DependencyVisitor.h"
 
+#include "analysis/TextTrimming.h"
 #include "syntax/AsExpr.h"
 #include "syntax/ClosureSignature.h"
+#include "syntax/CommentFreeText.h"
 #include "syntax/FunctionCallExpr.h"
+#include "syntax/FunctionParameter.h"
+#include "syntax/GenericArgument.h"
 #include "syntax/IdentifierExpr.h"
 #include "syntax/InOutExpr.h"
+#include "syntax/ParameterClause.h"
+#include "syntax/SpecializeExpr.h"
 
-// Expressions and closure signatures. Until they record anything, these visits only publish
-// their location and let the walk go into the expression.
+// Expressions and closure signatures. Inside a function, every name used as an expression and
+// every specialised type a call is made on becomes a method call, and every cast a use of the
+// target type; typed closure parameters are uses anywhere.
 
 namespace ordalis {
 
-syntax::VisitAction DependencyVisitor::visitAsExpr(const syntax::AsExpr& node) {
-    publishLocation(node);
-    return syntax::VisitAction::VisitChildren;
+namespace {
+
+using Names = DependencyVisitor::Names;
+
+// The entity that receives what an expression records: that of the innermost type around it;
+// inside a function outside every type, the file's top-level entity (which that function's
+// visit appended); elsewhere the last entity. Null when there is none.
+DependencyVisitor::EntityPtr expressionOwner(DependencyVisitor& visitor,
+                                             const syntax::SyntaxNode& node) {
+    const syntax::SyntaxNode declaration = visitor.enclosingTypeDecl(node);
+    if (declaration.isNull() && !visitor.enclosingFunctionDecl(node).isNull())
+        return visitor.globalEntity();
+    if (DependencyVisitor::EntityPtr owner = visitor.entityOf(declaration))
+        return owner;
+    return visitor.lastEntity();
 }
+
+// The names a call collects from the specialised expressions among the direct children of its
+// called expression: the specialised name, then the type names of its generic arguments.
+Names specialisedNames(const DependencyVisitor& visitor, const syntax::SyntaxNode& called) {
+    Names names;
+    for (const auto& specialised : called.childrenAs<syntax::SpecializeExpr>()) {
+        for (const syntax::SyntaxNode part : specialised.nodeChildren()) {
+            if (const auto identifier = part.as<syntax::IdentifierExpr>()) {
+                const std::string name = trimmed(identifier.identifier().text());
+                if (!name.empty())
+                    names.push_back(name);
+            } else if (const auto clause = part.as<syntax::GenericArgumentClause>()) {
+                const Names arguments = visitor.genericArgumentNames(clause);
+                names.insert(names.end(), arguments.begin(), arguments.end());
+            }
+        }
+    }
+    return names;
+}
+
+// Adds a method call of each name, made in `function`, to what `node` records on; nothing to add
+// cannot fail.
+DependencyVisitor::AddStatus addMethodCalls(DependencyVisitor& visitor,
+                                            const syntax::SyntaxNode& node,
+                                            const syntax::FunctionDecl& function,
+                                            const Names& names, const Location& location) {
+    if (names.empty())
+        return Success{};
+    const std::string context = visitor.functionSignatureText(function);
+    const DependencyVisitor::EntityPtr owner = expressionOwner(visitor, node);
+    for (const std::string& name : names) {
+        if (auto added = visitor.addMethodCall(name, context, location, owner); !added)
+            return added;
+    }
+    return Success{};
+}
+
+} // namespace
 
 syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::IdentifierExpr& node) {
-    publishLocation(node);
+    const Location nodeLocation = publishLocation(node);
+    const syntax::FunctionDecl function = enclosingFunctionDecl(node);
+    if (function.isNull())
+        return syntax::VisitAction::VisitChildren;
+    const Names name{trimmed(syntax::commentFreeText(node))};
+    if (!addMethodCalls(*this, node, function, name, nodeLocation))
+        return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }
 
+// The identifier expressions inside the call are recorded again by their own visits.
 syntax::VisitAction DependencyVisitor::visitFunctionCallExpr(const syntax::FunctionCallExpr& node) {
-    publishLocation(node);
+    const Location nodeLocation = publishLocation(node);
+    const syntax::FunctionDecl function = enclosingFunctionDecl(node);
+    if (function.isNull())
+        return syntax::VisitAction::VisitChildren;
+    const Names names = specialisedNames(*this, node.calledExpression());
+    if (!addMethodCalls(*this, node, function, names, nodeLocation))
+        return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }
 
+syntax::VisitAction DependencyVisitor::visitAsExpr(const syntax::AsExpr& node) {
+    const Location nodeLocation = publishLocation(node);
+    const syntax::FunctionDecl function = enclosingFunctionDecl(node);
+    if (function.isNull())
+        return syntax::VisitAction::VisitChildren;
+    const Names names = typeNames(node.type());
+    if (names.empty())
+        return syntax::VisitAction::VisitChildren;
+    const auto kind = StructuralDependencyType::use(StructuralDependencyUseCase::cast,
+                                                    functionSignatureText(function));
+    const EntityPtr owner = expressionOwner(*this, node);
+    for (const std::string& name : names) {
+        if (!addDependency(name, kind, owner, nodeLocation))
+            return reportFailure(node);
+    }
+    return syntax::VisitAction::VisitChildren;
+}
+
+// Closure parameters are recorded like function parameters, named by their first name.
 syntax::VisitAction DependencyVisitor::visitClosureSignature(const syntax::ClosureSignature& node) {
-    publishLocation(node);
+    const Location nodeLocation = publishLocation(node);
+    const syntax::ParameterClause clause = node.parameterClause();
+    if (clause.isNull())
+        return syntax::VisitAction::VisitChildren; // no parameters, or the short form `a, b in`
+    EntityPtr owner;
+    for (const auto& parameter : clause.parameters()) {
+        const std::string context = trimmed(parameter.firstName().text());
+        if (context.empty() || parameter.type().isNull())
+            continue;
+        if (!owner)
+            owner = expressionOwner(*this, node);
+        if (!owner)
+            return reportFailure(node);
+        const auto kind =
+            StructuralDependencyType::use(StructuralDependencyUseCase::methodParameter, context);
+        for (const std::string& name : typeNames(parameter.type())) {
+            if (!addDependency(name, kind, owner, nodeLocation))
+                return reportFailure(node);
+        }
+    }
     return syntax::VisitAction::VisitChildren;
 }
 

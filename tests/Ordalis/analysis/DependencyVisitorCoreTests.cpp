@@ -126,6 +126,11 @@ TEST(DependencyVisitorCore, GlobalEntityIsOnePerVisitorAndStartsEmpty) {
     EXPECT_EQ(first.globalEntity()->type(), CodeEntityType::unknown);
     EXPECT_FALSE(first.globalEntity()->filename());
     EXPECT_TRUE(first.result().empty());
+    first.appendGlobalEntity();
+    first.appendGlobalEntity();
+    ASSERT_EQ(first.result().size(), 2u);
+    EXPECT_EQ(first.result()[0], first.result()[1]);
+    EXPECT_EQ(first.result()[0], first.globalEntity());
 }
 
 TEST(DependencyVisitorCore, ErrorStreamCompletesOnceAfterTheWalk) {

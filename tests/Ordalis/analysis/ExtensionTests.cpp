@@ -19,7 +19,8 @@ TEST(Extensions, MakeTheExtendedTypeAnEntityWhenItHasNone) {
         std::string expected;
     } cases[] = {
         {"undeclared type with a conformance", "extension Foo: Codable { func f() { Bar() } }",
-         "Codable unknown A.swift\nFoo unknown A.swift\n  -> Codable inheritance @A.swift:1\n"},
+         "Codable unknown A.swift\nFoo unknown A.swift\n  -> Codable inheritance @A.swift:1\n"
+         "  () Bar in f() @A.swift:1\n"},
         {"undeclared type without members", "extension Qux: Bar {}",
          "Bar unknown A.swift\nQux unknown A.swift\n  -> Bar inheritance @A.swift:1\n"},
         {"type declared before", "class Foo {}\nextension Foo {}", "Foo class A.swift\n"},

@@ -130,7 +130,7 @@ TEST(SwiftSyntaxAnalyzer, ContentWithoutTemporaryFileGivesEmptyResult) {
 
 TEST(SwiftSyntaxAnalyzer, ExternalFrameworkReadsPublicDeclarationsAndLeavesStateAlone) {
     SwiftSyntaxAnalyzer analyzer;
-    analyzer.analyze(fixtures / "Car.swift");
+    analyzer.analyze(fixtures / "Nameless.swift");
     const DependencyVisitor* visitor = analyzer.dependencyVisitor();
     LocationRecorder recorder(*analyzer.currentLocation());
     const auto entities = analyzer.analyzeExternalFramework(fixtures / "Garage.swift");
@@ -138,6 +138,7 @@ TEST(SwiftSyntaxAnalyzer, ExternalFrameworkReadsPublicDeclarationsAndLeavesState
                               "Workshop class Garage.swift\n");
     EXPECT_TRUE(recorder.locations.empty());
     EXPECT_EQ(analyzer.dependencyVisitor(), visitor);
+    EXPECT_EQ(analyzer.errorsOfCurrentAnalysis().size(), 2u);
 }
 
 TEST(SwiftSyntaxAnalyzer, ReplacedLocationSubjectTakesEffectAtOnce) {

@@ -66,6 +66,13 @@ TEST(Finalize, ResolvesOnlyCapitalisedCallsOnOtherTypes) {
         {"own static member", "Foo", {call("Foo.shared.x")}, {"Foo"}, {"Foo"}},
         {"initializer of another", "A", {call("Foo.init")}, {"A", "Foo"}, {"Foo"}},
         {"white space removed", "A", {call(" Foo\n.\tbar")}, {"A", "Foo"}, {"Foo"}},
+        // Only a whole `.init` member is an initializer; `.initialize` must not leave "Fooialize".
+        {"members that begin with init",
+         "A",
+         {call("Foo.initialize"), call("Bar.initFromDisk"), call("Baz.init.x"), call("Q.init_"),
+          call("R.init\xC3\xA9")},
+         {"A", "Foo", "Bar", "Baz", "Q", "R"},
+         {"Foo", "Bar", "Baz", "Q", "R"}},
         {"lower case, digit, underscore, dot, empty",
          "A",
          {call("self.load"), call("load"), call("1x"), call("_X"), call(".X"), call("")},

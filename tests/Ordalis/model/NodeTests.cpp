@@ -7,12 +7,26 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 using namespace ordalis;
 using ordalis::testing::names;
 using ModuleType = Module::ModuleType;
+
+namespace {
+
+// A node made outside `make` (on the stack, say) has no owner, so every operation that hands
+// out the node itself would throw.
+template <typename T>
+concept ConstructibleWithBracedKey = requires(std::unique_ptr<ProjectHierarchyElement> value) {
+    T({}, std::move(value));
+};
+
+} // namespace
+
+static_assert(!ConstructibleWithBracedKey<Node>, "nodes are made only by Node::make");
 
 TEST(Node, AddAppendsAndSetsTheWeakParent) {
     auto parent = Node::group("G", "g", {});

@@ -4,11 +4,14 @@
 #include <ordalis/XcodeWorkspaceAnalyzer.h>
 
 #include "Ordalis/structure/InMemoryFileManager.h"
+#include "xcode/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 // Reads the real Kingfisher project and workspace; skipped when the corpus is not there.
@@ -24,6 +27,14 @@ std::size_t leafCount(const ordalis::Node& node) {
     for (const auto& child : node.children())
         count += leafCount(*child);
     return count;
+}
+
+// How often each source-file uuid occurs below `node`.
+void countLeaves(const ordalis::Node& node, std::map<std::string, int>& counts) {
+    if (node.valueAs<ordalis::SourceFile>() != nullptr)
+        ++counts[node.value().uuid()];
+    for (const auto& child : node.children())
+        countLeaves(*child, counts);
 }
 
 class KingfisherSmokeTest : public ::testing::Test {
@@ -60,6 +71,28 @@ TEST_F(KingfisherSmokeTest, ReadsTheProjectAndFindsTheSwiftSources) {
         return path.extension() == ".swift";
     });
     EXPECT_GT(swiftFiles, 50);
+
+    // Every Swift file the target compiles hangs in the hierarchy exactly once, and lies on disk
+    // below the module's folder, where the application looks for it.
+    auto projectFile = ordalis::xcode::ProjectFile::open(project);
+    ASSERT_TRUE(projectFile.ok());
+    auto compiled = projectFile->sourceFiles(*projectFile->nativeTarget("Kingfisher"));
+    ASSERT_TRUE(compiled.ok());
+    std::map<std::string, int> counts;
+    countLeaves(module, counts);
+    std::set<std::string> listedNames;
+    for (const auto& path : listed)
+        listedNames.insert(path.filename().string());
+    std::size_t swiftSources = 0;
+    for (const auto* file : compiled.value()) {
+        const std::string& name = file->displayName();
+        if (!name.ends_with(".swift"))
+            continue;
+        ++swiftSources;
+        EXPECT_EQ(counts[file->id], 1) << name;
+        EXPECT_TRUE(listedNames.contains(std::filesystem::path(name).filename().string())) << name;
+    }
+    EXPECT_GT(swiftSources, 50u);
     for (const auto& group : module.children()) {
         auto groupFolder = analyzer.pathToGroup(group->value().name(), project);
         ASSERT_TRUE(groupFolder.ok());

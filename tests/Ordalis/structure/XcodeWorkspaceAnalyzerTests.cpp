@@ -118,6 +118,9 @@ TEST_F(XcodeWorkspaceAnalyzerTest, FindsGroupFoldersInProjectsAndPods) {
         {"PodA", workspace, folder + "/Pods/PodA"},
         {"PodB", workspace, folder + "/LocalPods/PodB"},
         {"PodA", pods, folder + "/Pods/PodA"},
+        // Pods-App compiles no Swift file, so it has no folder.
+        {"Pods-App", pods, std::nullopt},
+        {"Nothing", pods, std::nullopt},
         {"Main", workspace, folder + "/Main/Main"},
         // Kit's package project answers every name, but Feature's own project wins.
         {"Feature", workspace, folder + "/Modules/Feature/Feature"},

@@ -84,6 +84,19 @@ TEST(ProjectHierarchyToCodeEntityConverter, FirstEntityAndFirstFileOfANameWin) {
               "Other.swift [M/Other.swift]:\n");
 }
 
+TEST(ProjectHierarchyToCodeEntityConverter, EqualHierarchyNodesShareOneCachedFileList) {
+    // The two Utils groups are equal as nodes (same name, uuid and children), so the one asked
+    // second, and the module above it, get the file object below the first.
+    const auto first = file("Util.swift"), second = file("Util.swift");
+    const ordalis::NodeList hierarchy = {module("A", {group("Utils", {first})}),
+                                         module("B", {group("Utils", {second})})};
+    ProjectHierarchyToCodeEntityConverterImpl converter;
+    converter.convertHierarchy(hierarchy, {entity("U", "Util.swift")});
+    EXPECT_EQ(converter.sourcefilesOfHierarchyCache().size(), 3u);
+    EXPECT_EQ(converter.sourceFiles(hierarchy[1]->children()[0]), ordalis::NodeList{first});
+    EXPECT_EQ(converter.sourceFiles(hierarchy[1]), ordalis::NodeList{first});
+}
+
 TEST(GroupedByOptionalKey, ListsEntitiesByFilenameInOrder) {
     const CodeEntityList entities = {entity("A", "F.swift"), entity("B", std::nullopt),
                                      entity("C", "F.swift"), entity("D", "")};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ordalis {
+
+/// `names` without those equal (canonically) to a name of `first` or `second`, in order and with
+/// their repetitions.
+std::vector<std::string> namesExcept(const std::vector<std::string>& names,
+                                     const std::vector<std::string>& first,
+                                     const std::vector<std::string>& second);
+
+} // namespace ordalis
