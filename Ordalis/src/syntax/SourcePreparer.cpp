@@ -19,6 +19,22 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The bytes that can start or end a comment, string, directive, line or parenthesis.
+bool isSpecialInCode(char c) {
+    switch (c) {
+    case '\n':
+    case '\r':
+    case '/':
+    case '"':
+    case '#':
+    case '(':
+    case ')':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Scans the source once, keeping track of comments and (raw, multi-line, interpolated) string
 // literals, and blanks what `SourcePreparer` promises.
 class Scanner {
@@ -61,6 +77,14 @@ private:
     bool startsWith(std::size_t pos, std::string_view text) const {
         return m_source.substr(std::min(pos, m_source.size())).substr(0, text.size()) == text;
     }
+    /// Whether `count` copies of `c` stand at `pos`.
+    bool repeats(std::size_t pos, char c, std::size_t count) const {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (at(pos + i) != c)
+                return false;
+        }
+        return true;
+    }
     bool inStringText() const { return !m_strings.empty() && m_strings.back().parenDepth < 0; }
 
     void step() {
@@ -72,6 +96,12 @@ private:
 
     void stepInCode() {
         char c = m_source[m_pos];
+        if (!isSpecialInCode(c)) {
+            // Most bytes: only whether a line has begun matters.
+            m_atLineStart = m_atLineStart && isSpace(c);
+            ++m_pos;
+            return;
+        }
         if (m_atLineStart && !isSpace(c) && !isLineBreak(c)) {
             m_atLineStart = false;
             if (c == '#' && blankDirective())
@@ -101,7 +131,11 @@ private:
     void stepInString() {
         StringState& state = m_strings.back();
         char c = m_source[m_pos];
-        if (c == '\\' && startsWith(m_pos + 1, std::string(state.hashes, '#'))) {
+        if (c != '\\' && c != '"' && !isLineBreak(c)) {
+            ++m_pos;
+            return;
+        }
+        if (c == '\\' && repeats(m_pos + 1, '#', state.hashes)) {
             std::size_t after = m_pos + 1 + state.hashes;
             if (at(after) == '(') {
                 state.parenDepth = 0;
@@ -125,8 +159,7 @@ private:
 
     bool closesString(const StringState& state) const {
         std::size_t quotes = state.multiline ? 3 : 1;
-        return startsWith(m_pos, std::string(quotes, '"')) &&
-               startsWith(m_pos + quotes, std::string(state.hashes, '#'));
+        return repeats(m_pos, '"', quotes) && repeats(m_pos + quotes, '#', state.hashes);
     }
 
     bool stringStartAfterHashes(std::size_t pos) const {
