@@ -163,7 +163,8 @@ public:
     /// (parameters, effects, return clause) with its lines trimmed and joined, a blank after a
     /// line that ends with ",". `run(a: Int)`, `make<T: Codable>(from data: Data) throws -> T`.
     std::string functionSignatureText(const syntax::FunctionDecl& function) const;
-    /// The last component of an extension's extended type: `extension Outer.Inner` gives Inner.
+    /// The last component of an extension's extended type: `extension Outer.Inner` gives Inner,
+    /// `extension [Int]` Array, `extension Int?` Optional; empty for a form that names no type.
     std::string extendedTypeName(const syntax::ExtensionDecl& extension) const;
     /// Each parameter's name followed by the type names of its constraint (a composition gives
     /// each of its types): `<K: Hashable, V: P & Q>` gives K, Hashable, V, P, Q.

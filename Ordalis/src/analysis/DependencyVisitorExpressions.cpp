@@ -1,5 +1,6 @@
 #include "analysis/DependencyVisitor.h"
 
+#include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
 #include "syntax/AsExpr.h"
 #include "syntax/ClosureSignature.h"
@@ -78,8 +79,10 @@ syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::Identif
     const syntax::FunctionDecl function = enclosingFunctionDecl(node);
     if (function.isNull())
         return syntax::VisitAction::VisitChildren;
-    const Names name{trimmed(syntax::commentFreeText(node))};
-    if (!addMethodCalls(*this, node, function, name, nodeLocation))
+    const std::string name = trimmed(syntax::commentFreeText(node));
+    if (namesEnclosingType(name))
+        return syntax::VisitAction::VisitChildren;
+    if (!addMethodCalls(*this, node, function, {name}, nodeLocation))
         return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }

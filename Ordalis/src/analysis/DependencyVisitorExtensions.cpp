@@ -26,20 +26,6 @@ bool isTypeDecl(syntax::SyntaxKind kind) {
            kind == SyntaxKind::ExtensionDecl;
 }
 
-// The last piece of `text` split at ".", or `text` when it has fewer than two pieces.
-std::string lastDottedPiece(const std::string& text) {
-    std::vector<std::string_view> pieces;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const auto dot = rest.find('.');
-        const std::string_view piece = rest.substr(0, dot);
-        if (!piece.empty())
-            pieces.push_back(piece);
-        rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
-    }
-    return pieces.size() >= 2 ? trimmed(pieces.back()) : text;
-}
-
 } // namespace
 
 // When the extended type has no entity yet, a placeholder stands in for it; the extension's
@@ -100,13 +86,25 @@ std::string DependencyVisitor::functionSignatureText(const syntax::FunctionDecl&
            trimmed(syntax::commentFreeText(function.genericParameterClause())) + joined;
 }
 
+// The sugared forms (`extension [Int]`, `extension Int?`) extend the generic type they stand for;
+// a form that names no type gives no name.
 std::string DependencyVisitor::extendedTypeName(const syntax::ExtensionDecl& extension) const {
     const syntax::TypeSyntax type = extension.extendedType();
-    if (const auto identifier = type.as<syntax::IdentifierType>())
-        return trimmed(identifier.name().text());
-    if (const auto member = type.as<syntax::MemberType>())
-        return trimmed(member.name().text());
-    return lastDottedPiece(trimmed(syntax::commentFreeText(type)));
+    switch (type.kind()) {
+    case syntax::SyntaxKind::IdentifierType:
+        return trimmed(type.as<syntax::IdentifierType>().name().text());
+    case syntax::SyntaxKind::MemberType:
+        return trimmed(type.as<syntax::MemberType>().name().text());
+    case syntax::SyntaxKind::ArrayType:
+        return "Array";
+    case syntax::SyntaxKind::DictionaryType:
+        return "Dictionary";
+    case syntax::SyntaxKind::OptionalType:
+    case syntax::SyntaxKind::ImplicitlyUnwrappedOptionalType:
+        return "Optional";
+    default:
+        return {};
+    }
 }
 
 DependencyVisitor::Names

@@ -1,5 +1,6 @@
 #include "analysis/DependencyVisitor.h"
 
+#include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
 #include "syntax/ArrayType.h"
 #include "syntax/AttributedType.h"
@@ -88,8 +89,8 @@ void DependencyVisitor::appendTypeNames(const syntax::TypeSyntax& type, Names& n
     case syntax::SyntaxKind::IdentifierType: {
         const auto identifier = type.as<syntax::IdentifierType>();
         // The parser gives the class restriction `protocol P: class` as a type named "class",
-        // which no type can be called.
-        if (identifier.name().text() == "class")
+        // which no type can be called; `Self` is the enclosing type itself.
+        if (identifier.name().text() == "class" || namesEnclosingType(identifier.name().text()))
             return;
         appendName(identifier.name().text(), names);
         for (const auto& argument : identifier.genericArgumentClause().arguments())

@@ -2,7 +2,6 @@
 
 #include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
-#include "syntax/CommentFreeText.h"
 #include "syntax/IdentifierPattern.h"
 #include "syntax/TupleTypeElement.h"
 #include "syntax/VariableDecl.h"
@@ -95,9 +94,10 @@ syntax::VisitAction DependencyVisitor::visitVariableDecl(const syntax::VariableD
     const auto wrapperKind = StructuralDependencyType::aggregation(variableName);
     for (const auto& attribute : node.attributes().attributes()) {
         for (const auto& wrapper : attribute.childrenAs<syntax::IdentifierType>()) {
-            const std::string name = trimmed(syntax::commentFreeText(wrapper));
-            if (!addDependency(name, wrapperKind, owner, nodeLocation))
-                return reportFailure(node);
+            for (const std::string& name : typeNames(wrapper.as<syntax::TypeSyntax>())) {
+                if (!addDependency(name, wrapperKind, owner, nodeLocation))
+                    return reportFailure(node);
+            }
         }
     }
     return syntax::VisitAction::VisitChildren;

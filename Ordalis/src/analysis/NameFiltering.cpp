@@ -26,4 +26,8 @@ std::vector<std::string> namesExcept(const std::vector<std::string>& names,
     return kept;
 }
 
+bool namesEnclosingType(std::string_view name) {
+    return name == "Self";
+}
+
 } // namespace ordalis

@@ -37,6 +37,8 @@ TEST(FunctionVisit, SignatureTypesAreMethodParameterUsesNamedBySignature) {
          "@A.swift:2\n"},
         {"opaque return type", "struct S {\n    func render() -> some View {}\n}",
          "S struct A.swift\n"},
+        {"Self names the type itself",
+         "struct S {\n    func copy(from other: Self) -> [Self]? {}\n}", "S struct A.swift\n"},
         {"operator on its own type",
          "struct Point {\n    static func + (a: Point, b: Point) -> Point {}\n}",
          "Point struct A.swift\n"},

@@ -51,6 +51,8 @@ TEST(TypeNames, OfEachKindOfType) {
         {"some P", {}},
         {"Service /* main */", {"Service"}},
         {"int", {"int"}},
+        {"Self", {}},
+        {"[Self: Foo]?", {"Foo"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
@@ -159,6 +161,8 @@ TEST(EnclosingDeclarations, ExtendedTypeNameIsTheLastComponent) {
         {"extension Foo {}", "Foo"},          {"extension Outer.Inner {}", "Inner"},
         {"extension A.B.C: P {}", "C"},       {"extension Array where Element == Int {}", "Array"},
         {"extension Array<Int> {}", "Array"}, {"extension /* the */ Foo {}", "Foo"},
+        {"extension [Int] {}", "Array"},      {"extension [String: Int] {}", "Dictionary"},
+        {"extension Int? {}", "Optional"},    {"extension (Int, Int) {}", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);

@@ -77,11 +77,12 @@ TEST(VariableVisit, PropertyWrappersAreAggregationsAlsoAroundLocalVariables) {
          "Level unknown A.swift\nClamped unknown A.swift\nModel class A.swift\n"
          "  -> Level use(localVariable, \"level\") @A.swift:3\n"
          "  -> Clamped aggregation(\"level\") @A.swift:3\n"},
-        {"wrapper with generic arguments, as written",
+        {"wrapper with generic arguments: the wrapper, then each argument's names",
          "struct S {\n    @Box<Int> var value: Value\n}",
-         "Value unknown A.swift\nBox<Int> unknown A.swift\nS struct A.swift\n"
+         "Value unknown A.swift\nBox unknown A.swift\nInt unknown A.swift\nS struct A.swift\n"
          "  -> Value aggregation(\"value\") @A.swift:2\n"
-         "  -> Box<Int> aggregation(\"value\") @A.swift:2\n"},
+         "  -> Box aggregation(\"value\") @A.swift:2\n"
+         "  -> Int aggregation(\"value\") @A.swift:2\n"},
     };
     expectVisits(cases);
 }
