@@ -149,11 +149,7 @@ void TreeBuilder::shapeEnumEntry(TSNode ts) {
             close();
             i += 2;
         }
-        bool comma = i < kids.size() && kids[i].grammar == Grammar::Comma;
-        if (comma)
-            add(kids[i++]);
-        close();
-        if (!comma)
+        if (!closeListElement(kids, i))
             break;
     }
     close();
@@ -404,11 +400,7 @@ void TreeBuilder::shapeAssociatedtype(TSNode ts) {
             while (i < kids.size() && kids[i].field == Field::Name) {
                 open(SyntaxKind::InheritedType);
                 add(kids[i++], ChildRole::Type, Context::Type);
-                bool comma = i < kids.size() && kids[i].grammar == Grammar::Comma;
-                if (comma)
-                    add(kids[i++]);
-                close();
-                if (!comma)
+                if (!closeListElement(kids, i))
                     break;
             }
             close();

@@ -269,11 +269,7 @@ void TreeBuilder::addInheritanceClause(const Kids& kids, std::size_t& index) {
                                kids[i].grammar == Grammar::Attribute)) {
         open(SyntaxKind::InheritedType);
         addInheritedType(kids, i);
-        bool comma = i < kids.size() && kids[i].grammar == Grammar::Comma;
-        if (comma)
-            add(kids[i++]);
-        close();
-        if (!comma)
+        if (!closeListElement(kids, i))
             break;
     }
     close();
@@ -394,6 +390,16 @@ void TreeBuilder::addReturnClause(const Kids& kids, std::size_t& index) {
     index = decoratedTypeEnd(kids, index);
     addDecoratedType(kids, from, index, ChildRole::Type);
     close();
+}
+
+// Ends an element of a comma-separated list: adds the comma at `kids[index]` if there is one
+// and closes the element's group. Returns whether a comma followed, so the list goes on.
+bool TreeBuilder::closeListElement(const Kids& kids, std::size_t& index) {
+    bool comma = index < kids.size() && kids[index].grammar == Grammar::Comma;
+    if (comma)
+        add(kids[index++]);
+    close();
+    return comma;
 }
 
 // The end of the type written from `kids[from]`: its attributes, the type, a `!` after it.

@@ -319,11 +319,7 @@ void TreeBuilder::shapeTypeParameters(TSNode ts) {
             }
         }
         ++i;
-        bool comma = i < kids.size() && kids[i].grammar == Grammar::Comma;
-        if (comma)
-            add(kids[i++]);
-        close();
-        if (!comma)
+        if (!closeListElement(kids, i))
             break;
     }
     close();
@@ -348,11 +344,7 @@ void TreeBuilder::shapeTypeConstraints(TSNode ts) {
             addAll(parts, 0, parts.size());
         }
         ++i;
-        bool comma = i < kids.size() && kids[i].grammar == Grammar::Comma;
-        if (comma)
-            add(kids[i++]);
-        close();
-        if (!comma)
+        if (!closeListElement(kids, i))
             break;
     }
     close();
