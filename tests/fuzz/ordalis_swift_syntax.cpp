@@ -49,6 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto tree = parser.parse(std::move(source));
     if (!tree.ok())
         return 0;
+    // Tokens come in source order without overlap, inside the text; trivia relies on it.
+    std::uint32_t previousEnd = 0;
+    for (std::size_t i = 0; i < tree->tokenCount(); ++i) {
+        const auto& token = tree->tokenRecord(std::uint32_t(i));
+        if (token.start < previousEnd || token.end < token.start || token.end > size ||
+            token.leadingStart > token.start || token.trailingEnd < token.end)
+            __builtin_trap();
+        previousEnd = token.end;
+    }
     TouchEverything visitor;
     visitor.walk(tree->root());
     (void)tree->dump();

@@ -92,8 +92,6 @@ std::string_view childRoleName(ChildRole role) {
         return "captures";
     case ChildRole::Specifier:
         return "specifier";
-    case ChildRole::Detail:
-        return "detail";
     }
     return "none";
 }

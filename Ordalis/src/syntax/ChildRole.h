@@ -52,7 +52,6 @@ enum class ChildRole : std::uint8_t {
     Label,
     Captures,
     Specifier,
-    Detail,
 };
 
 /// The role's name in lowerCamel case (`"genericParameterClause"`), used by the text dump.

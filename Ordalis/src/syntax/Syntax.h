@@ -27,7 +27,10 @@
 ///   `DictionaryType`, `OptionalType`, `ImplicitlyUnwrappedOptionalType`, `TupleType`,
 ///   `TupleTypeElement`, `AttributedType`, `FunctionType`, `CompositionType`, `MetatypeType`,
 ///   `SomeOrAnyType`; expressions `IdentifierExpr`, `FunctionCallExpr`, `SpecializeExpr`,
-///   `MemberAccessExpr`, `AsExpr`, `InOutExpr`, `ClosureExpr`, `ClosureSignature`.
+///   `MemberAccessExpr`, `AsExpr`, `InOutExpr`, `ClosureExpr`, `ClosureSignature`. Kinds
+///   without a view of their own (lists, `OptionalChainingExpr`, `ClassRestrictionType`, ...)
+///   are read through `SyntaxNode`; constructs without a shape here are `Unknown` nodes that
+///   keep the grammar's children (`grammarType()` names them), recovered text is `Error`.
 /// - `SyntaxVisitor` (SyntaxVisitor.h): `walk(node)` visits pre-order in source order with an
 ///   explicit stack; override `visitClassDecl(const ClassDecl&)` and the like, answering
 ///   `VisitAction::VisitChildren` or `VisitAction::SkipChildren`.

@@ -177,6 +177,19 @@ protected:
     }
 };
 
+// Tokens come in source order without overlap; trivia relies on it.
+void expectTokensInSourceOrder(const SyntaxTree& tree) {
+    std::uint32_t previousEnd = 0;
+    for (std::size_t i = 0; i < tree.tokenCount(); ++i) {
+        const auto& token = tree.tokenRecord(std::uint32_t(i));
+        ASSERT_GE(token.start, previousEnd);
+        ASSERT_LE(token.leadingStart, token.start);
+        ASSERT_GE(token.trailingEnd, token.end);
+        previousEnd = token.end;
+    }
+    EXPECT_LE(previousEnd, tree.source().size());
+}
+
 std::map<std::string, int> declarations(const SyntaxTree& tree) {
     DeclarationCollector collector;
     collector.walk(tree.root());
@@ -204,6 +217,7 @@ TEST(SwiftParserTests, RealProjectParsesWithoutLosingDeclarations) {
         ASSERT_TRUE(tree.ok());
         ASSERT_TRUE(plain.ok());
         withErrors += tree->hasSyntaxErrors() ? 1 : 0;
+        expectTokensInSourceOrder(*tree);
         auto with = declarations(*tree);
         for (const auto& [declaration, count] : declarations(*plain))
             EXPECT_GE(with[declaration], count) << declaration;
