@@ -1,12 +1,13 @@
 // Parses every Swift file below a folder and prints one JSON object: how many files and bytes,
 // how many files have a syntax error, the seconds of the tree-sitter parse alone and of parse
-// plus building our tree. Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N]
+// plus building our tree (CPU seconds of the parsing thread, the best of N runs, so that other
+// load on the machine matters little). Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N]
 #include "syntax/SwiftParser.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using ordalis::syntax::SwiftParser;
 
 struct Options {
@@ -45,8 +45,10 @@ std::vector<std::string> readSwiftFiles(const std::filesystem::path& folder) {
     return files;
 }
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 bool parseArguments(int argc, char** argv, Options& options) {
@@ -83,18 +85,23 @@ int main(int argc, char** argv) {
     double treeSitter = 1e30;
     double tree = 1e30;
     int withErrors = 0;
+    // Each file is parsed both ways in turn, so that both measures see the same conditions.
     for (int run = 0; run < options.repeat; ++run) {
-        auto start = Clock::now();
-        for (const auto& text : prepared)
-            (void)parser.parseRaw(text);
-        treeSitter = std::min(treeSitter, secondsSince(start));
+        double rawSeconds = 0;
+        double treeSeconds = 0;
         withErrors = 0;
-        start = Clock::now();
-        for (const auto& file : files) {
-            auto result = parser.parse(file);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            double start = cpuSeconds();
+            (void)parser.parseRaw(prepared[i]);
+            double middle = cpuSeconds();
+            auto result = parser.parse(files[i]);
+            double end = cpuSeconds();
+            rawSeconds += middle - start;
+            treeSeconds += end - middle;
             withErrors += !result.ok() || result->hasSyntaxErrors() ? 1 : 0;
         }
-        tree = std::min(tree, secondsSince(start));
+        treeSitter = std::min(treeSitter, rawSeconds);
+        tree = std::min(tree, treeSeconds);
     }
     nlohmann::json report = {{"files", files.size()},
                              {"bytes", bytes},

@@ -19,6 +19,22 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The bytes that can start or end a comment, string, directive, line or parenthesis.
+bool isSpecialInCode(char c) {
+    switch (c) {
+    case '\n':
+    case '\r':
+    case '/':
+    case '"':
+    case '#':
+    case '(':
+    case ')':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Scans the source once, keeping track of comments and (raw, multi-line, interpolated) string
 // literals, and blanks what `SourcePreparer` promises.
 class Scanner {
@@ -31,18 +47,14 @@ public:
     SourcePreparer::Prepared run() {
         while (m_pos < m_source.size())
             step();
-        // NUL bytes become spaces too: the grammar's scanner reads past its directive names
-        // when the next character is NUL.
-        for (char& c : m_out.text) {
-            if (c == '\r')
-                c = '\n';
-            else if (c == '\0')
-                c = ' ';
-        }
-        // CRLF must stay one line end for the parser too: put the blank before the LF.
-        for (std::size_t i = 0; i + 1 < m_source.size(); ++i) {
-            if (m_source[i] == '\r' && m_source[i + 1] == '\n')
-                m_out.text[i] = ' ';
+        // For the parser a lone CR is a LF, and the CR of CRLF a blank; NUL bytes become blanks
+        // too (the grammar's scanner reads past its directive names when NUL follows).
+        std::string& text = m_out.text;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r')
+                text[i] = i + 1 < text.size() && text[i + 1] == '\n' ? ' ' : '\n';
+            else if (text[i] == '\0')
+                text[i] = ' ';
         }
         std::sort(m_out.blanked.begin(), m_out.blanked.end(),
                   [](const auto& a, const auto& b) { return a.start < b.start; });
@@ -61,12 +73,33 @@ private:
     bool startsWith(std::size_t pos, std::string_view text) const {
         return m_source.substr(std::min(pos, m_source.size())).substr(0, text.size()) == text;
     }
+    /// Whether `count` copies of `c` stand at `pos`.
+    bool repeats(std::size_t pos, char c, std::size_t count) const {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (at(pos + i) != c)
+                return false;
+        }
+        return true;
+    }
     bool inStringText() const { return !m_strings.empty() && m_strings.back().parenDepth < 0; }
 
     void step() {
-        if (inStringText())
-            stepInString();
-        else
+        const std::size_t size = m_source.size();
+        if (inStringText()) {
+            // Most bytes of a literal's text matter not at all.
+            while (m_pos < size && m_source[m_pos] != '\\' && m_source[m_pos] != '"' &&
+                   !isLineBreak(m_source[m_pos]))
+                ++m_pos;
+            if (m_pos < size)
+                stepInString();
+            return;
+        }
+        // Most bytes of code: only whether a line has begun matters.
+        while (m_pos < size && !isSpecialInCode(m_source[m_pos])) {
+            m_atLineStart = m_atLineStart && isSpace(m_source[m_pos]);
+            ++m_pos;
+        }
+        if (m_pos < size)
             stepInCode();
     }
 
@@ -101,7 +134,7 @@ private:
     void stepInString() {
         StringState& state = m_strings.back();
         char c = m_source[m_pos];
-        if (c == '\\' && startsWith(m_pos + 1, std::string(state.hashes, '#'))) {
+        if (c == '\\' && repeats(m_pos + 1, '#', state.hashes)) {
             std::size_t after = m_pos + 1 + state.hashes;
             if (at(after) == '(') {
                 state.parenDepth = 0;
@@ -125,8 +158,7 @@ private:
 
     bool closesString(const StringState& state) const {
         std::size_t quotes = state.multiline ? 3 : 1;
-        return startsWith(m_pos, std::string(quotes, '"')) &&
-               startsWith(m_pos + quotes, std::string(state.hashes, '#'));
+        return repeats(m_pos, '"', quotes) && repeats(m_pos + quotes, '#', state.hashes);
     }
 
     bool stringStartAfterHashes(std::size_t pos) const {

@@ -52,6 +52,10 @@ SyntaxTree TreeBuilder::build(TSNode root, std::string source,
     m_items.clear();
     m_tasks.clear();
     m_specializedBases.clear();
+    // Real Swift has about one token per five bytes and two nodes per token.
+    m_storage.tokens.reserve(m_storage.source.size() / 5 + 16);
+    m_storage.nodes.reserve(m_storage.source.size() / 2 + 16);
+    m_storage.children.reserve(m_storage.source.size() / 2 + 16);
     m_storage.nodes.emplace_back();
     m_storage.hasSyntaxErrors = ts_node_has_error(root);
     run(root);

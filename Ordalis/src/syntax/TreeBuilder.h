@@ -123,16 +123,34 @@ private:
     void addModifierElement(TSNode element, bool attribute, ModifierState& state);
     void shapeAttribute(TSNode ts);
     void addInheritanceClause(const Kids& kids, std::size_t& index);
+    void addInheritedType(const Kids& kids, std::size_t& index);
+    void addSpecifiedType(TSNode specifier, ChildRole role);
     void addParameterClause(const Kids& kids, std::size_t& index, ChildRole role);
     void addFunctionParameter(const Kids& kids, std::size_t& index);
     void addReturnClause(const Kids& kids, std::size_t& index);
     void addDecoratedType(const Kids& kids, std::size_t from, std::size_t to, ChildRole role);
+    void addTypeDecorations(const Kids& kids, std::size_t from, std::size_t to);
     std::size_t decoratedTypeEnd(const Kids& kids, std::size_t from) const;
     std::pair<std::size_t, std::size_t> addOpening(const Kids& kids, Grammar opening,
                                                    Grammar closing);
     std::size_t addDeclarationStart(const Kids& kids);
 
+    /// One part `.name<arguments>` of a dotted name (no dot for the first).
+    struct NamePart {
+        TSNode dot;
+        TSNode name;
+        TSNode arguments;
+    };
+    /// One node a dotted name becomes: its kind, the part it ends with, and whether it ends
+    /// after that part's name rather than after its generic arguments.
+    struct NameLevel {
+        SyntaxKind kind;
+        std::size_t part;
+        bool closesAfterName;
+    };
     void shapeUserType(TSNode ts, bool asExpression);
+    std::vector<NamePart> namePartsOf(TSNode ts);
+    std::vector<NameLevel> nameLevels(const std::vector<NamePart>& parts, bool asExpression) const;
     void shapeTypeParameters(TSNode ts);
     void shapeTypeParameter(TSNode ts);
     void shapeTypeConstraints(TSNode ts);

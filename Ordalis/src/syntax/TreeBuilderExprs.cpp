@@ -51,18 +51,14 @@ void TreeBuilder::shapeCall(TSNode ts, bool constructor) {
         return;
     }
     // `a[i]` is a subscript, not a call.
-    {
-        Kids parts(*this, kids[suffix].node);
-        if (!parts.empty() && parts[0].grammar == Grammar::ValueArguments) {
-            Kids arguments(*this, parts[0].node);
-            if (!arguments.empty() && arguments[0].grammar == Grammar::LeftBracket) {
-                setKind(SyntaxKind::Unknown);
-                m_storage.nodes[m_current].grammarType = "subscript_call";
-                addCalledExpression(kids, suffix, ChildRole::Base);
-                addAll(kids, suffix, kids.size());
-                return;
-            }
-        }
+    TSNode arguments = ts_node_child(kids[suffix].node, 0);
+    if (grammarOf(arguments) == Grammar::ValueArguments &&
+        grammarOf(ts_node_child(arguments, 0)) == Grammar::LeftBracket) {
+        setKind(SyntaxKind::Unknown);
+        m_storage.nodes[m_current].grammarType = "subscript_call";
+        addCalledExpression(kids, suffix, ChildRole::Base);
+        addAll(kids, suffix, kids.size());
+        return;
     }
     setKind(SyntaxKind::FunctionCallExpr);
     addCalledExpression(kids, suffix, ChildRole::CalledExpression);

@@ -265,52 +265,10 @@ void TreeBuilder::addInheritanceClause(const Kids& kids, std::size_t& index) {
     add(kids[index]);
     open(SyntaxKind::InheritedTypeList, ChildRole::Elements);
     std::size_t i = index + 1;
-    auto typeOf = [&](std::size_t k, ChildRole role) {
-        Kids specifier(*this, kids[k].node);
-        std::size_t found = specifier.findField(Field::InheritsFrom);
-        if (found < specifier.size())
-            add(specifier[found], role, Context::Type);
-        else
-            add(kids[k], role, Context::Type);
-    };
-    auto startsType = [&](std::size_t k) {
-        return k < kids.size() && (kids[k].grammar == Grammar::InheritanceSpecifier ||
-                                   kids[k].grammar == Grammar::Attribute);
-    };
-    while (startsType(i)) {
+    while (i < kids.size() && (kids[i].grammar == Grammar::InheritanceSpecifier ||
+                               kids[i].grammar == Grammar::Attribute)) {
         open(SyntaxKind::InheritedType);
-        if (kids[i].grammar == Grammar::Attribute) {
-            // `@unchecked Sendable`
-            open(SyntaxKind::AttributedType, ChildRole::Type);
-            open(SyntaxKind::AttributeList, ChildRole::Attributes);
-            while (i < kids.size() && kids[i].grammar == Grammar::Attribute)
-                add(kids[i++]);
-            close();
-            if (i < kids.size() && kids[i].grammar == Grammar::InheritanceSpecifier)
-                typeOf(i++, ChildRole::BaseType);
-            close();
-        } else {
-            bool composition = i + 1 < kids.size() && kids[i + 1].grammar == Grammar::Ampersand;
-            if (composition) {
-                open(SyntaxKind::CompositionType, ChildRole::Type);
-                open(SyntaxKind::CompositionTypeElementList, ChildRole::Elements);
-                while (i < kids.size() && kids[i].grammar == Grammar::InheritanceSpecifier) {
-                    open(SyntaxKind::CompositionTypeElement);
-                    typeOf(i, ChildRole::Type);
-                    bool more = i + 1 < kids.size() && kids[i + 1].grammar == Grammar::Ampersand;
-                    if (more)
-                        add(kids[++i]);
-                    close();
-                    ++i;
-                    if (!more)
-                        break;
-                }
-                close();
-                close();
-            } else {
-                typeOf(i++, ChildRole::Type);
-            }
-        }
+        addInheritedType(kids, i);
         bool comma = i < kids.size() && kids[i].grammar == Grammar::Comma;
         if (comma)
             add(kids[i++]);
@@ -321,6 +279,52 @@ void TreeBuilder::addInheritanceClause(const Kids& kids, std::size_t& index) {
     close();
     close();
     index = i - 1;
+}
+
+// One inherited type from `kids[index]` on: `P`, `@unchecked Sendable`, or `A & B`, which the
+// grammar writes as specifiers joined by `&`. Leaves `index` after it.
+void TreeBuilder::addInheritedType(const Kids& kids, std::size_t& index) {
+    auto isSpecifier = [&](std::size_t k) {
+        return k < kids.size() && kids[k].grammar == Grammar::InheritanceSpecifier;
+    };
+    auto isAmpersand = [&](std::size_t k) {
+        return k < kids.size() && kids[k].grammar == Grammar::Ampersand;
+    };
+    if (kids[index].grammar == Grammar::Attribute) {
+        open(SyntaxKind::AttributedType, ChildRole::Type);
+        open(SyntaxKind::AttributeList, ChildRole::Attributes);
+        while (index < kids.size() && kids[index].grammar == Grammar::Attribute)
+            add(kids[index++]);
+        close();
+        if (isSpecifier(index))
+            addSpecifiedType(kids[index++].node, ChildRole::BaseType);
+        close();
+        return;
+    }
+    if (!isAmpersand(index + 1)) {
+        addSpecifiedType(kids[index++].node, ChildRole::Type);
+        return;
+    }
+    open(SyntaxKind::CompositionType, ChildRole::Type);
+    open(SyntaxKind::CompositionTypeElementList, ChildRole::Elements);
+    bool more = true;
+    while (more && isSpecifier(index)) {
+        open(SyntaxKind::CompositionTypeElement);
+        addSpecifiedType(kids[index++].node, ChildRole::Type);
+        more = isAmpersand(index);
+        if (more)
+            add(kids[index++]);
+        close();
+    }
+    close();
+    close();
+}
+
+// The type an `inheritance_specifier` holds.
+void TreeBuilder::addSpecifiedType(TSNode specifier, ChildRole role) {
+    Kids parts(*this, specifier);
+    std::size_t found = parts.findField(Field::InheritsFrom);
+    add(found < parts.size() ? parts[found].node : specifier, role, Context::Type);
 }
 
 // `(a: A, b: B = x)` where `kids[index]` is `(`; leaves `index` after the `)`.
@@ -433,48 +437,55 @@ void TreeBuilder::addDecoratedType(const Kids& kids, std::size_t from, std::size
         return;
     }
     bool bang = type + 1 < to && kids[type + 1].grammar == Grammar::Bang;
-    bool decorated = type > from;
-    if (bang)
+    if (bang) {
         open(SyntaxKind::ImplicitlyUnwrappedOptionalType, role);
-    if (decorated) {
-        open(SyntaxKind::AttributedType, bang ? ChildRole::WrappedType : role);
-        bool inAttributes = false;
-        for (std::size_t i = from; i < type; ++i) {
-            Kids modifiers(*this, kids[i].node);
-            for (std::size_t m = 0; m < modifiers.size(); ++m) {
-                TSNode node = modifiers[m].node;
-                while (ts_node_child_count(node) == 1)
-                    node = ts_node_child(node, 0);
-                std::string_view text = textOf(node);
-                bool attribute = !text.empty() && text.front() == '@';
-                if (attribute != inAttributes) {
-                    if (inAttributes)
-                        close();
-                    else
-                        open(SyntaxKind::AttributeList, ChildRole::Attributes);
-                    inAttributes = attribute;
-                }
-                if (attribute && ts_node_child_count(node) == 0) {
-                    open(SyntaxKind::Attribute);
-                    add(node, ChildRole::Name, Context::Token);
-                    close();
-                } else {
-                    add(node, attribute ? ChildRole::None : ChildRole::Specifier,
-                        attribute ? Context::Default : Context::Token);
-                }
-            }
-        }
-        if (inAttributes)
-            close();
+        role = ChildRole::WrappedType;
+    }
+    if (type > from) {
+        open(SyntaxKind::AttributedType, role);
+        addTypeDecorations(kids, from, type);
         add(kids[type], ChildRole::BaseType, Context::Type);
         close();
     } else {
-        add(kids[type], bang ? ChildRole::WrappedType : role, Context::Type);
+        add(kids[type], role, Context::Type);
     }
     if (bang) {
         add(kids[type + 1]);
         close();
     }
+}
+
+// The specifiers (`inout`) and attributes (`@escaping`, `@Sendable`) of an attributed type,
+// from the grammar's modifier nodes `kids[from, to)`.
+void TreeBuilder::addTypeDecorations(const Kids& kids, std::size_t from, std::size_t to) {
+    bool inAttributes = false;
+    for (std::size_t i = from; i < to; ++i) {
+        Kids modifiers(*this, kids[i].node);
+        for (std::size_t m = 0; m < modifiers.size(); ++m) {
+            TSNode node = modifiers[m].node;
+            while (ts_node_child_count(node) == 1)
+                node = ts_node_child(node, 0);
+            std::string_view text = textOf(node);
+            bool attribute = !text.empty() && text.front() == '@';
+            if (attribute != inAttributes) {
+                if (inAttributes)
+                    close();
+                else
+                    open(SyntaxKind::AttributeList, ChildRole::Attributes);
+                inAttributes = attribute;
+            }
+            if (attribute && isLeaf(node)) {
+                open(SyntaxKind::Attribute);
+                add(node, ChildRole::Name, Context::Token);
+                close();
+            } else {
+                add(node, attribute ? ChildRole::None : ChildRole::Specifier,
+                    attribute ? Context::Default : Context::Token);
+            }
+        }
+    }
+    if (inAttributes)
+        close();
 }
 
 } // namespace ordalis::syntax

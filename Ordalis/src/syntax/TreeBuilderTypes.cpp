@@ -62,60 +62,19 @@ bool TreeBuilder::shapeType(TSNode ts, Grammar grammar) {
 // `MetatypeType` for a last part `Type` or `Protocol`) or as an expression (`IdentifierExpr`,
 // `MemberAccessExpr` and `SpecializeExpr`).
 void TreeBuilder::shapeUserType(TSNode ts, bool asExpression) {
-    struct Part {
-        TSNode dot{};
-        TSNode name{};
-        TSNode arguments{};
-    };
-    std::vector<Part> parts;
-    if (isLeaf(ts)) {
-        parts.push_back({TSNode{}, ts, TSNode{}});
-    } else {
-        Kids kids(*this, ts);
-        TSNode dot{};
-        for (std::size_t i = 0; i < kids.size(); ++i) {
-            Grammar grammar = kids[i].grammar;
-            if (grammar == Grammar::Dot) {
-                dot = kids[i].node;
-            } else if (grammar == Grammar::TypeArguments && !parts.empty()) {
-                parts.back().arguments = kids[i].node;
-            } else if (grammar == Grammar::TypeIdentifier || grammar == Grammar::SimpleIdentifier) {
-                parts.push_back({dot, kids[i].node, TSNode{}});
-                dot = TSNode{};
-            } else {
-                parts.clear();
-                break;
-            }
-        }
-    }
+    std::vector<NamePart> parts = namePartsOf(ts);
     if (parts.empty()) {
         shapeDefault(ts, SyntaxKind::Unknown);
         return;
     }
-    // The nodes from the outside in: `levels[0]` is the node being shaped.
-    struct Level {
-        SyntaxKind kind;
-        std::size_t part;
-        bool closesAfterName; ///< ends after the part's name (else after its arguments)
-    };
-    std::vector<Level> levels;
-    for (std::size_t p = parts.size(); p > 0; --p) {
-        const Part& part = parts[p - 1];
-        bool arguments = !ts_node_is_null(part.arguments);
-        if (asExpression) {
-            if (arguments)
-                levels.push_back({SyntaxKind::SpecializeExpr, p - 1, false});
-            levels.push_back({p > 1 ? SyntaxKind::MemberAccessExpr : SyntaxKind::IdentifierExpr,
-                              p - 1, arguments});
-        } else {
-            bool metatype = p == parts.size() && p > 1 && !arguments &&
-                            (textOf(part.name) == "Type" || textOf(part.name) == "Protocol");
-            levels.push_back({metatype ? SyntaxKind::MetatypeType
-                              : p > 1  ? SyntaxKind::MemberType
-                                       : SyntaxKind::IdentifierType,
-                              p - 1, false});
-        }
+    if (!asExpression && parts.size() == 1 && ts_node_is_null(parts[0].arguments) &&
+        textOf(parts[0].name) == "class") {
+        // `protocol P: class`
+        setKind(SyntaxKind::ClassRestrictionType);
+        add(parts[0].name, ChildRole::None, Context::Token);
+        return;
     }
+    std::vector<NameLevel> levels = nameLevels(parts, asExpression);
     setKind(levels[0].kind);
     for (std::size_t l = 1; l < levels.size(); ++l) {
         SyntaxKind outer = levels[l - 1].kind;
@@ -124,12 +83,12 @@ void TreeBuilder::shapeUserType(TSNode ts, bool asExpression) {
                                                                  : ChildRole::BaseType;
         open(levels[l].kind, role);
     }
+    // The innermost level is open; each part closes the levels that end with it: first those
+    // that end after its name, then those that end after its generic arguments.
     std::size_t level = levels.size();
     for (std::size_t p = 0; p < parts.size(); ++p) {
         add(parts[p].dot, ChildRole::None, Context::Token);
         add(parts[p].name, ChildRole::Name, Context::Token);
-        // Close the levels that end with this part's name, then those that end after its
-        // generic arguments.
         while (level > 0 && levels[level - 1].part == p && levels[level - 1].closesAfterName) {
             if (--level > 0)
                 close();
@@ -140,6 +99,55 @@ void TreeBuilder::shapeUserType(TSNode ts, bool asExpression) {
                 close();
         }
     }
+}
+
+// The parts `.name<arguments>` of a `user_type` (or of a lone name); empty for anything else.
+std::vector<TreeBuilder::NamePart> TreeBuilder::namePartsOf(TSNode ts) {
+    std::vector<NamePart> parts;
+    if (isLeaf(ts)) {
+        parts.push_back({TSNode{}, ts, TSNode{}});
+        return parts;
+    }
+    Kids kids(*this, ts);
+    TSNode dot{};
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        Grammar grammar = kids[i].grammar;
+        if (grammar == Grammar::Dot) {
+            dot = kids[i].node;
+        } else if (grammar == Grammar::TypeArguments && !parts.empty()) {
+            parts.back().arguments = kids[i].node;
+        } else if (grammar == Grammar::TypeIdentifier || grammar == Grammar::SimpleIdentifier) {
+            parts.push_back({dot, kids[i].node, TSNode{}});
+            dot = TSNode{};
+        } else {
+            return {};
+        }
+    }
+    return parts;
+}
+
+// The nodes a dotted name becomes, from the outside in.
+std::vector<TreeBuilder::NameLevel> TreeBuilder::nameLevels(const std::vector<NamePart>& parts,
+                                                            bool asExpression) const {
+    std::vector<NameLevel> levels;
+    for (std::size_t p = parts.size(); p > 0; --p) {
+        const NamePart& part = parts[p - 1];
+        bool arguments = !ts_node_is_null(part.arguments);
+        if (asExpression) {
+            if (arguments)
+                levels.push_back({SyntaxKind::SpecializeExpr, p - 1, false});
+            levels.push_back({p > 1 ? SyntaxKind::MemberAccessExpr : SyntaxKind::IdentifierExpr,
+                              p - 1, arguments});
+            continue;
+        }
+        bool metatype = p == parts.size() && p > 1 && !arguments &&
+                        (textOf(part.name) == "Type" || textOf(part.name) == "Protocol");
+        levels.push_back({metatype ? SyntaxKind::MetatypeType
+                          : p > 1  ? SyntaxKind::MemberType
+                                   : SyntaxKind::IdentifierType,
+                          p - 1, false});
+    }
+    return levels;
 }
 
 void TreeBuilder::shapeWrapping(TSNode ts, SyntaxKind kind, ChildRole innerRole) {

@@ -91,6 +91,9 @@ TEST(SyntaxShapeTests, SnippetsHaveTheShapesOfTheirConstructs) {
                     {R"swift(enum E { case c(x: Int = 0, Y) })swift",
                      SyntaxKind::EnumCaseParameterClause,
                      R"dump((EnumCaseParameterClause "(" parameters:(EnumCaseParameterList (EnumCaseParameter firstName:"x" ":" type:(IdentifierType name:"Int") defaultValue:(InitializerClause "=" expression:"0") ",") (EnumCaseParameter type:(IdentifierType name:"Y"))) ")"))dump"},
+                    // the keyword `class` as a class restriction
+                    {R"swift(protocol P: class {})swift", SyntaxKind::InheritanceClause,
+                     R"dump((InheritanceClause ":" elements:(InheritedTypeList (InheritedType type:(ClassRestrictionType "class")))))dump"},
                     // a subscript is not a call
                     {R"swift(func g() { a[0] })swift", SyntaxKind::Unknown,
                      R"dump((Unknown <subscript_call> base:(IdentifierExpr name:"a") (Unknown <call_suffix> (Unknown <value_arguments> "[" (Unknown <value_argument> "0") "]"))))dump"},
