@@ -92,8 +92,8 @@ public:
     /// The type names of a type: element, key, value and wrapped types of the sugared forms;
     /// a simple identifier's name and its generic arguments' names; a member type's dotted name
     /// (`Outer.Inner`) and its generic arguments' names; tuple elements; the base (and, for a
-    /// function type, argument and return types) of an attributed type. Function types alone,
-    /// compositions, metatypes and `some`/`any` types give none.
+    /// function type, argument and return types) of an attributed type; the type of `any P`.
+    /// Function types alone, compositions, metatypes and `some` types give none.
     Names typeNames(const syntax::TypeSyntax& type) const;
 
     /// File name of `fileURL()` and line of the node's first token (attributes and modifiers

@@ -68,8 +68,9 @@ syntax::VisitAction DependencyVisitor::visitFunctionDecl(const syntax::FunctionD
     return syntax::VisitAction::VisitChildren;
 }
 
-// The dependencies go to the type the initializer initializes. A generic parameter of the
-// initializer itself names no type.
+// The dependencies go to the type the initializer initializes; outside every type (in an actor)
+// to the file's top-level entity, like a function's. A generic parameter of the initializer
+// itself names no type.
 syntax::VisitAction DependencyVisitor::visitInitializerDecl(const syntax::InitializerDecl& node) {
     const Location nodeLocation = publishLocation(node);
     const syntax::ParameterClause clause = node.signature().parameterClause();
@@ -79,8 +80,10 @@ syntax::VisitAction DependencyVisitor::visitInitializerDecl(const syntax::Initia
         ownNames.push_back(trimmed(parameter.name().text()));
     const auto kind =
         StructuralDependencyType::use(StructuralDependencyUseCase::methodParameter, text);
-    if (!addParameterTypes(*this, parameterTypeNames(clause.parameterList()), ownNames, kind,
-                           recordOwner(node), nodeLocation))
+    const EntityPtr owner =
+        enclosingTypeDecl(node).isNull() ? appendGlobalEntity() : recordOwner(node);
+    if (!addParameterTypes(*this, parameterTypeNames(clause.parameterList()), ownNames, kind, owner,
+                           nodeLocation))
         return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }

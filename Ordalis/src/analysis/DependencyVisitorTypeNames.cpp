@@ -10,6 +10,7 @@
 #include "syntax/ImplicitlyUnwrappedOptionalType.h"
 #include "syntax/MemberType.h"
 #include "syntax/OptionalType.h"
+#include "syntax/SomeOrAnyType.h"
 #include "syntax/TupleType.h"
 #include "syntax/TupleTypeElement.h"
 
@@ -105,8 +106,16 @@ void DependencyVisitor::appendTypeNames(const syntax::TypeSyntax& type, Names& n
         return;
     case syntax::SyntaxKind::AttributedType:
         return appendAttributedTypeNames(type.as<syntax::AttributedType>(), names, depth);
+    case syntax::SyntaxKind::SomeOrAnyType: {
+        // `any P` is a use of P, the way a protocol type used to be written without the keyword;
+        // an opaque `some P` gives none.
+        const auto existential = type.as<syntax::SomeOrAnyType>();
+        if (existential.specifier().text() == "any")
+            appendTypeNames(existential.baseType(), names, next);
+        return;
+    }
     default:
-        return; // function types alone, compositions, metatypes, `some`/`any`, newer forms
+        return; // function types alone, compositions, metatypes, `some`, newer forms
     }
 }
 

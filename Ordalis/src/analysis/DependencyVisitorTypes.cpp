@@ -13,6 +13,26 @@
 
 namespace ordalis {
 
+namespace {
+
+// The declarations whose clause records inheritance; an actor's clause belongs to no entity.
+bool inheritsForAnEntity(const syntax::InheritanceClause& clause) {
+    using syntax::SyntaxKind;
+    switch (clause.parent().kind()) {
+    case SyntaxKind::ClassDecl:
+    case SyntaxKind::StructDecl:
+    case SyntaxKind::EnumDecl:
+    case SyntaxKind::ProtocolDecl:
+    case SyntaxKind::ExtensionDecl:
+    case SyntaxKind::AssociatedtypeDecl:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 // Appends the declaration's entity (so that its children find it) and records the generic
 // parameters of its clause, all named in the context of the first.
 syntax::VisitAction
@@ -74,6 +94,8 @@ syntax::VisitAction DependencyVisitor::visitEnumCaseElement(const syntax::EnumCa
 syntax::VisitAction
 DependencyVisitor::visitInheritanceClause(const syntax::InheritanceClause& node) {
     publishLocation(node);
+    if (!inheritsForAnEntity(node))
+        return syntax::VisitAction::VisitChildren;
     const EntityPtr owner = recordOwner(node);
     if (!owner)
         return reportFailure(node);

@@ -4,6 +4,7 @@
 #include "syntax/ClassDecl.h"
 #include "syntax/DeclModifier.h"
 #include "syntax/EnumDecl.h"
+#include "syntax/ExtensionDecl.h"
 #include "syntax/ModifierList.h"
 #include "syntax/ProtocolDecl.h"
 #include "syntax/StructDecl.h"
@@ -18,6 +19,29 @@ ExternalFrameworkVisitor::ExternalFrameworkVisitor(std::optional<std::filesystem
     if (m_fileURL)
         m_filename = m_fileURL->filename().string();
 }
+
+namespace {
+
+bool hasAccessLevel(const syntax::ModifierList& modifiers) {
+    for (const auto& modifier : modifiers.modifiers()) {
+        const std::string_view name = modifier.name().text();
+        if (name == "public" || name == "open" || name == "package" || name == "internal" ||
+            name == "fileprivate" || name == "private")
+            return true;
+    }
+    return false;
+}
+
+// A member written without an access level takes that of the extension it is declared in.
+bool inPublicExtension(const syntax::SyntaxNode& declaration) {
+    const syntax::SyntaxNode block = declaration.parent();
+    if (block.kind() != syntax::SyntaxKind::MemberBlock)
+        return false;
+    const auto extension = block.parent().as<syntax::ExtensionDecl>();
+    return !extension.isNull() && ExternalFrameworkVisitor::isPublic(extension.modifiers());
+}
+
+} // namespace
 
 bool ExternalFrameworkVisitor::isPublic(const syntax::ModifierList& modifiers) {
     for (const auto& modifier : modifiers.modifiers()) {
@@ -36,7 +60,9 @@ syntax::VisitAction
 ExternalFrameworkVisitor::visitDeclaration(const syntax::ModifierList& modifiers,
                                            const syntax::SyntaxNode& identifier,
                                            CodeEntityType type) {
-    if (!isPublic(modifiers))
+    const bool offered = isPublic(modifiers) ||
+                         (!hasAccessLevel(modifiers) && inPublicExtension(identifier.parent()));
+    if (!offered)
         return syntax::VisitAction::SkipChildren;
     const std::string name = trimmed(identifier.text());
     if (!name.empty())

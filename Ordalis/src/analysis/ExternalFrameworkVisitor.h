@@ -11,7 +11,8 @@
 namespace ordalis {
 
 /// Collects the types a file of an external package offers its users: every class, protocol,
-/// struct, typealias and enum declaration that is public or open, and whose enclosing type
+/// struct, typealias and enum declaration that is public or open (also through a public
+/// extension it is a member of without an access level of its own), and whose enclosing type
 /// declarations are too (a non-public one is not walked into). Records names and kinds only,
 /// no dependencies, calls, generic parameters or locations, and reports nothing. One visitor
 /// serves one file and one walk, on one thread.
@@ -24,7 +25,9 @@ public:
     const CodeEntityList& result() const { return m_result; }
     const std::optional<std::filesystem::path>& fileURL() const { return m_fileURL; }
 
-    /// Records the declaration when `isPublic(modifiers)` and answers whether to walk into it.
+    /// Records the declaration when `isPublic(modifiers)`, or when it has no access level of its
+    /// own and is a member of a public extension, and answers whether to walk into it.
+    /// `identifier` is the declaration's name token.
     syntax::VisitAction visitDeclaration(const syntax::ModifierList& modifiers,
                                          const syntax::SyntaxNode& identifier, CodeEntityType type);
     /// Whether the modifiers hold `public` or `open` (an open declaration is more visible than

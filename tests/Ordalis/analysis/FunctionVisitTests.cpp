@@ -108,6 +108,10 @@ TEST(FunctionVisit, InitializersRecordOnTheTypeTheyInitialize) {
          "struct S {\n    init<T>(value: T, count: Int) {}\n}",
          "Int unknown A.swift\nS struct A.swift\n"
          "  -> Int use(methodParameter, \"init(value: T, count: Int)\") @A.swift:2\n"},
+        {"outside every type, like a function: on Global",
+         "class A {}\nactor B {\n    init(x: Foo) {}\n}",
+         "A class A.swift\nFoo unknown A.swift\nGlobal unknown -\n"
+         "  -> Foo use(methodParameter, \"init(x: Foo)\") @A.swift:3\n"},
         {"generic parameters of the type are excluded",
          "struct Box<T> {\n    init(_ value: T) {}\n}",
          "Box struct A.swift\n  <> T use(genericParameter, \"T\") @A.swift:1\n"},

@@ -61,6 +61,8 @@ TEST(TypeDeclarations, CreateEntitiesWithGenericParametersAndInheritance) {
          "  <> Q use(genericParameter, \"K\") @A.swift:1\n"},
         {"two declarations of one name", "struct A { class X {} }\nstruct B { class X {} }",
          "A struct A.swift\nX class A.swift\nB struct A.swift\nX class A.swift\n"},
+        {"an actor's clause belongs to no entity", "class A {}\nactor B: P {}",
+         "A class A.swift\n"},
         {"comments are not part of names", "class A: B /* base */, P // note\n{}",
          "B unknown A.swift\nP unknown A.swift\nA class A.swift\n"
          "  -> B inheritance @A.swift:1\n  -> P inheritance @A.swift:1\n"},
