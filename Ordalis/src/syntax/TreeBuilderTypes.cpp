@@ -225,6 +225,12 @@ void TreeBuilder::addTupleTypeElements(const Kids& kids, std::size_t from, std::
             std::size_t typeTo = parts.size();
             if (typeTo > typeFrom && parts[typeTo - 1].grammar == Grammar::Ellipsis)
                 --typeTo;
+            // `(any P)`: the grammar keeps a parenthesised type's parentheses in the item
+            if (typeTo - typeFrom >= 3 && parts[typeFrom].grammar == Grammar::LeftParen &&
+                parts[typeTo - 1].grammar == Grammar::RightParen) {
+                add(parts[typeFrom++]);
+                --typeTo;
+            }
             addDecoratedType(parts, typeFrom, typeTo, ChildRole::Type);
             addAll(parts, typeTo, parts.size());
         }

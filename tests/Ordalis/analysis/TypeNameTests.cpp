@@ -52,6 +52,8 @@ TEST(TypeNames, OfEachKindOfType) {
         {"any P", {"P"}},
         {"[any Foo.Bar]?", {"Foo.Bar"}},
         {"any P & Q", {}},
+        {"(any Resource)?", {"Resource"}},
+        {"(any Foo.Bar)", {"Foo.Bar"}},
         {"Service /* main */", {"Service"}},
         {"int", {"int"}},
         {"Self", {}},

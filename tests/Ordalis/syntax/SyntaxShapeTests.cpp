@@ -91,6 +91,12 @@ TEST(SyntaxShapeTests, SnippetsHaveTheShapesOfTheirConstructs) {
                     {R"swift(enum E { case c(x: Int = 0, Y) })swift",
                      SyntaxKind::EnumCaseParameterClause,
                      R"dump((EnumCaseParameterClause "(" parameters:(EnumCaseParameterList (EnumCaseParameter firstName:"x" ":" type:(IdentifierType name:"Int") defaultValue:(InitializerClause "=" expression:"0") ",") (EnumCaseParameter type:(IdentifierType name:"Y"))) ")"))dump"},
+                    // a parenthesised existential keeps its protocol
+                    {R"swift(func f(with resource: (any Resource)?) {})swift",
+                     SyntaxKind::FunctionParameter,
+                     R"dump((FunctionParameter firstName:"with" secondName:"resource" ":" type:(OptionalType wrappedType:(TupleType elements:(TupleTypeElementList (TupleTypeElement "(" type:(SomeOrAnyType specifier:"any" baseType:(IdentifierType name:"Resource")) ")"))) "?")))dump"},
+                    {R"swift(var a: (any Foo.Bar))swift", SyntaxKind::TypeAnnotation,
+                     R"dump((TypeAnnotation ":" type:(TupleType elements:(TupleTypeElementList (TupleTypeElement "(" type:(SomeOrAnyType specifier:"any" baseType:(MemberType baseType:(IdentifierType name:"Foo") "." name:"Bar")) ")")))))dump"},
                     // the keyword `class` as a class restriction
                     {R"swift(protocol P: class {})swift", SyntaxKind::InheritanceClause,
                      R"dump((InheritanceClause ":" elements:(InheritedTypeList (InheritedType type:(ClassRestrictionType "class")))))dump"},
