@@ -29,6 +29,7 @@ bool isSpecialInCode(char c) {
     case '#':
     case '(':
     case ')':
+    case 's':
         return true;
     default:
         return false;
@@ -123,6 +124,8 @@ private:
             if (!blankVoidArgument() && !m_strings.empty())
                 ++m_strings.back().parenDepth;
             ++m_pos;
+        } else if (c == 's' && blankSendingSpecifier()) {
+            return;
         } else if (c == ')' && !m_strings.empty()) {
             --m_strings.back().parenDepth; // back to the text at -1
             ++m_pos;
@@ -205,6 +208,7 @@ private:
 
     bool blankDirective();
     bool blankVoidArgument();
+    bool blankSendingSpecifier();
     void blank(std::size_t start, std::size_t end) {
         if (start >= end)
             return;
@@ -248,6 +252,29 @@ bool Scanner::blankDirective() {
 
 // A Void argument: `()` alone in an argument list, or among other arguments, with an optional
 // label. Blanks it together with one separating comma so that the rest stays well-formed.
+// The grammar knows no `sending` before a type (`x: sending Foo`, `-> sending Foo`) and
+// makes it a type of its own; blanked, the type behind it stays.
+bool Scanner::blankSendingSpecifier() {
+    constexpr std::string_view word = "sending";
+    if (!startsWith(m_pos, word) || (m_pos > 0 && isIdentifierByte(m_source[m_pos - 1])))
+        return false;
+    std::size_t after = m_pos + word.size();
+    std::size_t next = after;
+    while (isSpace(at(next)))
+        ++next;
+    char first = at(next);
+    if (next == after || !(first == '[' || first == '@' || isIdentifierByte(first)))
+        return false;
+    std::size_t before = lastNonSpaceBefore(m_pos);
+    bool colon = before > 0 && m_source[before - 1] == ':' && at(before - 2) != ':';
+    bool arrow = before > 1 && m_source[before - 1] == '>' && m_source[before - 2] == '-';
+    if (!colon && !arrow)
+        return false;
+    blank(m_pos, after);
+    m_pos = after;
+    return true;
+}
+
 bool Scanner::blankVoidArgument() {
     std::size_t inner = skipSpacesForward(m_pos + 1);
     if (at(inner) != ')' || m_pos == 0)

@@ -54,6 +54,8 @@ TEST(TypeNames, OfEachKindOfType) {
         {"any P & Q", {}},
         {"(any Resource)?", {"Resource"}},
         {"(any Foo.Bar)", {"Foo.Bar"}},
+        {"sending Foo", {"Foo"}},
+        {"sending Foo.Bar", {"Foo.Bar"}},
         {"Service /* main */", {"Service"}},
         {"int", {"int"}},
         {"Self", {}},

@@ -34,6 +34,11 @@ TEST(SourcePreparerTests, BlanksWhatTheGrammarCannotParseAndNothingElse) {
         {"void argument last", "f(x, ())\n", "f(x    )\n"},
         {"calls and types stay", "f()\nlet g: () -> Void = {}\nreturn ()\n",
          "f()\nlet g: () -> Void = {}\nreturn ()\n"},
+        {"sending before a type", "func f(x: sending Foo, y:\tsending [A]) -> sending @B C",
+         "func f(x:         Foo, y:\t        [A]) ->         @B C"},
+        {"sending as a name stays",
+         "sending x\nf(a: sending)\nlet sending: S\nb.sending c\nq::sending d",
+         "sending x\nf(a: sending)\nlet sending: S\nb.sending c\nq::sending d"},
         {"lone CR becomes LF, CRLF keeps one line end", "a\rb\r\nc", "a\nb \nc"},
         {"NUL becomes a space", std::string("a\0#if\0", 6), "a #if "},
     };

@@ -97,6 +97,9 @@ TEST(SyntaxShapeTests, SnippetsHaveTheShapesOfTheirConstructs) {
                      R"dump((FunctionParameter firstName:"with" secondName:"resource" ":" type:(OptionalType wrappedType:(TupleType elements:(TupleTypeElementList (TupleTypeElement "(" type:(SomeOrAnyType specifier:"any" baseType:(IdentifierType name:"Resource")) ")"))) "?")))dump"},
                     {R"swift(var a: (any Foo.Bar))swift", SyntaxKind::TypeAnnotation,
                      R"dump((TypeAnnotation ":" type:(TupleType elements:(TupleTypeElementList (TupleTypeElement "(" type:(SomeOrAnyType specifier:"any" baseType:(MemberType baseType:(IdentifierType name:"Foo") "." name:"Bar")) ")")))))dump"},
+                    // the grammar knows no `sending`; the type behind it stays
+                    {R"swift(func f(x: sending Foo) {})swift", SyntaxKind::FunctionParameter,
+                     R"dump((FunctionParameter firstName:"x" ":" type:(IdentifierType name:"Foo")))dump"},
                     // the keyword `class` as a class restriction
                     {R"swift(protocol P: class {})swift", SyntaxKind::InheritanceClause,
                      R"dump((InheritanceClause ":" elements:(InheritedTypeList (InheritedType type:(ClassRestrictionType "class")))))dump"},
