@@ -78,6 +78,7 @@ private:
     }
     void open(SyntaxKind kind, ChildRole role = ChildRole::None);
     void close();
+    void addTokensOfError(TSNode ts);
     bool closeListElement(const Kids& kids, std::size_t& index);
     void addAll(const Kids& kids, std::size_t from, std::size_t to,
                 Context context = Context::Default);

@@ -320,6 +320,11 @@ void TreeBuilder::shapeFunction(TSNode ts, SyntaxKind kind) {
             while (i < kids.size() &&
                    (kids[i].grammar == Grammar::Async || kids[i].grammar == Grammar::Throws))
                 add(kids[i++], ChildRole::None, Context::Token);
+            // The grammar knows no typed `throws(E)` and makes it an error; the return
+            // clause after it stays part of the signature.
+            if (i + 1 < kids.size() && ts_node_symbol(kids[i].node) == TSSymbol(-1) &&
+                kids[i + 1].grammar == Grammar::Arrow)
+                addTokensOfError(kids[i++].node);
             if (i < kids.size() && kids[i].grammar == Grammar::Arrow)
                 addReturnClause(kids, i);
             close();
@@ -331,6 +336,15 @@ void TreeBuilder::shapeFunction(TSNode ts, SyntaxKind kind) {
             add(kids[i++]);
         }
     }
+}
+
+// An error whose parts are tokens, never names in use.
+void TreeBuilder::addTokensOfError(TSNode ts) {
+    open(SyntaxKind::Error);
+    Kids parts(*this, ts);
+    for (std::size_t p = 0; p < parts.size(); ++p)
+        add(parts[p], ChildRole::None, Context::Token);
+    close();
 }
 
 void TreeBuilder::shapeDeinitializer(TSNode ts) {

@@ -117,5 +117,23 @@ TEST(SyntaxShapeTests, SnippetsHaveTheShapesOfTheirConstructs) {
     }
 }
 
+// The grammar knows no typed `throws(E)` and recovers with an error; the signature keeps its
+// return clause and the error holds only tokens.
+TEST(SyntaxShapeTests, TypedThrowsKeepsTheReturnClause) {
+    const ShapeCase cases[] = {
+        {R"swift(func g() throws(MyError) -> Int {})swift", SyntaxKind::FunctionSignature,
+         R"dump((FunctionSignature parameterClause:(ParameterClause "(" parameters:(FunctionParameterList) ")") (Error <> "throws" "(" "MyError" ")") returnClause:(ReturnClause "->" type:(IdentifierType name:"Int"))))dump"},
+        {R"swift(func g() async throws(MyError) -> Int {})swift", SyntaxKind::FunctionSignature,
+         R"dump((FunctionSignature parameterClause:(ParameterClause "(" parameters:(FunctionParameterList) ")") "async" "throws" (Error <> "(" "MyError" ")") returnClause:(ReturnClause "->" type:(IdentifierType name:"Int"))))dump"},
+    };
+    SwiftParser parser;
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto tree = parser.parse(c.source);
+        ASSERT_TRUE(tree.ok());
+        EXPECT_EQ(SyntaxTree::dump(firstOfKind(tree->root(), c.kind)), c.dump);
+    }
+}
+
 } // namespace
 } // namespace ordalis::syntax
