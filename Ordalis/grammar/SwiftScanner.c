@@ -4,8 +4,7 @@
  * suppressor shift made 64-bit (see Ordalis/CMakeLists.txt). */
 #include <stdlib.h>
 
-static void* ordalis_scanner_calloc(size_t count, size_t size)
-{
+static void* ordalis_scanner_calloc(size_t count, size_t size) {
     return calloc(count == 0 ? 1 : count, size);
 }
 

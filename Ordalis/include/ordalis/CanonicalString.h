@@ -26,8 +26,7 @@ ORDALIS_EXPORT std::size_t canonicalHash(std::string_view text);
 /// Function objects for containers keyed by names.
 struct CanonicalLess {
     using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const
-    {
+    bool operator()(std::string_view a, std::string_view b) const {
         return canonicalCompare(a, b) < 0;
     }
 };

@@ -28,33 +28,28 @@ inline constexpr std::size_t maxJsonDepth = 256;
 class JsonDecoder {
 public:
     JsonDecoder(const nlohmann::json& value, std::string path)
-        : m_value(&value), m_path(std::move(path))
-    {
-    }
+        : m_value(&value)
+        , m_path(std::move(path)) {}
 
     const nlohmann::json& json() const { return *m_value; }
     const std::string& path() const { return m_path; }
     bool isNull() const { return m_value->is_null(); }
 
-    [[noreturn]] void fail(JsonError::Kind kind, std::string message) const
-    {
+    [[noreturn]] void fail(JsonError::Kind kind, std::string message) const {
         throw JsonError{kind, m_path, std::move(message)};
     }
 
-    void requireObject() const
-    {
+    void requireObject() const {
         if (!m_value->is_object())
             fail(JsonError::Kind::typeMismatch, "expected an object");
     }
 
-    bool contains(std::string_view key) const
-    {
+    bool contains(std::string_view key) const {
         return m_value->is_object() && m_value->find(key) != m_value->end();
     }
 
     /// The value under `key`; a missing key is `keyNotFound`, null is `valueNotFound`.
-    JsonDecoder field(std::string_view key) const
-    {
+    JsonDecoder field(std::string_view key) const {
         requireObject();
         auto it = m_value->find(key);
         if (it == m_value->end())
@@ -66,8 +61,7 @@ public:
     }
 
     /// The value under `key`, or nothing when the key is missing or null.
-    std::optional<JsonDecoder> optionalField(std::string_view key) const
-    {
+    std::optional<JsonDecoder> optionalField(std::string_view key) const {
         requireObject();
         auto it = m_value->find(key);
         if (it == m_value->end() || it->is_null())
@@ -75,23 +69,20 @@ public:
         return JsonDecoder(*it, childPath(key));
     }
 
-    std::string string() const
-    {
+    std::string string() const {
         if (!m_value->is_string())
             fail(JsonError::Kind::typeMismatch, "expected a string");
         return m_value->get<std::string>();
     }
 
-    bool boolean() const
-    {
+    bool boolean() const {
         if (!m_value->is_boolean())
             fail(JsonError::Kind::typeMismatch, "expected a boolean");
         return m_value->get<bool>();
     }
 
     /// A finite number.
-    double number() const
-    {
+    double number() const {
         if (!m_value->is_number())
             fail(JsonError::Kind::typeMismatch, "expected a number");
         const double value = m_value->get<double>();
@@ -101,8 +92,7 @@ public:
     }
 
     /// A whole number within `std::int64_t`.
-    std::int64_t integer() const
-    {
+    std::int64_t integer() const {
         if (m_value->is_number_integer()) {
             if (m_value->is_number_unsigned() &&
                 m_value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
@@ -119,16 +109,14 @@ public:
     }
 
     /// A whole number within `int`.
-    int int32() const
-    {
+    int int32() const {
         const std::int64_t value = integer();
         if (value < INT32_MIN || value > INT32_MAX)
             fail(JsonError::Kind::dataCorrupted, "integer out of range");
         return static_cast<int>(value);
     }
 
-    std::vector<JsonDecoder> array() const
-    {
+    std::vector<JsonDecoder> array() const {
         if (!m_value->is_array())
             fail(JsonError::Kind::typeMismatch, "expected an array");
         std::vector<JsonDecoder> items;
@@ -140,8 +128,7 @@ public:
     }
 
 private:
-    std::string childPath(std::string_view key) const
-    {
+    std::string childPath(std::string_view key) const {
         return m_path.empty() ? std::string(key) : m_path + "." + std::string(key);
     }
 
@@ -151,8 +138,7 @@ private:
 
 /// Whether the arrays and objects of `text` nest deeper than `maxDepth` (brackets inside strings
 /// do not count). One linear pass, so that the check costs nothing next to the parse.
-inline bool nestsDeeperThan(std::string_view text, std::size_t maxDepth)
-{
+inline bool nestsDeeperThan(std::string_view text, std::size_t maxDepth) {
     std::size_t depth = 0;
     bool inString = false;
     bool escaped = false;
@@ -180,8 +166,7 @@ inline bool nestsDeeperThan(std::string_view text, std::size_t maxDepth)
 /// before parsing rather than with a parser callback, whose bookkeeping is quadratic in the
 /// length of an array of objects.
 inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
-                                                   std::size_t maxDepth = maxJsonDepth)
-{
+                                                   std::size_t maxDepth = maxJsonDepth) {
     if (nestsDeeperThan(text, maxDepth))
         return JsonError{JsonError::Kind::dataCorrupted, "",
                          "nested deeper than " + std::to_string(maxDepth)};
@@ -195,8 +180,7 @@ inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
 /// Runs `decode(JsonDecoder)` over parsed JSON and returns its value or the first error.
 template <typename Decode>
 auto decodeJson(const nlohmann::json& json, Decode&& decode)
-    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError>
-{
+    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError> {
     try {
         return decode(JsonDecoder(json, ""));
     } catch (const JsonError& error) {
@@ -209,8 +193,7 @@ auto decodeJson(const nlohmann::json& json, Decode&& decode)
 /// Parses `text` and decodes it with `decode(JsonDecoder)`.
 template <typename Decode>
 auto decodeJson(std::string_view text, Decode&& decode)
-    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError>
-{
+    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError> {
     auto parsed = parseJson(text);
     if (!parsed)
         return parsed.error();
@@ -218,8 +201,7 @@ auto decodeJson(std::string_view text, Decode&& decode)
 }
 
 /// A number for writing; a non-finite one is an `invalidValue` error (never written as null).
-inline nlohmann::json encodeNumber(double value, std::string_view path)
-{
+inline nlohmann::json encodeNumber(double value, std::string_view path) {
     if (!std::isfinite(value))
         throw JsonError{JsonError::Kind::invalidValue, std::string(path), "number is not finite"};
     return value;
@@ -227,9 +209,7 @@ inline nlohmann::json encodeNumber(double value, std::string_view path)
 
 /// Runs `encode()` (which returns an `nlohmann::json` and may throw `JsonError`) and writes it
 /// as compact text; invalid UTF-8 in strings is replaced rather than failing.
-template <typename Encode>
-Result<std::string, JsonError> encodeJson(Encode&& encode)
-{
+template <typename Encode> Result<std::string, JsonError> encodeJson(Encode&& encode) {
     try {
         nlohmann::json value = encode();
         return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

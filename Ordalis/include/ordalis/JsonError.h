@@ -21,16 +21,27 @@ struct JsonError {
     std::string message;
 
     /// One line for people: "key not found: dependencies[2].type (no key \"rawValue\")".
-    std::string description() const
-    {
+    std::string description() const {
         std::string text;
         switch (kind) {
-        case Kind::keyNotFound: text = "key not found"; break;
-        case Kind::typeMismatch: text = "type mismatch"; break;
-        case Kind::valueNotFound: text = "value not found"; break;
-        case Kind::dataCorrupted: text = "data corrupted"; break;
-        case Kind::unknownValue: text = "unknown value"; break;
-        case Kind::invalidValue: text = "invalid value"; break;
+        case Kind::keyNotFound:
+            text = "key not found";
+            break;
+        case Kind::typeMismatch:
+            text = "type mismatch";
+            break;
+        case Kind::valueNotFound:
+            text = "value not found";
+            break;
+        case Kind::dataCorrupted:
+            text = "data corrupted";
+            break;
+        case Kind::unknownValue:
+            text = "unknown value";
+            break;
+        case Kind::invalidValue:
+            text = "invalid value";
+            break;
         }
         if (!codingPath.empty())
             text += ": " + codingPath;

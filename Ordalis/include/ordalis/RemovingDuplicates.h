@@ -8,8 +8,7 @@ namespace ordalis {
 
 /// `values` without its duplicates: the first occurrence of each value is kept, in input order.
 template <typename T, typename Hash = std::hash<T>, typename Equal = std::equal_to<T>>
-std::vector<T> removingDuplicates(const std::vector<T>& values)
-{
+std::vector<T> removingDuplicates(const std::vector<T>& values) {
     std::unordered_set<T, Hash, Equal> seen;
     seen.reserve(values.size());
     std::vector<T> result;

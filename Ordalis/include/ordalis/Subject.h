@@ -13,10 +13,11 @@ namespace ordalis {
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
-    Subscription(Subscription&& other) noexcept : m_cancel(std::exchange(other.m_cancel, {})) {}
-    Subscription& operator=(Subscription&& other) noexcept
-    {
+    explicit Subscription(std::function<void()> cancel)
+        : m_cancel(std::move(cancel)) {}
+    Subscription(Subscription&& other) noexcept
+        : m_cancel(std::exchange(other.m_cancel, {})) {}
+    Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             cancel();
             m_cancel = std::exchange(other.m_cancel, {});
@@ -27,8 +28,7 @@ public:
     Subscription& operator=(const Subscription&) = delete;
     ~Subscription() { cancel(); }
 
-    void cancel()
-    {
+    void cancel() {
         if (auto cancel = std::exchange(m_cancel, {}))
             cancel();
     }
@@ -45,19 +45,18 @@ private:
 /// Thread-safety: none. A subject and its subscriptions are used by one thread at a time, like
 /// the analyzer that owns it. Subscribing or cancelling from inside a delivery is allowed; a
 /// subscriber added during a delivery first hears the next value.
-template <typename T>
-class Subject {
+template <typename T> class Subject {
 public:
     using ValueHandler = std::function<void(const T&)>;
     using CompletionHandler = std::function<void()>;
 
-    Subject() : m_state(std::make_shared<State>()) {}
+    Subject()
+        : m_state(std::make_shared<State>()) {}
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
 
     /// Subscribes; the handlers are called until the returned subscription is cancelled.
-    [[nodiscard]] Subscription sink(ValueHandler onValue, CompletionHandler onCompletion = {})
-    {
+    [[nodiscard]] Subscription sink(ValueHandler onValue, CompletionHandler onCompletion = {}) {
         if (m_state->completed) {
             if (onCompletion)
                 onCompletion();
@@ -73,15 +72,13 @@ public:
     }
 
     /// Collects every value and delivers the whole list once, on completion.
-    [[nodiscard]] Subscription collect(std::function<void(const std::vector<T>&)> onList)
-    {
+    [[nodiscard]] Subscription collect(std::function<void(const std::vector<T>&)> onList) {
         auto values = std::make_shared<std::vector<T>>();
         return sink([values](const T& value) { values->push_back(value); },
                     [values, onList = std::move(onList)] { onList(*values); });
     }
 
-    void send(const T& value)
-    {
+    void send(const T& value) {
         if (m_state->completed)
             return;
         for (const auto& subscriber : snapshot()) {
@@ -90,8 +87,7 @@ public:
         }
     }
 
-    void complete()
-    {
+    void complete() {
         if (m_state->completed)
             return;
         m_state->completed = true;
@@ -116,12 +112,10 @@ private:
         std::uint64_t nextId = 0;
         bool completed = false;
 
-        void remove(std::uint64_t id)
-        {
+        void remove(std::uint64_t id) {
             std::erase_if(subscribers, [id](const Subscriber& s) { return s.id == id; });
         }
-        bool contains(std::uint64_t id) const
-        {
+        bool contains(std::uint64_t id) const {
             for (const auto& s : subscribers) {
                 if (s.id == id)
                     return true;

@@ -8,8 +8,7 @@
 
 using namespace ordalis;
 
-TEST(CanonicalString, ComparesByCanonicalEquivalence)
-{
+TEST(CanonicalString, ComparesByCanonicalEquivalence) {
     const std::string composed = "Caf\xC3\xA9";    // é as one code point
     const std::string decomposed = "Cafe\xCC\x81"; // e + combining acute
     struct Case {
@@ -21,7 +20,7 @@ TEST(CanonicalString, ComparesByCanonicalEquivalence)
         {"Foo", "Foo", 0},
         {"Z", "a", -1}, // byte order for ASCII: upper case first
         {composed, decomposed, 0},
-        {decomposed, "Cafg", 1}, // é (U+00E9) sorts after g
+        {decomposed, "Cafg", 1},     // é (U+00E9) sorts after g
         {"\xFF\xFE", "\xFF\xFE", 0}, // invalid UTF-8 compares as bytes
     };
     for (const auto& c : cases) {
@@ -34,8 +33,7 @@ TEST(CanonicalString, ComparesByCanonicalEquivalence)
     }
 }
 
-TEST(RemovingDuplicates, KeepsFirstOccurrencesInInputOrder)
-{
+TEST(RemovingDuplicates, KeepsFirstOccurrencesInInputOrder) {
     EXPECT_THAT(removingDuplicates(std::vector<int>{3, 1, 3, 2, 1}),
                 ::testing::ElementsAre(3, 1, 2));
     EXPECT_TRUE(removingDuplicates(std::vector<std::string>{}).empty());

@@ -14,8 +14,7 @@ struct Point {
     std::string name;
 };
 
-Result<Point, JsonError> readPoint(std::string_view text)
-{
+Result<Point, JsonError> readPoint(std::string_view text) {
     return decodeJson(text, [](const JsonDecoder& d) {
         d.requireObject();
         return Point{d.field("x").number(), d.field("name").string()};
@@ -24,8 +23,7 @@ Result<Point, JsonError> readPoint(std::string_view text)
 
 } // namespace
 
-TEST(JsonCoding, ReportsTheKindAndPathOfTheFirstFault)
-{
+TEST(JsonCoding, ReportsTheKindAndPathOfTheFirstFault) {
     struct Case {
         const char* text;
         JsonError::Kind kind;
@@ -50,8 +48,7 @@ TEST(JsonCoding, ReportsTheKindAndPathOfTheFirstFault)
     EXPECT_EQ(good->x, 2.5);
 }
 
-TEST(JsonCoding, RefusesDeepNestingWithoutCrashing)
-{
+TEST(JsonCoding, RefusesDeepNestingWithoutCrashing) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     auto result = parseJson(deep);
     ASSERT_FALSE(result.ok());
@@ -59,16 +56,14 @@ TEST(JsonCoding, RefusesDeepNestingWithoutCrashing)
     EXPECT_TRUE(parseJson(std::string(200, '[') + std::string(200, ']')).ok());
 }
 
-TEST(JsonCoding, BracketsInStringsDoNotCountAsNesting)
-{
+TEST(JsonCoding, BracketsInStringsDoNotCountAsNesting) {
     const std::string brackets(1000, '[');
     auto result = parseJson("[\"\\\"" + brackets + "\", {\"k\": \"}}" + brackets + "\"}]");
     ASSERT_TRUE(result.ok()) << result.error().description();
     EXPECT_EQ(result->at(0).get<std::string>(), "\"" + brackets);
 }
 
-TEST(JsonCoding, WritingANonFiniteNumberFails)
-{
+TEST(JsonCoding, WritingANonFiniteNumberFails) {
     auto result = encodeJson([] {
         nlohmann::json j;
         j["x"] = encodeNumber(std::numeric_limits<double>::infinity(), "x");

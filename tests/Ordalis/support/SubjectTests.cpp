@@ -9,8 +9,7 @@
 using namespace ordalis;
 using ::testing::ElementsAre;
 
-TEST(Subject, DeliversInOrderToEverySubscriberUntilCancelled)
-{
+TEST(Subject, DeliversInOrderToEverySubscriberUntilCancelled) {
     Subject<int> subject;
     std::vector<std::string> heard;
     auto first = subject.sink([&](int v) { heard.push_back("a" + std::to_string(v)); });
@@ -22,8 +21,7 @@ TEST(Subject, DeliversInOrderToEverySubscriberUntilCancelled)
     EXPECT_THAT(heard, ElementsAre("a1", "b1", "a2"));
 }
 
-TEST(Subject, CompletesOnceAndDeliversNothingAfter)
-{
+TEST(Subject, CompletesOnceAndDeliversNothingAfter) {
     Subject<int> subject;
     int values = 0;
     int completions = 0;
@@ -39,11 +37,11 @@ TEST(Subject, CompletesOnceAndDeliversNothingAfter)
     EXPECT_EQ(late, 1);
 }
 
-TEST(Subject, CollectDeliversTheWholeListOnCompletion)
-{
+TEST(Subject, CollectDeliversTheWholeListOnCompletion) {
     Subject<std::string> subject;
     std::vector<std::vector<std::string>> lists;
-    auto subscription = subject.collect([&](const std::vector<std::string>& l) { lists.push_back(l); });
+    auto subscription =
+        subject.collect([&](const std::vector<std::string>& l) { lists.push_back(l); });
     subject.send("x");
     subject.send("y");
     EXPECT_TRUE(lists.empty());
@@ -52,8 +50,7 @@ TEST(Subject, CollectDeliversTheWholeListOnCompletion)
     EXPECT_THAT(lists[0], ElementsAre("x", "y"));
 }
 
-TEST(Subject, SubscriptionMayCancelItselfDuringDeliveryAndOutliveTheSubject)
-{
+TEST(Subject, SubscriptionMayCancelItselfDuringDeliveryAndOutliveTheSubject) {
     Subscription survivor;
     int heard = 0;
     {
