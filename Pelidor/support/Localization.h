@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace pelidor {
+
+namespace localization_detail {
+
+QString lookUp(const char* key);
+QString argument(const QString& value);
+QString argument(std::string_view value);
+QString argument(const char* value);
+QString argument(double value);
+QString argument(long long value);
+QString argument(unsigned long long value);
+
+template <typename T> QString argument(const T& value)
+{
+    if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+        return argument(static_cast<long long>(value));
+    else if constexpr (std::is_integral_v<T>)
+        return argument(static_cast<unsigned long long>(value));
+    else if constexpr (std::is_floating_point_v<T>)
+        return argument(static_cast<double>(value));
+    else
+        return argument(std::string_view(value));
+}
+
+} // namespace localization_detail
+
+/// The text of a localisation key from the installed id-based translations (`qtTrId`); a key
+/// without a translation gives the key itself. `%1`...`%n` are filled with `args` in order, in
+/// one pass, so an argument holding "%2" is not expanded again. Integers are written in full,
+/// doubles in `QString::number`'s shortest form; callers that need a fixed format pass text.
+/// Returns UTF-8. Safe on any thread once the translator is installed.
+template <typename... Args> std::string tr(const char* key, const Args&... args)
+{
+    QString text = localization_detail::lookUp(key);
+    if constexpr (sizeof...(Args) > 0)
+        text = text.arg(localization_detail::argument(args)...);
+    return text.toStdString();
+}
+
+/// `tr` as a QString, for the views.
+template <typename... Args> QString trText(const char* key, const Args&... args)
+{
+    return QString::fromStdString(tr(key, args...));
+}
+
+} // namespace pelidor
