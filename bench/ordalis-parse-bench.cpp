@@ -2,7 +2,10 @@
 // how many files have a syntax error, the seconds of the tree-sitter parse alone and of parse
 // plus building our tree (CPU seconds of the parsing thread, the best of N runs, so that other
 // load on the machine matters little). Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N]
+// [--list]; with --list, standard error gets each file with a syntax error and the line of its
+// first error.
 #include "syntax/SwiftParser.h"
+#include "syntax/SyntaxTree.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,9 +27,15 @@ struct Options {
     std::filesystem::path folder;
     bool prepare = true;
     int repeat = 3;
+    bool list = false;
 };
 
-std::vector<std::string> readSwiftFiles(const std::filesystem::path& folder) {
+struct SwiftFiles {
+    std::vector<std::filesystem::path> paths;
+    std::vector<std::string> contents;
+};
+
+SwiftFiles readSwiftFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
@@ -35,14 +44,31 @@ std::vector<std::string> readSwiftFiles(const std::filesystem::path& folder) {
             paths.push_back(it->path());
     }
     std::sort(paths.begin(), paths.end());
-    std::vector<std::string> files;
+    std::vector<std::string> contents;
     for (const auto& path : paths) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
-        files.push_back(std::move(content).str());
+        contents.push_back(std::move(content).str());
     }
-    return files;
+    return {std::move(paths), std::move(contents)};
+}
+
+// The line of the first node in pre-order that is an error or a missing token.
+unsigned firstErrorLine(const ordalis::syntax::SyntaxNode& root) {
+    using ordalis::syntax::SyntaxKind;
+    std::vector<ordalis::syntax::SyntaxNode> pending{root};
+    while (!pending.empty()) {
+        const ordalis::syntax::SyntaxNode node = pending.back();
+        pending.pop_back();
+        if (!node.containsError())
+            continue;
+        if (node.kind() == SyntaxKind::Error || node.isMissing())
+            return node.line();
+        for (std::size_t i = node.childCount(); i > 0; --i)
+            pending.push_back(node.child(i - 1));
+    }
+    return root.line();
 }
 
 double cpuSeconds() {
@@ -56,6 +82,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
         std::string argument = argv[i];
         if (argument == "--no-prepare")
             options.prepare = false;
+        else if (argument == "--list")
+            options.list = true;
         else if (argument == "--repeat" && i + 1 < argc)
             options.repeat = std::max(1, std::atoi(argv[++i]));
         else if (options.folder.empty())
@@ -71,10 +99,12 @@ bool parseArguments(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseArguments(argc, argv, options)) {
-        std::fprintf(stderr, "usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N]\n");
+        std::fprintf(stderr,
+                     "usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N] [--list]\n");
         return 2;
     }
-    std::vector<std::string> files = readSwiftFiles(options.folder);
+    const SwiftFiles swiftFiles = readSwiftFiles(options.folder);
+    const std::vector<std::string>& files = swiftFiles.contents;
     std::vector<std::string> prepared;
     std::size_t bytes = 0;
     for (const auto& file : files) {
@@ -98,7 +128,12 @@ int main(int argc, char** argv) {
             double end = cpuSeconds();
             rawSeconds += middle - start;
             treeSeconds += end - middle;
-            withErrors += !result.ok() || result->hasSyntaxErrors() ? 1 : 0;
+            const bool failed = !result.ok() || result->hasSyntaxErrors();
+            withErrors += failed ? 1 : 0;
+            if (failed && options.list && run == 0) {
+                std::cerr << swiftFiles.paths[i].string() << ": line "
+                          << (result.ok() ? firstErrorLine(result->root()) : 0) << "\n";
+            }
         }
         treeSitter = std::min(treeSitter, rawSeconds);
         tree = std::min(tree, treeSeconds);

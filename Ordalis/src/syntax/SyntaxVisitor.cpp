@@ -71,16 +71,30 @@ SyntaxVisitor::~SyntaxVisitor() = default;
 void SyntaxVisitor::walk(const SyntaxNode& root) {
     if (root.isNull())
         return;
-    std::vector<SyntaxNode> pending{root};
+    // A node whose children are visited stays on the stack, marked, below them, so that it is
+    // left once they are done.
+    struct Pending {
+        SyntaxNode node;
+        bool leaving = false;
+    };
+    std::vector<Pending> pending{{root}};
     while (!pending.empty()) {
-        SyntaxNode node = pending.back();
+        const Pending next = pending.back();
         pending.pop_back();
-        if (dispatch(node) == VisitAction::SkipChildren)
+        if (next.leaving) {
+            leave(next.node);
             continue;
-        for (std::size_t i = node.childCount(); i > 0; --i)
-            pending.push_back(node.child(i - 1));
+        }
+        const std::size_t childCount = next.node.childCount();
+        if (dispatch(next.node) == VisitAction::SkipChildren || childCount == 0)
+            continue;
+        pending.push_back({next.node, true});
+        for (std::size_t i = childCount; i > 0; --i)
+            pending.push_back({next.node.child(i - 1)});
     }
 }
+
+void SyntaxVisitor::leave(const SyntaxNode&) {}
 
 VisitAction SyntaxVisitor::dispatch(const SyntaxNode& node) {
     switch (node.kind()) {

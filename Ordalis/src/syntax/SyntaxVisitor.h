@@ -73,7 +73,8 @@ enum class VisitAction { VisitChildren, SkipChildren };
 /// children in source order, calling the overridable visit of the node's construct; each visit
 /// answers whether the node's children are visited. Every visit of this base answers
 /// `VisitChildren`. Nodes of kinds without a visit of their own (lists, `Unknown`, `Error`) go
-/// to `visitOther`, tokens to `visitToken`. The walk keeps its own stack, so deep nesting does not
+/// to `visitOther`, tokens to `visitToken`. `leave` runs for a node with children after them, when
+/// its visit let the walk into them. The walk keeps its own stack, so deep nesting does not
 /// overflow the call stack. A visitor is used by one thread at a time.
 class SyntaxVisitor {
 public:
@@ -147,6 +148,9 @@ protected:
     virtual VisitAction visitClosureSignature(const ClosureSignature& node);
     virtual VisitAction visitToken(const SyntaxNode& token);
     virtual VisitAction visitOther(const SyntaxNode& node);
+    /// After the children of `node` have been visited; not for a node without children, nor after
+    /// a visit that skipped them.
+    virtual void leave(const SyntaxNode& node);
 
 private:
     VisitAction dispatch(const SyntaxNode& node);

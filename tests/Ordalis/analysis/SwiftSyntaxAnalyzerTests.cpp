@@ -47,9 +47,9 @@ TEST(SwiftSyntaxAnalyzer, AnalysesAFileIntoMergedEntities) {
               "Car class Car.swift\n"
               "  -> Vehicle inheritance @Car.swift:2\n"
               "  -> Drivable inheritance @Car.swift:2\n"
-              "Drivable unknown Car.swift\n"
-              "Gear enum Car.swift\n"
+              "Car.Gear enum Car.swift\n"
               "  -> Speed use(methodParameter, \"drive(Speed),\") @Car.swift:4\n"
+              "Drivable unknown Car.swift\n"
               "Speed unknown Car.swift\n"
               "Vehicle unknown Car.swift\n");
     EXPECT_TRUE(result.errors.empty());
