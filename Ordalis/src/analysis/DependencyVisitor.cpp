@@ -257,7 +257,7 @@ void DependencyVisitor::noteSimpleName(const EntityPtr& owner, const EntityPtr& 
 // Innermost first: inside JSON.Parser, Error is JSON.Parser.Error, else JSON.Error, else Error.
 // A name that turns out to be the owner itself is no dependency.
 void DependencyVisitor::resolveNestedTypeNames() {
-    if (m_simpleNames.empty())
+    if (m_simpleNames.empty() && m_simpleCalls.empty())
         return;
     std::unordered_set<std::string> declared;
     for (const EntityPtr& entity : m_result) {
@@ -267,14 +267,20 @@ void DependencyVisitor::resolveNestedTypeNames() {
     }
     if (declared.empty())
         return;
+    const auto isDeclared = [&declared](const std::string& path) { return declared.count(path); };
+    for (const SimpleCall& simple : m_simpleCalls) {
+        MethodCall& call = simple.owner->methodCalls()[simple.call];
+        if (auto target = nestedTypeName(call.name, simple.owner->name(), isDeclared))
+            call.name = std::move(*target);
+    }
+    m_simpleCalls.clear();
     std::unordered_map<const CodeEntity*, std::string> renamed;
     std::unordered_set<const CodeEntity*> dropped;
     std::unordered_map<CodeEntity*, std::vector<std::size_t>> selfDependencies;
     for (const SimpleName& simple : m_simpleNames) {
         DependencyConnection& dependency = simple.owner->dependencies()[simple.dependency];
         const std::optional<std::string> target =
-            nestedTypeName(dependency.dependency, simple.owner->name(),
-                           [&declared](const std::string& path) { return declared.count(path); });
+            nestedTypeName(dependency.dependency, simple.owner->name(), isDeclared);
         if (!target)
             continue;
         if (canonicalEquals(*target, simple.owner->name())) {
@@ -310,6 +316,8 @@ DependencyVisitor::addMethodCall(const std::string& name, const std::string& con
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
     owner->methodCalls().emplace_back(name, containingFunctionName, location);
+    if (typeScope() && name.find('.') == std::string::npos)
+        m_simpleCalls.push_back({owner, owner->methodCalls().size() - 1});
     return Success{};
 }
 

@@ -273,6 +273,11 @@ private:
         std::size_t dependency;
         EntityPtr placeholder;
     };
+    /// A method call made inside a type, whose name may name a nested type.
+    struct SimpleCall {
+        EntityPtr owner;
+        std::size_t call;
+    };
 
     CodeEntityList m_result;
     Subject<DependencyAnalyzerError> m_observableError;
@@ -288,6 +293,7 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> m_genericNamesOfType;
     std::unordered_set<std::string> m_moduleNames{"Swift"};
     std::vector<SimpleName> m_simpleNames;
+    std::vector<SimpleCall> m_simpleCalls;
 };
 
 } // namespace ordalis
