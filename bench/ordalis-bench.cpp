@@ -85,6 +85,7 @@ struct Options {
 struct SwiftFile {
     std::filesystem::path path;
     bool external = false; ///< of an external package: only its public declarations count
+    std::string module;    ///< the name of the module it belongs to
 };
 
 struct Measurement {
@@ -164,7 +165,7 @@ bool readProject(const Options& options, Measurement& measurement) {
             continue;
         for (const auto& path : ordalis::FileManager::defaultManager().listFiles(*folder.value())) {
             if (isSwiftFile(path))
-                measurement.files.push_back({path, isExternal(*module)});
+                measurement.files.push_back({path, isExternal(*module), module->value().name()});
         }
     }
     return true;
@@ -208,6 +209,7 @@ void analyzeAll(Measurement& measurement) {
             entities.insert(entities.end(), found.begin(), found.end());
             continue;
         }
+        analyzer.setModuleName(file.module);
         const ordalis::SwiftSyntaxAnalyzerResult result = analyzer.analyze(file.path);
         entities.insert(entities.end(), result.entities.begin(), result.entities.end());
         measurement.errors += result.errors.size();

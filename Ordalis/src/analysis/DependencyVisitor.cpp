@@ -31,13 +31,14 @@ void DependencyVisitor::setModuleName(std::optional<std::string> moduleName) {
         m_moduleNames.insert(std::move(*moduleName));
 }
 
-void DependencyVisitor::walkFile(const syntax::SyntaxNode& root) {
+bool DependencyVisitor::walkFile(const syntax::SyntaxNode& root) {
     collectImports(root);
-    walk(root);
+    const bool completed = walk(root);
     while (!m_scopes.empty())
         popScope();
     resolveNestedTypeNames();
     m_observableError.complete();
+    return completed;
 }
 
 // Imports stand at the top level of a file (inside a blanked `#if` too):
@@ -189,7 +190,7 @@ DependencyVisitor::EntityPtr DependencyVisitor::globalEntity() {
 }
 
 DependencyVisitor::EntityPtr DependencyVisitor::appendEntity(const std::string& name,
-                                                          CodeEntityType type) {
+                                                             CodeEntityType type) {
     EntityPtr entity = CodeEntity::make(name, type, m_filename);
     m_result.push_back(entity);
     return entity;

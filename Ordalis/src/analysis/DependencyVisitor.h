@@ -93,7 +93,8 @@ public:
     void setModuleName(std::optional<std::string> moduleName);
 
     /// Walks `root` (the file's root) and then completes `observableError()`. Call once.
-    void walkFile(const syntax::SyntaxNode& root);
+    /// Answers false when the walk ran out of the tree's time (`SyntaxTree::deadline`).
+    bool walkFile(const syntax::SyntaxNode& root);
 
     // --- Names of type syntax (DependencyVisitorTypeNames.cpp). Never fail; a construct they
     // do not know gives no names. Names are in source order, with repetitions.
@@ -138,9 +139,10 @@ public:
                                           const StructuralDependencyType& type,
                                           const std::string& origin, const Location& location);
     /// Adds a dependency of `owner` on `name` once cleaned (see the class comment): nothing when
-    /// the cleaned name is empty or the owner's name; otherwise the owner leaves the list, a placeholder of `name` (unknown, this file's name)
-    /// is appended, the connection is appended to the owner's dependencies and the owner is
-    /// appended after the placeholder. Fails, changing nothing, when `owner` is null.
+    /// the cleaned name is empty or the owner's name; otherwise the owner leaves the list, a
+    /// placeholder of `name` (unknown, this file's name) is appended, the connection is appended to
+    /// the owner's dependencies and the owner is appended after the placeholder. Fails, changing
+    /// nothing, when `owner` is null.
     [[nodiscard]] AddStatus addDependency(const std::string& name,
                                           const StructuralDependencyType& type,
                                           const EntityPtr& owner, const Location& location);

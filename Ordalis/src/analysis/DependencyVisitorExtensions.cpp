@@ -59,8 +59,7 @@ syntax::VisitAction DependencyVisitor::visitExtensionDecl(const syntax::Extensio
     };
     if (const auto found = m_genericNamesOfType.find(name); found != m_genericNamesOfType.end())
         add(found->second);
-    if (const auto found = standardGenericNames().find(name);
-        found != standardGenericNames().end())
+    if (const auto found = standardGenericNames().find(name); found != standardGenericNames().end())
         add(found->second);
     pushScope(node, DeclarationScope::Kind::extension, std::move(entity), std::move(name),
               std::move(generics));
@@ -117,9 +116,8 @@ std::string DependencyVisitor::extendedTypeName(const syntax::ExtensionDecl& ext
     case syntax::SyntaxKind::MemberType: {
         const std::string path = memberTypePath(type.as<syntax::MemberType>());
         const std::size_t dot = path.find('.');
-        return dot != std::string::npos && isModuleName(path.substr(0, dot))
-                   ? path.substr(dot + 1)
-                   : path;
+        return dot != std::string::npos && isModuleName(path.substr(0, dot)) ? path.substr(dot + 1)
+                                                                             : path;
     }
     case syntax::SyntaxKind::ArrayType:
         return "Array";

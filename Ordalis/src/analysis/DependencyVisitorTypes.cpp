@@ -80,33 +80,33 @@ syntax::VisitAction DependencyVisitor::visitProtocolDecl(const syntax::ProtocolD
     std::vector<std::string> names = associatedTypeNames(node);
     const std::vector<std::string> where = scopeNames({}, node.genericWhereClause());
     names.insert(names.end(), where.begin(), where.end());
-    return visitTypeDeclaration(node, node.name(), CodeEntityType::protocol, {},
-                                std::move(names));
+    return visitTypeDeclaration(node, node.name(), CodeEntityType::protocol, {}, std::move(names));
 }
 
 // An enum's generic parameter clause is not recorded, but its parameters are in scope.
 syntax::VisitAction DependencyVisitor::visitEnumDecl(const syntax::EnumDecl& node) {
-    return visitTypeDeclaration(node, node.name(), CodeEntityType::enum_, {},
-                                scopeNames(node.genericParameterClause(), node.genericWhereClause()));
+    return visitTypeDeclaration(
+        node, node.name(), CodeEntityType::enum_, {},
+        scopeNames(node.genericParameterClause(), node.genericWhereClause()));
 }
 
 syntax::VisitAction DependencyVisitor::visitStructDecl(const syntax::StructDecl& node) {
-    return visitTypeDeclaration(node, node.name(), CodeEntityType::struct_,
-                                node.genericParameterClause(),
-                                scopeNames(node.genericParameterClause(), node.genericWhereClause()));
+    return visitTypeDeclaration(
+        node, node.name(), CodeEntityType::struct_, node.genericParameterClause(),
+        scopeNames(node.genericParameterClause(), node.genericWhereClause()));
 }
 
 syntax::VisitAction DependencyVisitor::visitClassDecl(const syntax::ClassDecl& node) {
-    return visitTypeDeclaration(node, node.name(), CodeEntityType::class_,
-                                node.genericParameterClause(),
-                                scopeNames(node.genericParameterClause(), node.genericWhereClause()));
+    return visitTypeDeclaration(
+        node, node.name(), CodeEntityType::class_, node.genericParameterClause(),
+        scopeNames(node.genericParameterClause(), node.genericWhereClause()));
 }
 
 // An actor is a reference type like a class, and is recorded as one.
 syntax::VisitAction DependencyVisitor::visitActorDecl(const syntax::ActorDecl& node) {
-    return visitTypeDeclaration(node, node.name(), CodeEntityType::class_,
-                                node.genericParameterClause(),
-                                scopeNames(node.genericParameterClause(), node.genericWhereClause()));
+    return visitTypeDeclaration(
+        node, node.name(), CodeEntityType::class_, node.genericParameterClause(),
+        scopeNames(node.genericParameterClause(), node.genericWhereClause()));
 }
 
 // Each type of an associated value is a dependency of the enum, named after the element's
@@ -145,9 +145,8 @@ DependencyVisitor::visitInheritanceClause(const syntax::InheritanceClause& node)
         if (name.empty())
             continue;
         placeholders.push_back(CodeEntity::make(name, CodeEntityType::unknown, filename()));
-        owner->dependencies().emplace_back(owner->name(), name,
-                                           StructuralDependencyType::inheritance(),
-                                           location(inherited));
+        owner->dependencies().emplace_back(
+            owner->name(), name, StructuralDependencyType::inheritance(), location(inherited));
         noteSimpleName(owner, placeholders.back(), stripped);
     }
     placeBehind(owner, placeholders);

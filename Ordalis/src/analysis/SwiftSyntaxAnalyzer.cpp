@@ -29,6 +29,11 @@ void printParseFailure(const syntax::ParseError& error) {
     std::cout << error.message << std::endl;
 }
 
+// A file whose analysis outlasts the time its parse is given fails like one the parser gave up on.
+void printWalkTimeout(const std::filesystem::path& fileURL) {
+    std::cout << fileURL.string() << ": the analysis gave up (time limit)" << std::endl;
+}
+
 // No exception leaves the analyzer: running out of memory on a huge file gives an empty result
 // and one line on standard output, like a file that does not parse.
 template <typename T, typename Work> T guarded(Work&& work) {
@@ -76,10 +81,15 @@ void SwiftSyntaxAnalyzer::setCurrentLocation(std::shared_ptr<Subject<Location>> 
     m_currentLocation = subject ? std::move(subject) : std::make_shared<Subject<Location>>();
 }
 
+void SwiftSyntaxAnalyzer::setModuleName(std::optional<std::string> moduleName) {
+    m_moduleName = std::move(moduleName);
+}
+
 void SwiftSyntaxAnalyzer::prepareVisitor(const std::optional<std::filesystem::path>& fileURL) {
     m_errorsOfCurrentAnalysis.clear();
     m_subscriptions.clear();
     m_dependencyVisitor = std::make_unique<DependencyVisitor>(fileURL);
+    m_dependencyVisitor->setModuleName(m_moduleName);
     m_subscriptions.push_back(m_dependencyVisitor->observableError().collect(
         [this](const std::vector<DependencyAnalyzerError>& errors) {
             m_errorsOfCurrentAnalysis = errors;
@@ -104,8 +114,12 @@ CodeEntityList SwiftSyntaxAnalyzer::parseAndVisit(const std::filesystem::path& f
         return {};
     }
     m_dependencyVisitor->setLocationConverter(&tree.value());
-    m_dependencyVisitor->walkFile(tree->root());
+    const bool completed = m_dependencyVisitor->walkFile(tree->root());
     m_dependencyVisitor->setLocationConverter(nullptr);
+    if (!completed) {
+        printWalkTimeout(fileURL);
+        return {};
+    }
     return m_dependencyVisitor->result();
 }
 
@@ -143,7 +157,10 @@ CodeEntityList SwiftSyntaxAnalyzer::analyzeExternalFramework(const std::filesyst
             printParseFailure(tree.error());
             return {};
         }
-        visitor.walk(tree->root());
+        if (!visitor.walk(tree->root())) {
+            printWalkTimeout(fileURL);
+            return {};
+        }
         return condensed(finalize(visitor.result()));
     });
 }

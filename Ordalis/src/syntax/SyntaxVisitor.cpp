@@ -60,6 +60,7 @@
 #include "syntax/TypeAnnotation.h"
 #include "syntax/TypeInitializerClause.h"
 #include "syntax/TypealiasDecl.h"
+#include "syntax/SyntaxTree.h"
 #include "syntax/VariableDecl.h"
 
 #include <vector>
@@ -68,9 +69,12 @@ namespace ordalis::syntax {
 
 SyntaxVisitor::~SyntaxVisitor() = default;
 
-void SyntaxVisitor::walk(const SyntaxNode& root) {
+bool SyntaxVisitor::walk(const SyntaxNode& root) {
     if (root.isNull())
-        return;
+        return true;
+    const std::optional<SyntaxTree::Clock::time_point> deadline = root.tree()->deadline();
+    constexpr unsigned nodesBetweenClockReadings = 4096;
+    unsigned untilClock = nodesBetweenClockReadings;
     // A node whose children are visited stays on the stack, marked, below them, so that it is
     // left once they are done.
     struct Pending {
@@ -79,6 +83,11 @@ void SyntaxVisitor::walk(const SyntaxNode& root) {
     };
     std::vector<Pending> pending{{root}};
     while (!pending.empty()) {
+        if (deadline && --untilClock == 0) {
+            untilClock = nodesBetweenClockReadings;
+            if (SyntaxTree::Clock::now() > *deadline)
+                return false;
+        }
         const Pending next = pending.back();
         pending.pop_back();
         if (next.leaving) {
@@ -92,6 +101,7 @@ void SyntaxVisitor::walk(const SyntaxNode& root) {
         for (std::size_t i = childCount; i > 0; --i)
             pending.push_back({next.node.child(i - 1)});
     }
+    return true;
 }
 
 void SyntaxVisitor::leave(const SyntaxNode&) {}

@@ -81,7 +81,8 @@ public:
     virtual ~SyntaxVisitor();
 
     /// Visits `root` and, as the visits answer, its descendants. A null node visits nothing.
-    void walk(const SyntaxNode& root);
+    /// Stops early, answering false, when the tree's deadline passes; true otherwise.
+    bool walk(const SyntaxNode& root);
 
 protected:
     virtual VisitAction visitSourceFile(const SourceFile& node);

@@ -112,8 +112,7 @@ TEST(FunctionVisit, InitializersRecordOnTheTypeTheyInitialize) {
          "struct S {\n    init<T>(value: T, count: Int) {}\n}",
          "Int unknown A.swift\nS struct A.swift\n"
          "  -> Int use(methodParameter, \"init(value: T, count: Int)\") @A.swift:2\n"},
-        {"an actor is a type like a class",
-         "class A {}\nactor B {\n    init(x: Foo) {}\n}",
+        {"an actor is a type like a class", "class A {}\nactor B {\n    init(x: Foo) {}\n}",
          "A class A.swift\nFoo unknown A.swift\nB class A.swift\n"
          "  -> Foo use(methodParameter, \"init(x: Foo)\") @A.swift:3\n"},
         {"generic parameters of the type are excluded",

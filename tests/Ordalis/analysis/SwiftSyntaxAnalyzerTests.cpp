@@ -3,10 +3,15 @@
 #include "Ordalis/analysis/TemporaryDirectoryOverride.h"
 #include "Ordalis/analysis/VisitorTestSupport.h"
 #include "analysis/TextTrimming.h"
+#include "syntax/SwiftParser.h"
+#include "syntax/SyntaxTree.h"
+
+#include <ordalis/CodeEntityListOperations.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -172,4 +177,65 @@ TEST(SwiftSyntaxAnalyzer, AnalyzersOnTwoThreadsShareNothing) {
     SwiftSyntaxAnalyzer analyzer;
     EXPECT_EQ(car, dump(analyzer.analyze(fixtures / "Car.swift").entities));
     EXPECT_EQ(garage, dump(analyzer.analyze(fixtures / "Garage.swift").entities));
+}
+
+// The module being analysed is a module like an imported one: its name before a dot is dropped,
+// and alone it names no type.
+TEST(SwiftSyntaxAnalyzer, TheAnalysedModuleNameIsNoType) {
+    const std::string source = "class C {\n    var cache: Kit.Cache\n    func f() { Kit.log() }\n}";
+    SwiftSyntaxAnalyzer analyzer;
+    EXPECT_EQ(dump(analyzer.analyzeContent(source).entities),
+              "C class -\n  -> Kit.Cache aggregation(\"cache\") @:2\n  -> Kit "
+              "aggregation(\"cache\") @:2\n"
+              "  -> Kit use(methodCall, \"f()\") @:3\n"
+              "Kit unknown -\nKit.Cache unknown -\n");
+    analyzer.setModuleName("Kit");
+    EXPECT_EQ(analyzer.moduleName(), "Kit");
+    EXPECT_EQ(dump(analyzer.analyzeContent(source).entities),
+              "C class -\n  -> Cache aggregation(\"cache\") @:2\nCache unknown -\n");
+}
+
+// The enclosing declarations are kept as the walk goes, so depth costs nothing extra: 100,000
+// closures nested in one another within a function of a class, each a call. The parse is not
+// what is measured.
+TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
+    constexpr int depth = 100'000;
+    std::string source = "class A {\nfunc f() {\n";
+    for (int i = 0; i < depth; ++i)
+        source += "G { ";
+    for (int i = 0; i < depth; ++i)
+        source += "} ";
+    source += "\n}\n}\n";
+    syntax::SwiftParser parser;
+    auto tree = parser.parse(source);
+    ASSERT_TRUE(tree.ok());
+    const auto start = std::chrono::steady_clock::now();
+    DependencyVisitor visitor(std::nullopt);
+    EXPECT_TRUE(visitor.walkFile(tree->root()));
+    const CodeEntityList entities = condensed(finalize(visitor.result()));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(dump(entities),
+              "A class -\n  -> G use(methodCall, \"f()\") @:\nG unknown - unsure\n");
+    EXPECT_LT(seconds, 5.0);
+}
+
+// The time a file's parse is given covers the walks of its tree: a walk past the tree's deadline
+// stops, and the analyzer then gives nothing, as for a file the parser gave up on.
+TEST(SwiftSyntaxAnalyzer, AWalkPastTheParseTimeLimitStops) {
+    std::string big;
+    for (int i = 0; i < 2000; ++i)
+        big += "class C" + std::to_string(i) + " { var b: B }\n";
+    syntax::SwiftParser parser;
+    auto bigTree = parser.parse(big);
+    ASSERT_TRUE(bigTree.ok());
+    ASSERT_TRUE(bigTree->deadline());
+    EXPECT_GT(*bigTree->deadline(), std::chrono::steady_clock::now());
+    DependencyVisitor visitor(std::nullopt);
+    bigTree->setDeadline(std::chrono::steady_clock::now() - std::chrono::seconds(1));
+    EXPECT_FALSE(visitor.walkFile(bigTree->root()));
+    EXPECT_LT(visitor.result().size(), 2000u);
+    DependencyVisitor unlimited(std::nullopt);
+    bigTree->setDeadline(std::nullopt);
+    EXPECT_TRUE(unlimited.walkFile(bigTree->root()));
 }

@@ -170,9 +170,12 @@ TEST(EnclosingDeclarations, ExtendedTypeNameIsThePathWithoutAModule) {
         {"extension A.B.C: P {}", "A.B.C"},
         {"extension Swift.Array {}", "Array"},
         {"extension Array where Element == Int {}", "Array"},
-        {"extension Array<Int> {}", "Array"}, {"extension /* the */ Foo {}", "Foo"},
-        {"extension [Int] {}", "Array"},      {"extension [String: Int] {}", "Dictionary"},
-        {"extension Int? {}", "Optional"},    {"extension (Int, Int) {}", ""},
+        {"extension Array<Int> {}", "Array"},
+        {"extension /* the */ Foo {}", "Foo"},
+        {"extension [Int] {}", "Array"},
+        {"extension [String: Int] {}", "Dictionary"},
+        {"extension Int? {}", "Optional"},
+        {"extension (Int, Int) {}", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
@@ -196,19 +199,20 @@ class C {
 extension Outer.Inner { func member(m: M) {} }
 func topLevel(t: T) {}
 )");
-    EXPECT_EQ(dump(run.entities),
-              "A unknown A.swift\n"
-              "C.E enum A.swift\n  -> A use(methodParameter, \"inEnum(a: A)\") @A.swift:3\n"
-              "P unknown A.swift\nQ unknown A.swift\nR unknown A.swift\n"
-              "C class A.swift\n"
-              "  -> P aggregation(\"a\") @A.swift:4\n"
-              "  -> Q use(localVariable, \"b\") @A.swift:6\n"
-              "  -> R use(localVariable, \"d\") @A.swift:7\n"
-              "  () y in nested() @A.swift:6\n"
-              "  () z in outer() @A.swift:7\n"
-              "M unknown A.swift\n"
-              "Outer.Inner unknown A.swift\n  -> M use(methodParameter, \"member(m: M)\") @A.swift:10\n"
-              "T unknown A.swift\n"
-              "Global unknown -\n  -> T use(methodParameter, \"topLevel(t: T)\") @A.swift:11\n");
+    EXPECT_EQ(
+        dump(run.entities),
+        "A unknown A.swift\n"
+        "C.E enum A.swift\n  -> A use(methodParameter, \"inEnum(a: A)\") @A.swift:3\n"
+        "P unknown A.swift\nQ unknown A.swift\nR unknown A.swift\n"
+        "C class A.swift\n"
+        "  -> P aggregation(\"a\") @A.swift:4\n"
+        "  -> Q use(localVariable, \"b\") @A.swift:6\n"
+        "  -> R use(localVariable, \"d\") @A.swift:7\n"
+        "  () y in nested() @A.swift:6\n"
+        "  () z in outer() @A.swift:7\n"
+        "M unknown A.swift\n"
+        "Outer.Inner unknown A.swift\n  -> M use(methodParameter, \"member(m: M)\") @A.swift:10\n"
+        "T unknown A.swift\n"
+        "Global unknown -\n  -> T use(methodParameter, \"topLevel(t: T)\") @A.swift:11\n");
     EXPECT_TRUE(run.errors.empty());
 }
