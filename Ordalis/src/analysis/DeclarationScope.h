@@ -29,6 +29,8 @@ struct DeclarationScope {
     std::shared_ptr<CodeEntity> entity;
     /// Of a type or extension: the dotted path of the type ("JSON.Error").
     std::string path;
+    /// Of a function: its signature text, which every use inside it is named by.
+    std::string signature;
     /// The generic parameters (and a protocol's associated types) it puts in scope.
     std::vector<std::string> genericNames;
     /// Index on the stack of the innermost type or extension scope at or below this one.

@@ -73,9 +73,10 @@ void DependencyVisitor::collectImports(const syntax::SyntaxNode& root) {
     }
 }
 
-void DependencyVisitor::pushScope(const syntax::SyntaxNode& declaration,
-                                  DeclarationScope::Kind kind, EntityPtr entity, std::string path,
-                                  std::vector<std::string> genericNames) {
+DeclarationScope& DependencyVisitor::pushScope(const syntax::SyntaxNode& declaration,
+                                               DeclarationScope::Kind kind, EntityPtr entity,
+                                               std::string path,
+                                               std::vector<std::string> genericNames) {
     DeclarationScope scope;
     scope.declaration = declaration;
     scope.kind = kind;
@@ -94,6 +95,7 @@ void DependencyVisitor::pushScope(const syntax::SyntaxNode& declaration,
     for (const std::string& name : scope.genericNames)
         ++m_genericNamesInScope[name];
     m_scopes.push_back(std::move(scope));
+    return m_scopes.back();
 }
 
 void DependencyVisitor::popScope() {
@@ -124,6 +126,13 @@ syntax::FunctionDecl DependencyVisitor::enclosingFunctionDecl() const {
     if (m_scopes.empty() || m_scopes.back().functionScope == DeclarationScope::none)
         return {};
     return m_scopes[m_scopes.back().functionScope].declaration.as<syntax::FunctionDecl>();
+}
+
+const std::string& DependencyVisitor::enclosingFunctionSignature() const {
+    static const std::string none;
+    if (m_scopes.empty() || m_scopes.back().functionScope == DeclarationScope::none)
+        return none;
+    return m_scopes[m_scopes.back().functionScope].signature;
 }
 
 bool DependencyVisitor::isGenericParameterInScope(std::string_view name) const {

@@ -176,6 +176,9 @@ public:
     /// The nearest `func` declaration around the node being visited; null when there is none.
     /// Initializers, accessors, subscripts and closures are passed through.
     syntax::FunctionDecl enclosingFunctionDecl() const;
+    /// `functionSignatureText` of `enclosingFunctionDecl()`, computed once per function; empty
+    /// outside every function.
+    const std::string& enclosingFunctionSignature() const;
     /// The text identifying a function: name, generic parameter clause and signature
     /// (parameters, effects, return clause) with its lines trimmed and joined, a blank after a
     /// line that ends with ",". `run(a: Int)`, `make<T: Codable>(from data: Data) throws -> T`.
@@ -240,8 +243,10 @@ private:
     static constexpr unsigned maximumTypeDepth = 200;
 
     /// Pushes the scope of `declaration` (entity and path only for types and extensions).
-    void pushScope(const syntax::SyntaxNode& declaration, DeclarationScope::Kind kind,
-                   EntityPtr entity, std::string path, std::vector<std::string> genericNames);
+    /// Returns the new scope, valid until the next push.
+    DeclarationScope& pushScope(const syntax::SyntaxNode& declaration, DeclarationScope::Kind kind,
+                                EntityPtr entity, std::string path,
+                                std::vector<std::string> genericNames);
     void popScope();
     /// The innermost type or extension scope; null outside every type.
     const DeclarationScope* typeScope() const;

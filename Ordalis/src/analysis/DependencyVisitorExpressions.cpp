@@ -53,12 +53,11 @@ Names specialisedNames(const DependencyVisitor& visitor, const syntax::SyntaxNod
 
 // Adds a method call of each name, made in `function`, to what `node` records on; nothing to add
 // cannot fail.
-DependencyVisitor::AddStatus addMethodCalls(DependencyVisitor& visitor,
-                                            const syntax::FunctionDecl& function,
-                                            const Names& names, const Location& location) {
+DependencyVisitor::AddStatus addMethodCalls(DependencyVisitor& visitor, const Names& names,
+                                            const Location& location) {
     if (names.empty())
         return Success{};
-    const std::string context = visitor.functionSignatureText(function);
+    const std::string& context = visitor.enclosingFunctionSignature();
     const DependencyVisitor::EntityPtr owner = expressionOwner(visitor);
     for (const std::string& name : names) {
         if (auto added = visitor.addMethodCall(name, context, location, owner); !added)
@@ -78,7 +77,7 @@ syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::Identif
     const std::string name = trimmed(syntax::commentFreeText(node));
     if (namesEnclosingType(name) || isGenericParameterInScope(name) || isModuleName(name))
         return syntax::VisitAction::VisitChildren;
-    if (!addMethodCalls(*this, function, {name}, nodeLocation))
+    if (!addMethodCalls(*this, {name}, nodeLocation))
         return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }
@@ -94,7 +93,7 @@ syntax::VisitAction DependencyVisitor::visitFunctionCallExpr(const syntax::Funct
         if (!isGenericParameterInScope(name.substr(0, name.find('.'))))
             names.push_back(std::move(name));
     }
-    if (!addMethodCalls(*this, function, names, nodeLocation))
+    if (!addMethodCalls(*this, names, nodeLocation))
         return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }
@@ -108,7 +107,7 @@ syntax::VisitAction DependencyVisitor::visitAsExpr(const syntax::AsExpr& node) {
     if (names.empty())
         return syntax::VisitAction::VisitChildren;
     const auto kind = StructuralDependencyType::use(StructuralDependencyUseCase::cast,
-                                                    functionSignatureText(function));
+                                                    enclosingFunctionSignature());
     const EntityPtr owner = expressionOwner(*this);
     for (const std::string& name : names) {
         if (!addDependency(name, kind, owner, nodeLocation))

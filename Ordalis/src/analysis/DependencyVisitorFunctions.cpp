@@ -51,9 +51,10 @@ DependencyVisitor::EntityPtr DependencyVisitor::appendGlobalEntity() {
 // it is the last entity while the function's body is visited.
 syntax::VisitAction DependencyVisitor::visitFunctionDecl(const syntax::FunctionDecl& node) {
     const Location nodeLocation = publishLocation(node);
-    pushScope(node, DeclarationScope::Kind::function, nullptr, {},
-              scopeNames(node.genericParameterClause(), node.genericWhereClause()));
-    const std::string signature = functionSignatureText(node);
+    const std::string& signature =
+        pushScope(node, DeclarationScope::Kind::function, nullptr, {},
+                  scopeNames(node.genericParameterClause(), node.genericWhereClause()))
+            .signature = functionSignatureText(node);
     Names ownNames = genericParameterNames(node.genericParameterClause());
     const Names returnArguments = returnTypeGenericArgumentNames(node);
     ownNames.insert(ownNames.end(), returnArguments.begin(), returnArguments.end());

@@ -196,13 +196,14 @@ TEST(SwiftSyntaxAnalyzer, TheAnalysedModuleNameIsNoType) {
 }
 
 // The enclosing declarations are kept as the walk goes, so depth costs nothing extra: 100,000
-// closures nested in one another within a function of a class, each a call. The parse is not
-// what is measured.
+// closures nested in one another within a function of a class, each the trailing closure of a
+// call, whose name is looked up in the scopes and recorded with the function's signature. The
+// parse is not what is measured.
 TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
     constexpr int depth = 100'000;
     std::string source = "class A {\nfunc f() {\n";
     for (int i = 0; i < depth; ++i)
-        source += "G { ";
+        source += "g { ";
     for (int i = 0; i < depth; ++i)
         source += "} ";
     source += "\n}\n}\n";
@@ -215,8 +216,9 @@ TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
     const CodeEntityList entities = condensed(finalize(visitor.result()));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(dump(entities),
-              "A class -\n  -> G use(methodCall, \"f()\") @:\nG unknown - unsure\n");
+    EXPECT_EQ(dump(entities), "A class -\n");
+    ASSERT_FALSE(visitor.result().empty());
+    EXPECT_EQ(visitor.result().back()->methodCalls().size(), std::size_t(depth));
     EXPECT_LT(seconds, 5.0);
 }
 
