@@ -1,11 +1,10 @@
 // Parses every Swift file below a folder and prints one JSON object: how many files and bytes,
 // how many files have a syntax error, the seconds of the tree-sitter parse alone and of parse
 // plus building our tree (CPU seconds of the parsing thread, the best of N runs, so that other
-// load on the machine matters little). Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N]
-// [--list]; with --list, standard error gets each file with a syntax error and the line of its
-// first error.
+// load on the machine matters little); with --list-errors also the files that have errors, so that
+// two runtimes can be compared file by file.
+// Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N] [--list-errors]
 #include "syntax/SwiftParser.h"
-#include "syntax/SyntaxTree.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,16 +25,11 @@ using ordalis::syntax::SwiftParser;
 struct Options {
     std::filesystem::path folder;
     bool prepare = true;
+    bool listErrors = false;
     int repeat = 3;
-    bool list = false;
 };
 
-struct SwiftFiles {
-    std::vector<std::filesystem::path> paths;
-    std::vector<std::string> contents;
-};
-
-SwiftFiles readSwiftFiles(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> swiftFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
@@ -44,31 +38,18 @@ SwiftFiles readSwiftFiles(const std::filesystem::path& folder) {
             paths.push_back(it->path());
     }
     std::sort(paths.begin(), paths.end());
-    std::vector<std::string> contents;
+    return paths;
+}
+
+std::vector<std::string> readFiles(const std::vector<std::filesystem::path>& paths) {
+    std::vector<std::string> files;
     for (const auto& path : paths) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
-        contents.push_back(std::move(content).str());
+        files.push_back(std::move(content).str());
     }
-    return {std::move(paths), std::move(contents)};
-}
-
-// The line of the first node in pre-order that is an error or a missing token.
-unsigned firstErrorLine(const ordalis::syntax::SyntaxNode& root) {
-    using ordalis::syntax::SyntaxKind;
-    std::vector<ordalis::syntax::SyntaxNode> pending{root};
-    while (!pending.empty()) {
-        const ordalis::syntax::SyntaxNode node = pending.back();
-        pending.pop_back();
-        if (!node.containsError())
-            continue;
-        if (node.kind() == SyntaxKind::Error || node.isMissing())
-            return node.line();
-        for (std::size_t i = node.childCount(); i > 0; --i)
-            pending.push_back(node.child(i - 1));
-    }
-    return root.line();
+    return files;
 }
 
 double cpuSeconds() {
@@ -82,8 +63,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
         std::string argument = argv[i];
         if (argument == "--no-prepare")
             options.prepare = false;
-        else if (argument == "--list")
-            options.list = true;
+        else if (argument == "--list-errors")
+            options.listErrors = true;
         else if (argument == "--repeat" && i + 1 < argc)
             options.repeat = std::max(1, std::atoi(argv[++i]));
         else if (options.folder.empty())
@@ -99,12 +80,12 @@ bool parseArguments(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseArguments(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N] [--list]\n");
+        std::fprintf(stderr, "usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N] "
+                             "[--list-errors]\n");
         return 2;
     }
-    const SwiftFiles swiftFiles = readSwiftFiles(options.folder);
-    const std::vector<std::string>& files = swiftFiles.contents;
+    std::vector<std::filesystem::path> paths = swiftFiles(options.folder);
+    std::vector<std::string> files = readFiles(paths);
     std::vector<std::string> prepared;
     std::size_t bytes = 0;
     for (const auto& file : files) {
@@ -115,11 +96,13 @@ int main(int argc, char** argv) {
     double treeSitter = 1e30;
     double tree = 1e30;
     int withErrors = 0;
+    std::vector<std::string> errorFiles;
     // Each file is parsed both ways in turn, so that both measures see the same conditions.
     for (int run = 0; run < options.repeat; ++run) {
         double rawSeconds = 0;
         double treeSeconds = 0;
         withErrors = 0;
+        errorFiles.clear();
         for (std::size_t i = 0; i < files.size(); ++i) {
             double start = cpuSeconds();
             (void)parser.parseRaw(prepared[i]);
@@ -128,11 +111,9 @@ int main(int argc, char** argv) {
             double end = cpuSeconds();
             rawSeconds += middle - start;
             treeSeconds += end - middle;
-            const bool failed = !result.ok() || result->hasSyntaxErrors();
-            withErrors += failed ? 1 : 0;
-            if (failed && options.list && run == 0) {
-                std::cerr << swiftFiles.paths[i].string() << ": line "
-                          << (result.ok() ? firstErrorLine(result->root()) : 0) << "\n";
+            if (!result.ok() || result->hasSyntaxErrors()) {
+                ++withErrors;
+                errorFiles.push_back(std::filesystem::relative(paths[i], options.folder).string());
             }
         }
         treeSitter = std::min(treeSitter, rawSeconds);
@@ -143,6 +124,8 @@ int main(int argc, char** argv) {
                              {"filesWithSyntaxErrors", withErrors},
                              {"secondsTreeSitter", treeSitter},
                              {"secondsTree", tree}};
+    if (options.listErrors)
+        report["filesWithErrors"] = errorFiles;
     std::cout << report.dump() << "\n";
     return 0;
 }

@@ -30,8 +30,9 @@ void printParseFailure(const syntax::ParseError& error) {
 }
 
 // A file whose analysis outlasts the time its parse is given fails like one the parser gave up on.
-void printWalkTimeout(const std::filesystem::path& fileURL) {
-    std::cout << fileURL.string() << ": the analysis gave up (time limit)" << std::endl;
+void printWalkTimeout(const std::optional<std::filesystem::path>& fileURL) {
+    std::cout << (fileURL ? fileURL->string() + ": " : std::string())
+              << "the analysis gave up (time limit)" << std::endl;
 }
 
 // No exception leaves the analyzer: running out of memory on a huge file gives an empty result
@@ -45,21 +46,23 @@ template <typename T, typename Work> T guarded(Work&& work) {
     }
 }
 
-// Removes the file when the analysis is done with it, whatever way it ends.
-class FileRemover {
-public:
-    explicit FileRemover(std::filesystem::path path)
-        : m_path(std::move(path)) {}
-    FileRemover(const FileRemover&) = delete;
-    FileRemover& operator=(const FileRemover&) = delete;
-    ~FileRemover() {
-        std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
+// Walks a parsed file with the visitor; a file that gave no tree, or whose walk ran out of its
+// time, gives nothing and leaves one line.
+CodeEntityList visitParsed(DependencyVisitor& visitor,
+                           Result<syntax::SyntaxTree, syntax::ParseError> tree) {
+    if (!tree.ok()) {
+        printParseFailure(tree.error());
+        return {};
     }
-
-private:
-    std::filesystem::path m_path;
-};
+    visitor.setLocationConverter(&tree.value());
+    const bool completed = visitor.walkFile(tree->root());
+    visitor.setLocationConverter(nullptr);
+    if (!completed) {
+        printWalkTimeout(visitor.fileURL());
+        return {};
+    }
+    return visitor.result();
+}
 
 } // namespace
 
@@ -103,24 +106,16 @@ void SwiftSyntaxAnalyzer::prepareVisitor(const std::optional<std::filesystem::pa
         }));
 }
 
+void SwiftSyntaxAnalyzer::setMaxFileBytes(std::uint64_t bytes) {
+    m_parser->setMaxFileBytes(bytes);
+}
+
 CodeEntityList SwiftSyntaxAnalyzer::parseAndVisit(const std::filesystem::path& fileURL) {
     if (!m_dependencyVisitor) {
         std::fputs("parseAndVisit without a prepared visitor\n", stderr);
         std::abort();
     }
-    auto tree = m_parser->parseFile(fileURL);
-    if (!tree.ok()) {
-        printParseFailure(tree.error());
-        return {};
-    }
-    m_dependencyVisitor->setLocationConverter(&tree.value());
-    const bool completed = m_dependencyVisitor->walkFile(tree->root());
-    m_dependencyVisitor->setLocationConverter(nullptr);
-    if (!completed) {
-        printWalkTimeout(fileURL);
-        return {};
-    }
-    return m_dependencyVisitor->result();
+    return visitParsed(*m_dependencyVisitor, m_parser->parseFile(fileURL));
 }
 
 SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyze(const std::filesystem::path& path) {
@@ -138,11 +133,15 @@ SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyzeContent(std::string_view c
         auto file = temporaryFile(content);
         if (!file.ok())
             return {};
-        CodeEntityList raw;
-        {
-            const FileRemover remover(file.value());
-            raw = parseAndVisit(file.value());
-        }
+        // The file is read back and removed before the parse, so that nothing the parse does
+        // can leave it behind.
+        auto text = syntax::SwiftParser::readSourceFile(file.value(), m_parser->maxFileBytes());
+        std::error_code ignored;
+        std::filesystem::remove(file.value(), ignored);
+        CodeEntityList raw =
+            visitParsed(*m_dependencyVisitor,
+                        text.ok() ? m_parser->parse(std::move(text.value()))
+                                  : Result<syntax::SyntaxTree, syntax::ParseError>(text.error()));
         CodeEntityList entities = condensed(finalize(raw));
         return {std::move(entities), m_errorsOfCurrentAnalysis};
     });

@@ -121,6 +121,8 @@ private:
         } else if (c == '"' || (c == '#' && stringStartAfterHashes(m_pos))) {
             openString();
         } else if (c == '(') {
+            if (blankThrownType())
+                return;
             if (!blankVoidArgument() && !m_strings.empty())
                 ++m_strings.back().parenDepth;
             ++m_pos;
@@ -209,6 +211,7 @@ private:
     bool blankDirective();
     bool blankVoidArgument();
     bool blankSendingSpecifier();
+    bool blankThrownType();
     void blank(std::size_t start, std::size_t end) {
         if (start >= end)
             return;
@@ -273,6 +276,36 @@ bool Scanner::blankSendingSpecifier() {
     blank(m_pos, after);
     m_pos = after;
     return true;
+}
+
+// The grammar knows no typed `throws(E)`, and how the parser recovers from it depends on the
+// runtime's error recovery (with `async` before it, the whole declaration is lost). Blanked, it
+// is a plain `throws`; the thrown type was never a name in use anyway.
+bool Scanner::blankThrownType() {
+    constexpr std::string_view word = "throws";
+    std::size_t end = lastNonSpaceBefore(m_pos);
+    if (end < word.size() || m_source.substr(end - word.size(), word.size()) != word ||
+        (end > word.size() && (isIdentifierByte(m_source[end - word.size() - 1]) ||
+                               m_source[end - word.size() - 1] == '.')))
+        return false;
+    for (std::size_t gap = end; gap < m_pos; ++gap) {
+        if (isLineBreak(m_source[gap]))
+            return false;
+    }
+    int depth = 0;
+    for (std::size_t pos = m_pos; pos < m_source.size(); ++pos) {
+        char c = m_source[pos];
+        if (isLineBreak(c) || c == '"' || c == '/' || c == '{' || c == '}')
+            return false;
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            blank(m_pos, pos + 1);
+            m_pos = pos + 1;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Scanner::blankVoidArgument() {

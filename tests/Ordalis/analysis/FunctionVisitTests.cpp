@@ -35,10 +35,10 @@ TEST(FunctionVisit, SignatureTypesAreMethodParameterUsesNamedBySignature) {
          "  <> T use(genericParameter, \"find<T: Codable>(in list: [T]) -> T?\") @A.swift:2\n"
          "  <> Codable use(genericParameter, \"find<T: Codable>(in list: [T]) -> T?\") "
          "@A.swift:2\n"},
-        {"typed throws, which the grammar does not know, keeps the return type",
-         "struct S {\n    func g() throws(MyError) -> Int {}\n}",
+        {"typed throws, which the grammar does not know, reads as throws and keeps the return type",
+         "struct S {\n    func g() async throws(MyError) -> Int {}\n}",
          "Int unknown A.swift\nS struct A.swift\n"
-         "  -> Int use(methodParameter, \"g() throws(MyError) -> Int\") @A.swift:2\n"},
+         "  -> Int use(methodParameter, \"g() async throws -> Int\") @A.swift:2\n"},
         {"opaque return type", "struct S {\n    func render() -> some View {}\n}",
          "S struct A.swift\n"},
         {"Self names the type itself",

@@ -112,13 +112,30 @@ TEST(SwiftSyntaxAnalyzer, UnreadableFileGivesEmptyListsAndOneLine) {
     EXPECT_NE(output.find("Missing.swift"), std::string::npos) << output;
 }
 
+TEST(SwiftSyntaxAnalyzer, FolderNamedLikeASwiftFileSaysSo) {
+    const TemporaryDirectoryOverride directory;
+    const fs::path folder = directory.path() / "x.swift";
+    fs::create_directory(folder);
+    SwiftSyntaxAnalyzer analyzer;
+    ::testing::internal::CaptureStdout();
+    const auto result = analyzer.analyze(folder);
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(result.entities.empty());
+    EXPECT_EQ(output, "cannot read " + folder.string() + ": is a folder\n");
+}
+
 TEST(SwiftSyntaxAnalyzer, ContentHasLinesButNoFileNameAndLeavesNoFile) {
     TemporaryDirectoryOverride directory;
     SwiftSyntaxAnalyzer analyzer;
     LocationRecorder recorder(*analyzer.currentLocation());
+    // The file is gone before the walk starts, so a crash in it cannot leave the file behind.
+    std::vector<bool> emptyDuringWalk;
+    const Subscription watcher = analyzer.currentLocation()->sink(
+        [&](const Location&) { emptyDuringWalk.push_back(fs::is_empty(directory.path())); });
     const auto result = analyzer.analyzeContent("\nclass A: B {}\n");
     EXPECT_EQ(dump(result.entities), "A class -\n  -> B inheritance @:2\nB unknown -\n");
     EXPECT_EQ(locationTexts(recorder.locations), (std::vector<std::string>{"@:2", "@:2"}));
+    EXPECT_EQ(emptyDuringWalk, (std::vector<bool>{true, true}));
     EXPECT_TRUE(fs::is_empty(directory.path()));
 }
 

@@ -39,6 +39,11 @@ TEST(SourcePreparerTests, BlanksWhatTheGrammarCannotParseAndNothingElse) {
         {"sending as a name stays",
          "sending x\nf(a: sending)\nlet sending: S\nb.sending c\nq::sending d",
          "sending x\nf(a: sending)\nlet sending: S\nb.sending c\nq::sending d"},
+        {"thrown type", "func f() throws(E) -> A\nlet g: () throws (M.E<T>) -> Void",
+         "func f() throws    -> A\nlet g: () throws          -> Void"},
+        {"throws not followed by a type stays",
+         "`throws`(x)\nthrows\n(a)\nrethrows(b)\nthrowsX(c)\na.throws(d)\nf() throws(\"\") {}",
+         "`throws`(x)\nthrows\n(a)\nrethrows(b)\nthrowsX(c)\na.throws(d)\nf() throws(\"\") {}"},
         {"lone CR becomes LF, CRLF keeps one line end", "a\rb\r\nc", "a\nb \nc"},
         {"NUL becomes a space", std::string("a\0#if\0", 6), "a #if "},
     };
