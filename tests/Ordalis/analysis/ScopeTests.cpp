@@ -197,3 +197,67 @@ TEST(Scopes, ActorsAreClasses) {
          "  -> Query use(methodParameter, \"run(q: Query)\") @A.swift:3\n"},
     });
 }
+
+// Constructs the grammar cannot read lose none of the records around them.
+TEST(Scopes, ConstructsTheGrammarCannotReadLoseNoRecords) {
+    expectAnalyses({
+        {"nonisolated(unsafe)",
+         {{"A.swift", "class A {\n    nonisolated(unsafe) var n: N?\n    var m: M\n}"}},
+         "A class A.swift\n"
+         "  -> N aggregation(\"n\") @A.swift:2\n"
+         "  -> M aggregation(\"m\") @A.swift:3\n"
+         "M unknown A.swift\n"
+         "N unknown A.swift\n"},
+        {"attributed local function after a statement in a case",
+         {{"A.swift", "extension A {\n    func f() {\n        switch x {\n        case .a: g(); "
+                      "@MainActor func h(b: B) {}\n        default: break\n        }\n    }\n"
+                      "    func k(c: C) {}\n}"}},
+         "A unknown A.swift\n"
+         "  -> B use(methodParameter, \"h(b: B)\") @A.swift:4\n"
+         "  -> C use(methodParameter, \"k(c: C)\") @A.swift:8\n"
+         "B unknown A.swift\n"
+         "C unknown A.swift\n"},
+        {"if let with try await",
+         {{"A.swift", "class A {\n    func f() async throws {\n        if let v = try await "
+                      "load() { use(v) }\n    }\n    func next(d: D) {}\n}"}},
+         "A class A.swift\n"
+         "  -> D use(methodParameter, \"next(d: D)\") @A.swift:5\n"
+         "D unknown A.swift\n"},
+        {"#_sourceLocation default argument",
+         {{"A.swift", "struct S {\n    func f(at l: Loc = #_sourceLocation) {}\n    func g(e: E) "
+                      "{}\n}"}},
+         "E unknown A.swift\n"
+         "Loc unknown A.swift\n"
+         "S struct A.swift\n"
+         "  -> Loc use(methodParameter, \"f(at l: Loc = _sourceLocation)\") @A.swift:2\n"
+         "  -> E use(methodParameter, \"g(e: E)\") @A.swift:3\n"},
+        {"#error and #warning in a type body",
+         {{"A.swift", "struct S {\n#if DEBUG\n    #error(\"no\")\n    #warning(\"careful\")\n"
+                      "    var a: A\n#endif\n    var b: B\n}"}},
+         "A unknown A.swift\n"
+         "B unknown A.swift\n"
+         "S struct A.swift\n"
+         "  -> A aggregation(\"a\") @A.swift:5\n"
+         "  -> B aggregation(\"b\") @A.swift:7\n"},
+        {"function type as a value",
+         {{"A.swift", "class A {\n    func f() {\n        let t = (() throws -> T).self\n    }\n"
+                      "    func g(f: F) {}\n}"}},
+         "A class A.swift\n"
+         "  -> F use(methodParameter, \"g(f: F)\") @A.swift:5\n"
+         "F unknown A.swift\n"},
+        {"typed throws",
+         {{"A.swift", "class A {\n    func load() async throws(LoadError) -> Data {}\n    var n: "
+                      "N\n}"}},
+         "A class A.swift\n"
+         "  -> Data use(methodParameter, \"load() async throws -> Data\") @A.swift:2\n"
+         "  -> N aggregation(\"n\") @A.swift:3\n"
+         "Data unknown A.swift\n"
+         "N unknown A.swift\n"},
+        {"unnamed label in a function type",
+         {{"A.swift", "class A {\n    typealias H = (_: Node) -> Void\n    var n: N\n}"}},
+         "A class A.swift\n"
+         "  -> N aggregation(\"n\") @A.swift:3\n"
+         "A.H typealias A.swift\n"
+         "N unknown A.swift\n"},
+    });
+}
