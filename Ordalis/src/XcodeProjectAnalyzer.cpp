@@ -1,12 +1,13 @@
 #include "ordalis/XcodeProjectAnalyzer.h"
 
-#include "OpenProject.h"
+#include "ProjectFileCache.h"
 
 #include <ordalis/CanonicalString.h>
 #include <ordalis/FileManager.h>
 #include <ordalis/NormalizedPath.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace ordalis {
 
@@ -23,10 +24,11 @@ std::vector<const FileElement*> sourceGroups(const ProjectFile& project, const T
     if (!files.ok())
         return {};
     std::vector<const FileElement*> groups;
+    std::unordered_set<const FileElement*> seen;
     for (const FileElement* element : files.value()) {
         while (element->parent != nullptr && (element->parent->name || element->parent->path))
             element = element->parent;
-        if (element->isGroup() && std::find(groups.begin(), groups.end(), element) == groups.end())
+        if (element->isGroup() && seen.insert(element).second)
             groups.push_back(element);
     }
     return groups;
@@ -65,7 +67,10 @@ XcodeProjectAnalyzer::XcodeProjectAnalyzer()
     : XcodeProjectAnalyzer(FileManager::defaultManager()) {}
 
 XcodeProjectAnalyzer::XcodeProjectAnalyzer(FileManagerProtocol& fileManager)
-    : m_spmFrameworksAnalyzer(fileManager) {}
+    : m_spmFrameworksAnalyzer(fileManager)
+    , m_projects(std::make_unique<ProjectFileCache>()) {}
+
+XcodeProjectAnalyzer::~XcodeProjectAnalyzer() = default;
 
 std::string XcodeProjectAnalyzer::supportedFileExtension() const {
     return "xcodeproj";
@@ -73,28 +78,26 @@ std::string XcodeProjectAnalyzer::supportedFileExtension() const {
 
 StructureResult<std::vector<std::string>>
 XcodeProjectAnalyzer::targets(const std::string& path) const {
-    auto project = openProject(path);
+    auto project = m_projects->open(path);
     if (!project.ok())
         return StructureFailure(project.error());
     std::vector<std::string> names;
-    for (const Target* target : project->nativeTargets())
+    for (const Target* target : project.value()->nativeTargets())
         names.push_back(target->name);
     return names;
 }
 
 StructureResult<std::optional<std::string>>
 XcodeProjectAnalyzer::pathToGroup(const std::string& name, const std::string& projectPath) const {
-    auto project = openProject(projectPath);
-    if (!project.ok())
-        return StructureFailure(project.error());
-    auto isPackage = m_spmPackageAnalyzer.isSPMPackage(projectPath);
-    if (!isPackage.ok())
-        return StructureFailure(isPackage.error());
+    auto opened = m_projects->open(projectPath);
+    if (!opened.ok())
+        return StructureFailure(opened.error());
+    const ProjectFile& project = *opened.value();
     const FileElement* group = nullptr;
-    if (isPackage.value()) {
-        group = m_spmPackageAnalyzer.sourcesGroup(project.value());
+    if (m_spmPackageAnalyzer.isSPMPackage(project, projectPath)) {
+        group = m_spmPackageAnalyzer.sourcesGroup(project);
     } else {
-        const auto& groups = project->groups();
+        const auto& groups = project.groups();
         const auto found = std::find_if(groups.begin(), groups.end(), [&](const FileElement* g) {
             return (g->name && canonicalEquals(*g->name, name)) ||
                    (g->path && canonicalEquals(*g->path, name));
@@ -108,9 +111,10 @@ XcodeProjectAnalyzer::pathToGroup(const std::string& name, const std::string& pr
 
 StructureResult<NodeList> XcodeProjectAnalyzer::analyze(const std::string& path,
                                                         const std::string& targetName) const {
-    auto project = openProject(path);
-    if (!project.ok())
-        return StructureFailure(project.error());
+    auto opened = m_projects->open(path);
+    if (!opened.ok())
+        return StructureFailure(opened.error());
+    const ProjectFile& project = *opened.value();
     NodeList externals;
     if (m_spmFrameworksAnalyzer.hasPackageCheckouts(path)) {
         auto frameworks = m_spmFrameworksAnalyzer.externalFrameworks(path);
@@ -119,16 +123,15 @@ StructureResult<NodeList> XcodeProjectAnalyzer::analyze(const std::string& path,
         externals = std::move(frameworks).value();
     }
     std::vector<std::string> dependencies;
-    if (const Target* target = project->nativeTarget(targetName)) {
+    if (const Target* target = project.nativeTarget(targetName)) {
         for (const auto& dependency : target->dependencies) {
             if (dependency.target != nullptr)
                 dependencies.push_back(dependency.target->name);
         }
     }
-    NodeList modules{targetModule(project.value(), targetName, Module::ModuleType::analyzed())};
+    NodeList modules{targetModule(project, targetName, Module::ModuleType::analyzed())};
     for (const std::string& dependency : dependencies)
-        modules.push_back(
-            targetModule(project.value(), dependency, Module::ModuleType::dependent()));
+        modules.push_back(targetModule(project, dependency, Module::ModuleType::dependent()));
     modules.insert(modules.end(), externals.begin(), externals.end());
     return modules;
 }

@@ -1,10 +1,13 @@
 #include "ordalis/XcodeWorkspaceAnalyzer.h"
 
-#include "OpenProject.h"
 #include "xcode/WorkspaceFile.h"
 
+#include <ordalis/CanonicalString.h>
 #include <ordalis/FileManager.h>
 #include <ordalis/NormalizedPath.h>
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace ordalis {
 
@@ -38,32 +41,41 @@ std::optional<std::string> resolvedLocation(const WorkspaceElement& element,
     return std::nullopt;
 }
 
+// The project paths in workspace order, each once however often the workspace lists it.
+struct ProjectPaths {
+    std::vector<std::string> paths;
+    std::unordered_set<std::string> seen;
+};
+
 void collectProjectPaths(const std::vector<WorkspaceElement>& elements,
                          const std::string& groupFolder, const std::string& workspaceFolder,
-                         std::vector<std::string>& paths) {
+                         ProjectPaths& found) {
     for (const WorkspaceElement& element : elements) {
         const std::optional<std::string> location =
             resolvedLocation(element, groupFolder, workspaceFolder);
         if (!location)
             continue;
         if (element.kind == WorkspaceElement::Kind::group) {
-            collectProjectPaths(element.children, *location, workspaceFolder, paths);
+            collectProjectPaths(element.children, *location, workspaceFolder, found);
         } else if (element.hasLocation) {
             std::string path = *location;
             while (path.size() > 1 && path.ends_with('/'))
                 path.pop_back();
-            if (path.ends_with(".xcodeproj"))
-                paths.push_back(std::move(path));
+            if (path.ends_with(".xcodeproj") && found.seen.insert(path).second)
+                found.paths.push_back(std::move(path));
         }
     }
 }
 
-bool hasNativeTarget(const std::string& projectPath, const std::string& name) {
-    auto project = openProject(projectPath);
-    return project.ok() && project->nativeTarget(name) != nullptr;
-}
-
 } // namespace
+
+bool XcodeWorkspaceAnalyzer::hasNativeTarget(const std::string& projectPath,
+                                             const std::string& name) const {
+    auto names = m_projectAnalyzer.targets(projectPath);
+    return names.ok() && std::any_of(names->begin(), names->end(), [&](const std::string& n) {
+               return canonicalEquals(n, name);
+           });
+}
 
 XcodeWorkspaceAnalyzer::XcodeWorkspaceAnalyzer()
     : XcodeWorkspaceAnalyzer(FileManager::defaultManager()) {}
@@ -81,9 +93,9 @@ XcodeWorkspaceAnalyzer::projectPaths(const std::string& path) const {
     if (!workspace.ok())
         return StructureFailure(StructureAnalyzerError::projectFileNotReadable(path));
     const std::string folder = normalizedPath(path);
-    std::vector<std::string> paths;
-    collectProjectPaths(workspace->elements(), folder, folder, paths);
-    return paths;
+    ProjectPaths found;
+    collectProjectPaths(workspace->elements(), folder, folder, found);
+    return std::move(found.paths);
 }
 
 StructureResult<std::vector<std::string>>
@@ -93,11 +105,9 @@ XcodeWorkspaceAnalyzer::targets(const std::string& path) const {
         return std::move(projects).error();
     std::vector<std::string> names;
     for (const std::string& projectPath : projects.value()) {
-        auto project = openProject(projectPath);
-        if (!project.ok())
-            continue;
-        for (const xcode::Target* target : project->nativeTargets())
-            names.push_back(target->name);
+        auto projectNames = m_projectAnalyzer.targets(projectPath);
+        if (projectNames.ok())
+            names.insert(names.end(), projectNames->begin(), projectNames->end());
     }
     return names;
 }
@@ -111,10 +121,10 @@ XcodeWorkspaceAnalyzer::analyzeProject(const std::string& path,
             return StructureFailure(pods.error());
         return std::move(pods).value();
     }
-    auto project = openProject(path);
-    if (!project.ok())
-        return StructureFailure(project.error());
-    if (project->nativeTarget(targetName) == nullptr)
+    auto names = m_projectAnalyzer.targets(path);
+    if (!names.ok())
+        return std::move(names).error();
+    if (!hasNativeTarget(path, targetName))
         return NodeList();
     return m_projectAnalyzer.analyze(path, targetName);
 }

@@ -37,6 +37,10 @@ public:
     static Result<ProjectFile, ProjectFileError> decode(std::string_view text,
                                                         const std::filesystem::path& projectFolder);
 
+    /// Whether the project file and the folders its synchronized groups were read from look as
+    /// they did then, so that this decoded project still stands for them.
+    bool isUnchangedOnDisk() const;
+
     ProjectFile(ProjectFile&&) noexcept;
     ProjectFile& operator=(ProjectFile&&) noexcept;
     ~ProjectFile();
