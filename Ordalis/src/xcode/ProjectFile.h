@@ -4,6 +4,7 @@
 #include "xcode/ProjectFileError.h"
 #include "xcode/Target.h"
 
+#include <ordalis/FileManager.h>
 #include <ordalis/Result.h>
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace ordalis::xcode {
 
 /// Limits that keep a hostile project file from exhausting the stack or the disk walk.
 inline constexpr std::size_t maximumGroupDepth = 256;
-inline constexpr std::size_t maximumSynchronizedItems = 200000;
+inline constexpr std::size_t maximumSynchronizedItems = FileManager::maximumListedItems;
 
 /// A decoded `project.pbxproj`: its targets, build phases and group tree. Elements, targets and
 /// phases are owned here and keep their addresses when the project file is moved, so object
