@@ -1,5 +1,6 @@
 #include "ordalis/XcodeWorkspaceAnalyzer.h"
 
+#include "GuardedRead.h"
 #include "xcode/WorkspaceFile.h"
 
 #include <ordalis/CanonicalString.h>
@@ -89,27 +90,33 @@ std::string XcodeWorkspaceAnalyzer::supportedFileExtension() const {
 
 StructureResult<std::vector<std::string>>
 XcodeWorkspaceAnalyzer::projectPaths(const std::string& path) const {
-    auto workspace = xcode::WorkspaceFile::open(path);
-    if (!workspace.ok())
-        return StructureFailure(StructureAnalyzerError::projectFileNotReadable(path));
-    const std::string folder = normalizedPath(path);
-    ProjectPaths found;
-    collectProjectPaths(workspace->elements(), folder, folder, found);
-    return std::move(found.paths);
+    return guardedRead<std::vector<std::string>>(
+        path, [&]() -> StructureResult<std::vector<std::string>> {
+            auto workspace = xcode::WorkspaceFile::open(path);
+            if (!workspace.ok())
+                return StructureFailure(StructureAnalyzerError::projectFileNotReadable(path));
+            const std::string folder = normalizedPath(path);
+            ProjectPaths found;
+            collectProjectPaths(workspace->elements(), folder, folder, found);
+            return std::move(found.paths);
+        });
 }
 
 StructureResult<std::vector<std::string>>
 XcodeWorkspaceAnalyzer::targets(const std::string& path) const {
-    auto projects = projectPaths(path);
-    if (!projects.ok())
-        return std::move(projects).error();
-    std::vector<std::string> names;
-    for (const std::string& projectPath : projects.value()) {
-        auto projectNames = m_projectAnalyzer.targets(projectPath);
-        if (projectNames.ok())
-            names.insert(names.end(), projectNames->begin(), projectNames->end());
-    }
-    return names;
+    return guardedRead<std::vector<std::string>>(
+        path, [&]() -> StructureResult<std::vector<std::string>> {
+            auto projects = projectPaths(path);
+            if (!projects.ok())
+                return std::move(projects).error();
+            std::vector<std::string> names;
+            for (const std::string& projectPath : projects.value()) {
+                auto projectNames = m_projectAnalyzer.targets(projectPath);
+                if (projectNames.ok())
+                    names.insert(names.end(), projectNames->begin(), projectNames->end());
+            }
+            return names;
+        });
 }
 
 StructureResult<NodeList>
@@ -131,50 +138,56 @@ XcodeWorkspaceAnalyzer::analyzeProject(const std::string& path,
 
 StructureResult<NodeList> XcodeWorkspaceAnalyzer::analyze(const std::string& path,
                                                           const std::string& targetName) const {
-    auto projects = projectPaths(path);
-    if (!projects.ok())
-        return std::move(projects).error();
-    NodeList modules;
-    for (const std::string& projectPath : projects.value()) {
-        auto projectModules = analyzeProject(projectPath, targetName);
-        if (!projectModules.ok())
-            return std::move(projectModules).error();
-        modules.insert(modules.end(), projectModules->begin(), projectModules->end());
-    }
-    return modules;
+    return guardedRead<NodeList>(path, [&]() -> StructureResult<NodeList> {
+        auto projects = projectPaths(path);
+        if (!projects.ok())
+            return std::move(projects).error();
+        NodeList modules;
+        for (const std::string& projectPath : projects.value()) {
+            auto projectModules = analyzeProject(projectPath, targetName);
+            if (!projectModules.ok())
+                return std::move(projectModules).error();
+            modules.insert(modules.end(), projectModules->begin(), projectModules->end());
+        }
+        return modules;
+    });
 }
 
 StructureResult<std::optional<std::string>>
 XcodeWorkspaceAnalyzer::pathToGroup(const std::string& name, const std::string& projectPath) const {
-    const auto askPods =
-        [this, &name](const std::string& path) -> StructureResult<std::optional<std::string>> {
-        auto folder = m_cocoapodsAnalyzer.pathToGroup(name, path);
-        if (!folder.ok())
-            return StructureFailure(folder.error());
-        return std::move(folder).value();
-    };
-    if (isCocoapodsProject(projectPath))
-        return askPods(projectPath);
-    auto projects = projectPaths(projectPath);
-    if (!projects.ok())
-        return std::move(projects).error();
-    // A Swift package's project answers every name with its sources folder, so the answer of
-    // the project that has the target wins over the first answer of any project.
-    std::optional<std::string> first;
-    std::optional<std::string> owners;
-    for (const std::string& path : projects.value()) {
-        const bool pods = isCocoapodsProject(path);
-        auto folder = pods ? askPods(path) : m_projectAnalyzer.pathToGroup(name, path);
-        if (!folder.ok())
-            return std::move(folder).error();
-        if (!folder.value())
-            continue;
-        if (!first)
-            first = folder.value();
-        if (!owners && (pods || hasNativeTarget(path, name)))
-            owners = folder.value();
-    }
-    return owners ? owners : first;
+    return guardedRead<std::optional<std::string>>(
+        projectPath, [&]() -> StructureResult<std::optional<std::string>> {
+            const auto askPods =
+                [this,
+                 &name](const std::string& path) -> StructureResult<std::optional<std::string>> {
+                auto folder = m_cocoapodsAnalyzer.pathToGroup(name, path);
+                if (!folder.ok())
+                    return StructureFailure(folder.error());
+                return std::move(folder).value();
+            };
+            if (isCocoapodsProject(projectPath))
+                return askPods(projectPath);
+            auto projects = projectPaths(projectPath);
+            if (!projects.ok())
+                return std::move(projects).error();
+            // A Swift package's project answers every name with its sources folder, so the answer
+            // of the project that has the target wins over the first answer of any project.
+            std::optional<std::string> first;
+            std::optional<std::string> owners;
+            for (const std::string& path : projects.value()) {
+                const bool pods = isCocoapodsProject(path);
+                auto folder = pods ? askPods(path) : m_projectAnalyzer.pathToGroup(name, path);
+                if (!folder.ok())
+                    return std::move(folder).error();
+                if (!folder.value())
+                    continue;
+                if (!first)
+                    first = folder.value();
+                if (!owners && (pods || hasNativeTarget(path, name)))
+                    owners = folder.value();
+            }
+            return owners ? owners : first;
+        });
 }
 
 } // namespace ordalis
