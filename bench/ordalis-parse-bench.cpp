@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
 
 } // namespace
 
+int measure(const Options& options);
+
 int main(int argc, char** argv) {
     Options options;
     if (!parseArguments(argc, argv, options)) {
@@ -84,6 +87,15 @@ int main(int argc, char** argv) {
                              "[--list-errors]\n");
         return 2;
     }
+    try {
+        return measure(options);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "ordalis-parse-bench: out of memory\n");
+        return 1;
+    }
+}
+
+int measure(const Options& options) {
     std::vector<std::filesystem::path> paths = swiftFiles(options.folder);
     std::vector<std::string> files = readFiles(paths);
     std::vector<std::string> prepared;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -61,6 +62,8 @@ ordalis::Result<nlohmann::json, ordalis::JsonError> catchingEncode(Encode&& enco
         return encode();
     } catch (const ordalis::JsonError& error) {
         return error;
+    } catch (const std::bad_alloc&) {
+        return ordalis::outOfMemoryJsonError(ordalis::JsonError::Kind::invalidValue);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <new>
 #include <vector>
 
 namespace ordalis {
@@ -162,6 +163,12 @@ inline bool nestsDeeperThan(std::string_view text, std::size_t maxDepth) {
     return false;
 }
 
+/// The error of memory running out while reading or writing; its texts are short enough to need
+/// no memory themselves.
+inline JsonError outOfMemoryJsonError(JsonError::Kind kind) {
+    return JsonError{kind, "", "out of memory"};
+}
+
 /// Parses JSON text, refusing documents nested deeper than `maxDepth`. The depth is checked
 /// before parsing rather than with a parser callback, whose bookkeeping is quadratic in the
 /// length of an array of objects.
@@ -174,6 +181,8 @@ inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& error) {
         return JsonError{JsonError::Kind::dataCorrupted, "", error.what()};
+    } catch (const std::bad_alloc&) {
+        return outOfMemoryJsonError(JsonError::Kind::dataCorrupted);
     }
 }
 
@@ -187,6 +196,8 @@ auto decodeJson(const nlohmann::json& json, Decode&& decode)
         return error;
     } catch (const nlohmann::json::exception& error) {
         return JsonError{JsonError::Kind::dataCorrupted, "", error.what()};
+    } catch (const std::bad_alloc&) {
+        return outOfMemoryJsonError(JsonError::Kind::dataCorrupted);
     }
 }
 
@@ -217,6 +228,8 @@ template <typename Encode> Result<std::string, JsonError> encodeJson(Encode&& en
         return error;
     } catch (const nlohmann::json::exception& error) {
         return JsonError{JsonError::Kind::invalidValue, "", error.what()};
+    } catch (const std::bad_alloc&) {
+        return outOfMemoryJsonError(JsonError::Kind::invalidValue);
     }
 }
 
