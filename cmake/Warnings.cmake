@@ -5,12 +5,15 @@ function(pelidor_warnings target)
 endfunction()
 
 # The library a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
-# tools, `pelidor_prefix` graph-model ones. Sets `out` to the target, or empty when the name has
+# tools, `pelidor_prefix` graph-model ones; a name starting with "metrics" after the prefix (or
+# without one) links the metrics library. Sets `out` to the target, or empty when the name has
 # neither prefix or its library is not built.
 function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     set(lib "")
     if(name MATCHES "^${ordalis_prefix}")
         set(lib ordalis_static)
+    elseif(name MATCHES "^(${pelidor_prefix})?metrics[-_]" AND TARGET pelidor_metrics)
+        set(lib pelidor_metrics)
     elseif(name MATCHES "^${pelidor_prefix}" AND TARGET pelidor_graph)
         set(lib pelidor_graph)
     endif()
