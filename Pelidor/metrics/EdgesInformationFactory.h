@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace pelidor {
 
@@ -35,6 +37,8 @@ private:
     enum class Direction { incoming, outgoing };
 
     std::vector<std::string> neighbours(std::size_t nodeIndex, Direction direction) const;
+    std::vector<std::string> mostSpecific(const std::vector<std::string_view>& paths,
+                                          const std::vector<std::size_t>& pathSlots) const;
     MetricSetPtr listSet(const char* identifier, MetricSetSortIndex sortIndex,
                          const std::string& name, const std::vector<std::string>& paths) const;
 
@@ -45,8 +49,9 @@ private:
     std::int64_t m_maxIncoming = 0;
     std::int64_t m_maxOutgoing = 0;
     std::shared_ptr<const PreparedGraph> m_graph;
-    /// Scratch marks of the ends below the current node.
+    /// Scratch marks by slot: the nodes below the current node, the neighbours found.
     mutable std::vector<char> m_inside;
+    mutable std::vector<char> m_marks;
 };
 
 } // namespace pelidor

@@ -209,10 +209,15 @@ TEST_F(EdgesFactoryTest, NamesThatExtendOtherNamesAreSeparateNeighbours)
     test.add("X/M", NodeType::group);
     test.add("X/M/A", NodeType::entity);
     test.add("T", NodeType::entity);
-    for (const char* from : {"M/Cell", "M/CellView", "M/A", "X/M/A"})
+    for (const char* from : {"M", "M/Cell", "M/CellView", "M/A", "X/M/A", "M/A"})
         test.edge(from, "T");
     prepare(test.build());
     EXPECT_EQ(edgesOf("T"), "4|0|M/Cell\nM/CellView\nM/A\nX/M/A|");
+    // An end that names no node takes the path-by-path reduction, with the same result.
+    test.edge("M/A/Gone", "T");
+    test.edge("Nowhere", "T");
+    prepare(test.build());
+    EXPECT_EQ(edgesOf("T"), "5|0|M/Cell\nM/CellView\nX/M/A\nM/A/Gone\nNowhere|");
 }
 
 TEST_F(EdgesFactoryTest, EdgesOfNodesMovedToAFrameworkAreLeftOut)
