@@ -4,6 +4,7 @@
 #include "metrics/CumulativeComponentDependencyFactory.h"
 #include "metrics/MetricsCalculatorImpl.h"
 #include "metrics/RadarChartRepresentableMetricSet.h"
+#include "support/GlobalQueueImpl.h"
 #include "support/ManualQueue.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,54 @@ TEST_F(CalculatorTest, ARecalculationAfterAnEdgeIsAddedEqualsAFreshOne)
     EXPECT_EQ(recalculated, freshModel);
     EXPECT_EQ(valuesOf("M/A", CumulativeComponentDependencyFactory::identifier),
               (std::vector<double>{4, 10, 2.5}));
+}
+
+TEST(MetricsCalculatorThreadTests, CalculationsOnThePoolNeverOverlapAndTheLastOneWins)
+{
+    GlobalQueueImpl pool;
+    MetricsCalculatorImpl calculator(pool);
+    std::string trace;
+    InformationViewModel last;
+    auto events = calculator.metricsCalculationEvents().sink([&](MetricCalculationEvent e) {
+        trace += e == MetricCalculationEvent::calculationStarted ? "(" :
+                 e == MetricCalculationEvent::calculationEnded   ? ")" : "";
+    });
+    auto models =
+        calculator.calculatedMetrics().sink([&](const InformationViewModel& m) { last = m; });
+    TestGraph test;
+    test.add("M", NodeType::module);
+    test.add("M/E0", NodeType::entity);
+    for (int i = 1; i <= 20; ++i) {
+        // The graph changes between requests, as the main thread's edits would.
+        test.add("M/E" + std::to_string(i), NodeType::entity);
+        test.depend("M/E" + std::to_string(i), "M/E" + std::to_string(i - 1));
+        calculator.calculate(MetricCalculationType::complete, test.build());
+    }
+    pool.waitForDone();
+    ASSERT_FALSE(trace.empty());
+    for (std::size_t i = 0; i < trace.size(); ++i)
+        EXPECT_EQ(trace[i], i % 2 == 0 ? '(' : ')') << trace;
+    ASSERT_EQ(last.nodeInformation.size(), 22u);
+    // The chain E20 -> ... -> E0 of the last request.
+    EXPECT_EQ(values(*last.nodeInformation[21].metricSets.at(0)),
+              (std::vector<double>{21, 231, 11}));
+}
+
+TEST(GraphSnapshotTests, ASubNodeCycleIsCutAndSharedNodesAreCopiedOnce)
+{
+    auto a = testing::makeNode("A", NodeType::group);
+    auto b = testing::makeNode("A/B", NodeType::group);
+    a->addSubNode(b);
+    b->subNodes.push_back(a); // never made by the model, but must not hang a calculation
+    GraphViewModel graph;
+    graph.nodes = {a};
+    graph.nodesAsList = {a, b, b, nullptr};
+    const GraphSnapshot snapshot(graph);
+    EXPECT_EQ(snapshot.nodes().size(), 2u);
+    EXPECT_EQ(snapshot.nodesAsList(), (std::vector<std::size_t>{0, 1, 1}));
+    EXPECT_EQ(snapshot.descendants(0), std::vector<std::size_t>{1});
+    EXPECT_TRUE(snapshot.nodes()[1].subNodes.empty());
+    b->subNodes.clear(); // break the cycle so that the nodes are freed
 }
 
 } // namespace
