@@ -38,7 +38,8 @@ Generated generate() {
     std::vector<NodeViewModelPtr> roots;
     std::vector<std::vector<std::string>> entityAncestry; // self first, then ancestors
     auto child = [](const NodeViewModelPtr& parent, const std::string& name, NodeType type) {
-        auto node = makeNode(parent->id.fullPath + "/" + name, name, type, parent->hierarchyLevel + 1);
+        auto node =
+            makeNode(parent->id.fullPath + "/" + name, name, type, parent->hierarchyLevel + 1);
         parent->addSubNode(node);
         return node;
     };
@@ -53,13 +54,13 @@ Generated generate() {
                 for (int c = 0; c < groupsPerLevel; ++c) {
                     auto g3 = child(g2, "K" + std::to_string(c), NodeType::group);
                     for (int f = 0; f < filesPerGroup; ++f) {
-                        auto file = child(g3, "File" + std::to_string(f) + ".swift",
-                                          NodeType::sourceFile);
+                        auto file =
+                            child(g3, "File" + std::to_string(f) + ".swift", NodeType::sourceFile);
                         for (int e = 0; e < entitiesPerFile; ++e) {
                             auto entity = child(file, "Type" + std::to_string(e), NodeType::entity);
-                            entityAncestry.push_back(
-                                {entity->id.fullPath, file->id.fullPath, g3->id.fullPath,
-                                 g2->id.fullPath, g1->id.fullPath, module->id.fullPath});
+                            entityAncestry.push_back({entity->id.fullPath, file->id.fullPath,
+                                                      g3->id.fullPath, g2->id.fullPath,
+                                                      g1->id.fullPath, module->id.fullPath});
                         }
                     }
                 }
@@ -96,8 +97,8 @@ int main() {
         if (event != MetricCalculationEvent::previousMetricsOutdated)
             marks.push_back(Clock::now());
     });
-    auto models =
-        calculator.calculatedMetrics().sink([&](const InformationViewModel&) { marks.push_back(Clock::now()); });
+    auto models = calculator.calculatedMetrics().sink(
+        [&](const InformationViewModel&) { marks.push_back(Clock::now()); });
 
     const auto start = Clock::now();
     calculator.calculate(MetricCalculationType::complete, generated.graph);

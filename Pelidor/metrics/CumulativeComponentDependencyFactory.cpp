@@ -45,8 +45,9 @@ CumulativeComponentDependencyFactory::dependencyOf(std::size_t vertex) {
     return result;
 }
 
-std::vector<MetricSetPtr> CumulativeComponentDependencyFactory::metricSets(std::size_t nodeIndex,
-                                                                           const GraphSnapshot& graph) {
+std::vector<MetricSetPtr>
+CumulativeComponentDependencyFactory::metricSets(std::size_t nodeIndex,
+                                                 const GraphSnapshot& graph) {
     if (!m_graph || !m_dependencies || &m_graph->snapshot() != &graph ||
         nodeIndex >= graph.nodes().size() || graph.nodes()[nodeIndex].type != NodeType::entity)
         return {};
@@ -71,12 +72,11 @@ std::vector<MetricSetPtr> CumulativeComponentDependencyFactory::metricSets(std::
 MetricSetPtr CumulativeComponentDependencyFactory::projectWideMetricSet() {
     return std::make_shared<const MetricSet>(
         identifier, Date::now(), MetricSetSortIndex::ccdAll,
-        std::vector<Metric>{Metric{m_projectMaxDependsOnName, m_projectMaxDependsOnDescription,
-                                   double(m_maxDependsOn), std::nullopt},
-                            Metric{m_projectMaxCCDName, m_projectMaxCCDDescription,
-                                   double(m_maxCCD), std::nullopt},
-                            Metric{m_projectMaxACDName, m_projectMaxACDDescription, m_maxACD,
-                                   std::nullopt}});
+        std::vector<Metric>{
+            Metric{m_projectMaxDependsOnName, m_projectMaxDependsOnDescription,
+                   double(m_maxDependsOn), std::nullopt},
+            Metric{m_projectMaxCCDName, m_projectMaxCCDDescription, double(m_maxCCD), std::nullopt},
+            Metric{m_projectMaxACDName, m_projectMaxACDDescription, m_maxACD, std::nullopt}});
 }
 
 void CumulativeComponentDependencyFactory::resetProjectMaxima() {

@@ -31,7 +31,8 @@ public:
     void setNodeViewModelGraph(std::shared_ptr<const PreparedGraph> graph,
                                std::shared_ptr<const EntityDependencyGraph> dependencies);
 
-    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex, const GraphSnapshot& graph) override;
+    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex,
+                                         const GraphSnapshot& graph) override;
     MetricSetPtr projectWideMetricSet() override;
     void resetProjectMaxima() override;
 

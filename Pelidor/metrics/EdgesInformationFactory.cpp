@@ -55,8 +55,9 @@ std::vector<std::string> EdgesInformationFactory::neighbours(std::size_t nodeInd
 
 // The reduction of `mostSpecificIdentifiers` by slot: the paths that name nodes are told apart
 // and their prefixes found without hashing the paths again.
-std::vector<std::string> EdgesInformationFactory::mostSpecific(
-    const std::vector<std::string_view>& paths, const std::vector<std::size_t>& pathSlots) const {
+std::vector<std::string>
+EdgesInformationFactory::mostSpecific(const std::vector<std::string_view>& paths,
+                                      const std::vector<std::size_t>& pathSlots) const {
     if (std::find(pathSlots.begin(), pathSlots.end(), PreparedGraph::noSlot) != pathSlots.end())
         return mostSpecificIdentifiers(paths);
     enum Mark : char { none = 0, listed = 1, covered = 2 };

@@ -29,7 +29,8 @@ public:
     /// snapshot, every node gets counts 0 and empty lists.
     void setCaches(std::shared_ptr<const PreparedGraph> graph) { m_graph = std::move(graph); }
 
-    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex, const GraphSnapshot& graph) override;
+    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex,
+                                         const GraphSnapshot& graph) override;
     MetricSetPtr projectWideMetricSet() override;
     void resetProjectMaxima() override;
 

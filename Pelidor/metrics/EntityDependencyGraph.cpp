@@ -94,7 +94,8 @@ void EntityDependencyGraph::findComponents() {
     }
 }
 
-std::vector<EntityDependencyGraph::Dependency> EntityDependencyGraph::componentDependencies() const {
+std::vector<EntityDependencyGraph::Dependency>
+EntityDependencyGraph::componentDependencies() const {
     const std::size_t count = componentCount();
     std::vector<Dependency> dependencies(count);
     std::vector<char> seen(count, 0);
@@ -117,7 +118,8 @@ std::vector<EntityDependencyGraph::Dependency> EntityDependencyGraph::componentD
             dependsOn += static_cast<std::int64_t>(m_componentSizes[reached]);
             seen[reached] = 0;
         }
-        std::int64_t cumulative = static_cast<std::int64_t>(m_componentSizes[component]) * dependsOn;
+        std::int64_t cumulative =
+            static_cast<std::int64_t>(m_componentSizes[component]) * dependsOn;
         for (std::size_t i = 1; i < found.size(); ++i)
             cumulative += static_cast<std::int64_t>(m_componentSizes[found[i]]) *
                           dependencies[found[i]].dependsOn;

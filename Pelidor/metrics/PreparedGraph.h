@@ -39,13 +39,17 @@ public:
 
     /// The slots whose ids are proper path prefixes of the slot's id ("M" and "M/G" for
     /// "M/G/A": the id begins with them and "/").
-    const std::vector<std::size_t>& prefixSlots(std::size_t slot) const { return m_prefixSlots[slot]; }
+    const std::vector<std::size_t>& prefixSlots(std::size_t slot) const {
+        return m_prefixSlots[slot];
+    }
 
     const std::vector<EdgeSlots>& edgeSlots() const { return m_edgeSlots; }
     /// The indices of the edges whose `destinationNodeID` has `slot`, in edge-list order.
     const std::vector<std::size_t>& edgesInto(std::size_t slot) const { return m_edgesInto[slot]; }
     /// The indices of the edges whose `sourceNodeID` has `slot`, in edge-list order.
-    const std::vector<std::size_t>& edgesOutOf(std::size_t slot) const { return m_edgesOutOf[slot]; }
+    const std::vector<std::size_t>& edgesOutOf(std::size_t slot) const {
+        return m_edgesOutOf[slot];
+    }
 
 private:
     std::shared_ptr<const GraphSnapshot> m_snapshot;

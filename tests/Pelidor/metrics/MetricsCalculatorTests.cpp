@@ -83,8 +83,7 @@ GraphViewModel smallGraph() {
     return test.build();
 }
 
-TEST_F(CalculatorTest, EachTypeSendsItsEventsAndOneModelPerFactory)
-{
+TEST_F(CalculatorTest, EachTypeSendsItsEventsAndOneModelPerFactory) {
     struct Case {
         MetricCalculationType type;
         const char* expected;
@@ -93,9 +92,8 @@ TEST_F(CalculatorTest, EachTypeSendsItsEventsAndOneModelPerFactory)
          "outdated started ContentFactory(4) EdgesInformationFactory/numberMetric(4) "
          "CumulativeComponentDependencyFactory(4) ended"},
         {MetricCalculationType::initial, "started ContentFactory(4) ended"},
-        {MetricCalculationType::additional,
-         "started EdgesInformationFactory/numberMetric(4) "
-         "CumulativeComponentDependencyFactory(4) ended"},
+        {MetricCalculationType::additional, "started EdgesInformationFactory/numberMetric(4) "
+                                            "CumulativeComponentDependencyFactory(4) ended"},
     };
     const GraphViewModel graph = smallGraph();
     for (const auto& c : cases) {
@@ -103,16 +101,15 @@ TEST_F(CalculatorTest, EachTypeSendsItsEventsAndOneModelPerFactory)
         trace.clear();
         calculator.calculate(c.type, graph);
         EXPECT_EQ(trace, ""); // nothing before the queue runs it
-        EXPECT_EQ(queue.pendingQualities(), (std::vector<std::optional<QualityOfService>>{
-                                                QualityOfService::userInitiated}));
+        EXPECT_EQ(queue.pendingQualities(),
+                  (std::vector<std::optional<QualityOfService>>{QualityOfService::userInitiated}));
         queue.drain();
         EXPECT_EQ(trace, c.expected);
         EXPECT_TRUE(calculator.currentCalculationWorkItem()->hasStarted());
     }
 }
 
-TEST_F(CalculatorTest, ASecondRequestBeforeTheFirstStartsReplacesIt)
-{
+TEST_F(CalculatorTest, ASecondRequestBeforeTheFirstStartsReplacesIt) {
     TestGraph one;
     one.add("Only", NodeType::module);
     calculator.calculate(MetricCalculationType::complete, one.build());
@@ -123,8 +120,7 @@ TEST_F(CalculatorTest, ASecondRequestBeforeTheFirstStartsReplacesIt)
     EXPECT_EQ(trace, "started ContentFactory(4) ended");
 }
 
-TEST_F(CalculatorTest, ARequestDuringARunWaitsForItsEnd)
-{
+TEST_F(CalculatorTest, ARequestDuringARunWaitsForItsEnd) {
     const GraphViewModel graph = smallGraph();
     bool requested = false;
     onEvent = [&](MetricCalculationEvent event) {
@@ -141,8 +137,7 @@ TEST_F(CalculatorTest, ARequestDuringARunWaitsForItsEnd)
                      "CumulativeComponentDependencyFactory(4) ended");
 }
 
-TEST_F(CalculatorTest, AnEmptyGraphSendsOneEmptyModelPerFactory)
-{
+TEST_F(CalculatorTest, AnEmptyGraphSendsOneEmptyModelPerFactory) {
     calculator.calculate(MetricCalculationType::complete, GraphViewModel());
     queue.drain();
     EXPECT_EQ(trace, "outdated started ContentFactory(0) EdgesInformationFactory/numberMetric(0) "
@@ -151,8 +146,7 @@ TEST_F(CalculatorTest, AnEmptyGraphSendsOneEmptyModelPerFactory)
         EXPECT_EQ(model.projectWideMetricSets.size(), 1u);
 }
 
-TEST_F(CalculatorTest, ANodeListedTwiceGetsTwoEntriesPerFactory)
-{
+TEST_F(CalculatorTest, ANodeListedTwiceGetsTwoEntriesPerFactory) {
     auto graph = smallGraph();
     graph.nodesAsList.push_back(graph.nodesAsList.back());
     calculator.calculate(MetricCalculationType::complete, graph);
@@ -167,8 +161,7 @@ TEST_F(CalculatorTest, ANodeListedTwiceGetsTwoEntriesPerFactory)
               (std::vector<double>{2, 3, 1.5}));
 }
 
-TEST_F(CalculatorTest, EditingTheGraphDuringARunLeavesItsResultAsItWas)
-{
+TEST_F(CalculatorTest, EditingTheGraphDuringARunLeavesItsResultAsItWas) {
     auto graph = smallGraph();
     auto file = graph.nodesAsList[1];
     onEvent = [&](MetricCalculationEvent event) {
@@ -189,8 +182,7 @@ TEST_F(CalculatorTest, EditingTheGraphDuringARunLeavesItsResultAsItWas)
               (std::vector<double>{2, 3, 1.5}));
 }
 
-TEST_F(CalculatorTest, OnlyACompleteCalculationResetsTheMaxima)
-{
+TEST_F(CalculatorTest, OnlyACompleteCalculationResetsTheMaxima) {
     TestGraph big;
     big.add("M", NodeType::module);
     big.add("M/A", NodeType::sourceFile);
@@ -210,8 +202,7 @@ TEST_F(CalculatorTest, OnlyACompleteCalculationResetsTheMaxima)
     EXPECT_EQ(projectFiles(), 0.0);
 }
 
-TEST_F(CalculatorTest, DestroyingTheCalculatorCancelsAPendingCalculation)
-{
+TEST_F(CalculatorTest, DestroyingTheCalculatorCancelsAPendingCalculation) {
     std::string events;
     {
         MetricsCalculatorImpl other(queue);
@@ -227,21 +218,25 @@ TEST_F(CalculatorTest, DestroyingTheCalculatorCancelsAPendingCalculation)
 }
 
 // dependsOn, CCD and ACD of each entity, then the three project maxima.
-TEST_F(CalculatorTest, ComponentDependencyOfEntityGraphs)
-{
+TEST_F(CalculatorTest, ComponentDependencyOfEntityGraphs) {
     struct Case {
         const char* name;
         std::vector<std::pair<const char*, const char*>> dependencies;
         std::map<std::string, std::vector<double>> expected;
         std::vector<double> maxima;
     } cases[] = {
-        {"chain", {{"A", "B"}, {"B", "C"}},
-         {{"A", {3, 6, 2.0}}, {"B", {2, 3, 1.5}}, {"C", {1, 1, 1.0}}}, {3, 6, 2.0}},
-        {"binary tree of 3", {{"R", "L1"}, {"R", "L2"}},
-         {{"R", {3, 5, 5.0 / 3}}, {"L1", {1, 1, 1}}}, {3, 5, 5.0 / 3}},
+        {"chain",
+         {{"A", "B"}, {"B", "C"}},
+         {{"A", {3, 6, 2.0}}, {"B", {2, 3, 1.5}}, {"C", {1, 1, 1.0}}},
+         {3, 6, 2.0}},
+        {"binary tree of 3",
+         {{"R", "L1"}, {"R", "L2"}},
+         {{"R", {3, 5, 5.0 / 3}}, {"L1", {1, 1, 1}}},
+         {3, 5, 5.0 / 3}},
         {"binary tree of 7",
          {{"R", "A"}, {"R", "B"}, {"A", "C"}, {"A", "D"}, {"B", "E"}, {"B", "F"}},
-         {{"R", {7, 17, 17.0 / 7}}, {"A", {3, 5, 5.0 / 3}}}, {7, 17, 17.0 / 7}},
+         {{"R", {7, 17, 17.0 / 7}}, {"A", {3, 5, 5.0 / 3}}},
+         {7, 17, 17.0 / 7}},
         {"cycle", {{"A", "B"}, {"B", "A"}}, {{"A", {2, 4, 2.0}}, {"B", {2, 4, 2.0}}}, {2, 4, 2.0}},
         {"self-dependency", {{"A", "A"}}, {{"A", {1, 1, 1.0}}}, {1, 1, 1.0}},
         {"alone", {}, {{"A", {1, 1, 1.0}}}, {1, 1, 1.0}},
@@ -276,8 +271,7 @@ TEST_F(CalculatorTest, ComponentDependencyOfEntityGraphs)
     }
 }
 
-TEST_F(CalculatorTest, ARecalculationAfterAnEdgeIsAddedEqualsAFreshOne)
-{
+TEST_F(CalculatorTest, ARecalculationAfterAnEdgeIsAddedEqualsAFreshOne) {
     TestGraph test;
     test.add("M", NodeType::module);
     for (const char* name : {"A", "B", "C", "D"})
@@ -305,15 +299,15 @@ TEST_F(CalculatorTest, ARecalculationAfterAnEdgeIsAddedEqualsAFreshOne)
               (std::vector<double>{4, 10, 2.5}));
 }
 
-TEST(MetricsCalculatorThreadTests, CalculationsOnThePoolNeverOverlapAndTheLastOneWins)
-{
+TEST(MetricsCalculatorThreadTests, CalculationsOnThePoolNeverOverlapAndTheLastOneWins) {
     GlobalQueueImpl pool;
     MetricsCalculatorImpl calculator(pool);
     std::string trace;
     InformationViewModel last;
     auto events = calculator.metricsCalculationEvents().sink([&](MetricCalculationEvent e) {
-        trace += e == MetricCalculationEvent::calculationStarted ? "(" :
-                 e == MetricCalculationEvent::calculationEnded   ? ")" : "";
+        trace += e == MetricCalculationEvent::calculationStarted ? "("
+                 : e == MetricCalculationEvent::calculationEnded ? ")"
+                                                                 : "";
     });
     auto models =
         calculator.calculatedMetrics().sink([&](const InformationViewModel& m) { last = m; });
@@ -336,8 +330,7 @@ TEST(MetricsCalculatorThreadTests, CalculationsOnThePoolNeverOverlapAndTheLastOn
               (std::vector<double>{21, 231, 11}));
 }
 
-TEST(GraphSnapshotTests, ASubNodeCycleIsCutAndSharedNodesAreCopiedOnce)
-{
+TEST(GraphSnapshotTests, ASubNodeCycleIsCutAndSharedNodesAreCopiedOnce) {
     auto a = testing::makeNode("A", NodeType::group);
     auto b = testing::makeNode("A/B", NodeType::group);
     a->addSubNode(b);

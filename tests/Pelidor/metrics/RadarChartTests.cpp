@@ -18,8 +18,7 @@ Metric valued(double value) {
 const Metric noValue{"m", "", std::nullopt, "text"};
 const RgbColor black{0.0, 0.0, 0.0, 1.0};
 
-TEST(RadarChartConverterTests, OneDataSetPerRowWithItsLegendAndColours)
-{
+TEST(RadarChartConverterTests, OneDataSetPerRowWithItsLegendAndColours) {
     struct Case {
         const char* name;
         std::vector<std::vector<Metric>> rows;
@@ -40,12 +39,33 @@ TEST(RadarChartConverterTests, OneDataSetPerRowWithItsLegendAndColours)
          {"direct", "total"},
          {{0, 1, 0, 1}, {1, 0, 0, 1}},
          {{0, 1, 0, 1}, {1, 0, 0, 1}}},
-        {"a metric without a value gives no entry", {{valued(1), noValue, valued(3)}}, {"l"},
-         {"#FFFFFF"}, {"#FFFFFF"}, {{1, 3}}, {"l"}, {{1, 1, 1, 1}}, {{1, 1, 1, 1}}},
-        {"unreadable colours are black", {{valued(1)}, {valued(2)}}, {"a", "b"}, {"", "GG0000"},
-         {"#FFFFF", "FF"}, {{1}, {2}}, {"a", "b"}, {black, black}, {black, black}},
-        {"short legend and colour lists", {{valued(1)}, {valued(2)}}, {"a"}, {}, {"#FF0000"},
-         {{1}, {2}}, {"a", ""}, {black, black}, {{1, 0, 0, 1}, black}},
+        {"a metric without a value gives no entry",
+         {{valued(1), noValue, valued(3)}},
+         {"l"},
+         {"#FFFFFF"},
+         {"#FFFFFF"},
+         {{1, 3}},
+         {"l"},
+         {{1, 1, 1, 1}},
+         {{1, 1, 1, 1}}},
+        {"unreadable colours are black",
+         {{valued(1)}, {valued(2)}},
+         {"a", "b"},
+         {"", "GG0000"},
+         {"#FFFFF", "FF"},
+         {{1}, {2}},
+         {"a", "b"},
+         {black, black},
+         {black, black}},
+        {"short legend and colour lists",
+         {{valued(1)}, {valued(2)}},
+         {"a"},
+         {},
+         {"#FF0000"},
+         {{1}, {2}},
+         {"a", ""},
+         {black, black},
+         {{1, 0, 0, 1}, black}},
         {"no rows", {}, {}, {}, {}, {}, {}, {}, {}},
     };
     for (const auto& c : cases) {
@@ -67,8 +87,7 @@ TEST(RadarChartConverterTests, OneDataSetPerRowWithItsLegendAndColours)
     }
 }
 
-TEST(ChartFormatterTests, AxisTexts)
-{
+TEST(ChartFormatterTests, AxisTexts) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const XAxisFormatter x({"A", "B", "C"});
@@ -79,12 +98,16 @@ TEST(ChartFormatterTests, AxisTexts)
         double value;
         const char* expected;
     } cases[] = {
-        {x, 0, "A"},          {x, 2.9, "C"},        {x, 3, "A"},       {x, 4, ""},
-        {x, -0.5, ""},        {x, -1, ""},          {x, nan, ""},      {x, inf, ""},
-        {x, 1e300, ""},       {none, 0, ""},        {none, 1, ""},     {y, 4.7, "4"},
-        {y, 12, "12"},        {y, -1.5, "-1"},      {y, -0.5, "0"},    {y, nan, ""},
-        {y, -inf, ""},        {y, 9.3e18, ""},      {y, -9.3e18, ""},
-        {y, -9223372036854775808.0, "-9223372036854775808"},
+        {x, 0, "A"},      {x, 2.9, "C"},
+        {x, 3, "A"},      {x, 4, ""},
+        {x, -0.5, ""},    {x, -1, ""},
+        {x, nan, ""},     {x, inf, ""},
+        {x, 1e300, ""},   {none, 0, ""},
+        {none, 1, ""},    {y, 4.7, "4"},
+        {y, 12, "12"},    {y, -1.5, "-1"},
+        {y, -0.5, "0"},   {y, nan, ""},
+        {y, -inf, ""},    {y, 9.3e18, ""},
+        {y, -9.3e18, ""}, {y, -9223372036854775808.0, "-9223372036854775808"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
