@@ -7,16 +7,16 @@
 // whatever the library prints while it works. A tool, not a test.
 
 #include "analysis/DependencyVisitor.h"
-#include "syntax/SwiftParser.h"
+#include "syntax/parser/SwiftParser.h"
 
-#include <ordalis/CodeEntity.h>
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/FileManager.h>
-#include <ordalis/Module.h>
-#include <ordalis/Node.h>
-#include <ordalis/SourceFile.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/support/FileManager.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/model/Node.h>
+#include <ordalis/model/SourceFile.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
 
 #include <nlohmann/json.hpp>
 #include <tree_sitter/api.h>

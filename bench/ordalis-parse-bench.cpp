@@ -2,7 +2,7 @@
 // how many files have a syntax error, the seconds of the tree-sitter parse alone and of parse
 // plus building our tree (CPU seconds of the parsing thread, the best of N runs, so that other
 // load on the machine matters little). Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N]
-#include "syntax/SwiftParser.h"
+#include "syntax/parser/SwiftParser.h"
 
 #include <nlohmann/json.hpp>
 

@@ -9,7 +9,7 @@
 #include "graph/Supernode.h"
 #include "graph/SupernodeToGraphViewModelConverterImpl.h"
 
-#include <ordalis/CodeEntity.h>
+#include <ordalis/model/CodeEntity.h>
 
 #include <algorithm>
 #include <chrono>

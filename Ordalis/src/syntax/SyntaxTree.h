@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syntax/SourceFile.h"
+#include "syntax/views/decls/SourceFileSyntax.h"
 #include "syntax/SyntaxNode.h"
 
 #include <cstdint>

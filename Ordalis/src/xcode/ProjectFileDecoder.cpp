@@ -1,6 +1,6 @@
 #include "xcode/ProjectFileDecoder.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 #include <array>

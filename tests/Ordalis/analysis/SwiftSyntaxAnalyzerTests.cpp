@@ -1,4 +1,4 @@
-#include "ordalis/SwiftSyntaxAnalyzer.h"
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 
 #include "Ordalis/analysis/TemporaryDirectoryOverride.h"
 #include "Ordalis/analysis/VisitorTestSupport.h"

@@ -1,6 +1,6 @@
-#include <ordalis/CocoapodsProjectAnalyzer.h>
-#include <ordalis/FileManager.h>
-#include <ordalis/NormalizedPath.h>
+#include <ordalis/structure/CocoapodsProjectAnalyzer.h>
+#include <ordalis/support/FileManager.h>
+#include <ordalis/support/NormalizedPath.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ordalis/CodeEntity.h>
-#include <ordalis/DependencyConnection.h>
-#include <ordalis/Module.h>
-#include <ordalis/Node.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/DependencyConnection.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/model/Node.h>
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "LayoutTestSupport.h"
 
-#include <ordalis/CodeEntity.h>
+#include <ordalis/model/CodeEntity.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "graph/Supernode.h"
 
-#include <ordalis/CodeEntity.h>
+#include <ordalis/model/CodeEntity.h>
 
 #include <map>
 #include <string>
