@@ -5,14 +5,14 @@ function(pelidor_warnings target)
 endfunction()
 
 # The library a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
-# tools, `pelidor_prefix` graph-model ones. Sets `out` to the target, or empty when the name has
+# tools, `pelidor_prefix` graph ones (the whole graph chain). Sets `out` to the target, or empty when the name has
 # neither prefix or its library is not built.
 function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     set(lib "")
     if(name MATCHES "^${ordalis_prefix}")
         set(lib ordalis_static)
-    elseif(name MATCHES "^${pelidor_prefix}" AND TARGET pelidor_graph)
-        set(lib pelidor_graph)
+    elseif(name MATCHES "^${pelidor_prefix}")
+        set(lib pelidor_graph_service pelidor_graph_convert)
     endif()
     set(${out} ${lib} PARENT_SCOPE)
 endfunction()
