@@ -35,35 +35,15 @@ auto decodeRawValue(const JsonDecoder& decoder, FromRawValue fromRawValue, std::
     return *value;
 }
 
-/// Runs `decode` on `json` with `codingPath` as the root path; the single place that turns a
-/// thrown fault into a result.
+/// Runs `decode` on `json` with `codingPath` as the root path.
 template <typename Decode>
-auto decodeRecord(const nlohmann::json& json, const std::string& codingPath, Decode&& decode)
-    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError> {
-    try {
-        return decode(JsonDecoder(json, codingPath));
-    } catch (const JsonError& error) {
-        return error;
-    } catch (const nlohmann::json::exception& error) {
-        return JsonError{JsonError::Kind::dataCorrupted, codingPath, error.what()};
-    } catch (const std::bad_alloc&) {
-        return JsonError{JsonError::Kind::dataCorrupted, codingPath, "out of memory"};
-    }
+auto decodeRecord(const nlohmann::json& json, const std::string& codingPath, Decode&& decode) {
+    return decodeJsonAt(json, codingPath, std::forward<Decode>(decode));
 }
 
 /// Parses `text` and runs `decode` on it.
-template <typename Decode>
-auto decodeRecordText(std::string_view text, Decode&& decode)
-    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError> {
-    // The parser reports its own faults as values, but not running out of memory on a huge text.
-    try {
-        auto parsed = parseJson(text);
-        if (!parsed)
-            return parsed.error();
-        return decodeRecord(parsed.value(), std::string(), std::forward<Decode>(decode));
-    } catch (const std::bad_alloc&) {
-        return JsonError{JsonError::Kind::dataCorrupted, std::string(), "out of memory"};
-    }
+template <typename Decode> auto decodeRecordText(std::string_view text, Decode&& decode) {
+    return decodeJson(text, std::forward<Decode>(decode));
 }
 
 } // namespace ordalis

@@ -26,29 +26,6 @@ private:
     std::size_t m_value = 0;
 };
 
-/// A table from enumeration cases to their raw strings.
-template <typename Enum, std::size_t N>
-using RawValueTable = std::array<std::pair<Enum, std::string_view>, N>;
-
-template <typename Enum, std::size_t N>
-std::string_view rawValueIn(const RawValueTable<Enum, N>& table, Enum value) {
-    for (const auto& [candidate, raw] : table) {
-        if (candidate == value)
-            return raw;
-    }
-    return {};
-}
-
-/// The case whose raw string is exactly `rawValue`.
-template <typename Enum, std::size_t N>
-std::optional<Enum> caseIn(const RawValueTable<Enum, N>& table, std::string_view rawValue) {
-    for (const auto& [value, raw] : table) {
-        if (raw == rawValue)
-            return value;
-    }
-    return std::nullopt;
-}
-
 /// Both absent, or both present and canonically equal.
 inline bool optionalNameEquals(const std::optional<std::string>& a,
                                const std::optional<std::string>& b) {

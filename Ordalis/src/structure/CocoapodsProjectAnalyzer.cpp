@@ -1,7 +1,7 @@
 #include <ordalis/structure/CocoapodsProjectAnalyzer.h>
 
 #include "structure/OpenProject.h"
-#include "support/PathComponents.h"
+#include <ordalis/support/PathComponents.h>
 
 #include <ordalis/support/NormalizedPath.h>
 

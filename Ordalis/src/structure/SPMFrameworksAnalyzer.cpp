@@ -1,6 +1,6 @@
 #include <ordalis/structure/SPMFrameworksAnalyzer.h>
 
-#include "support/PathComponents.h"
+#include <ordalis/support/PathComponents.h>
 
 #include <ordalis/support/CanonicalString.h>
 

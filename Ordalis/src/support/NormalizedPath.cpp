@@ -1,6 +1,6 @@
 #include <ordalis/support/NormalizedPath.h>
 
-#include "support/PathComponents.h"
+#include <ordalis/support/PathComponents.h>
 
 namespace ordalis {
 

@@ -1,4 +1,4 @@
-#include "support/PathComponents.h"
+#include <ordalis/support/PathComponents.h>
 
 namespace ordalis {
 
@@ -24,6 +24,17 @@ std::string absolutePath(const std::vector<std::string_view>& components) {
         result += components[i];
     }
     return result;
+}
+
+std::string parentPath(std::string_view path) {
+    const std::vector<std::string_view> components = nonEmptyComponents(path, '/');
+    std::string parent;
+    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
+        if (i > 0)
+            parent += '/';
+        parent += components[i];
+    }
+    return parent;
 }
 
 } // namespace ordalis

@@ -1,6 +1,7 @@
 #include "graph/convert/CodeEntityToSupernodeConverterImpl.h"
 
 #include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/PathComponents.h>
 #include <ordalis/model/Group.h>
 #include <ordalis/model/Module.h>
 #include <ordalis/model/SourceFile.h>
@@ -31,33 +32,12 @@ struct EntityIndex {
     NameTable<CodeEntityList> byFilename;
 };
 
-// The filename without its last part, split at "/" with empty parts dropped; "" for at most
-// one part.
-std::string directoryPart(std::string_view filename) {
-    std::string directory;
-    std::string_view previous;
-    bool hasPrevious = false;
-    std::size_t start = 0;
-    while (start <= filename.size()) {
-        const std::size_t slash = std::min(filename.find('/', start), filename.size());
-        const std::string_view part = filename.substr(start, slash - start);
-        start = slash + 1;
-        if (part.empty())
-            continue;
-        if (hasPrevious)
-            directory += (directory.empty() ? "" : "/") + std::string(previous);
-        previous = part;
-        hasPrevious = true;
-    }
-    return directory;
-}
-
 EntityIndex makeIndex(const CodeEntityList& entities) {
     EntityIndex index;
     for (const auto& entity : entities) {
         index.firstByName.emplace(entity->name(), entity);
         if (const auto& filename = entity->filename()) {
-            index.byDirectory[directoryPart(*filename)].push_back(entity);
+            index.byDirectory[ordalis::parentPath(*filename)].push_back(entity);
             index.byFilename[*filename].push_back(entity);
         }
     }

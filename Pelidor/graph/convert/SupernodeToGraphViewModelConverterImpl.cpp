@@ -1,9 +1,10 @@
 #include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
 
 #include "graph/model/GraphConstants.h"
-#include "graph/model/SecureRandom.h"
+#include "graph/model/RandomValue.h"
 
 #include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/PathComponents.h>
 #include <ordalis/model/CodeEntity.h>
 
 #include <algorithm>
@@ -126,28 +127,10 @@ struct PathPairEqual {
     }
 };
 
-// The path without its last non-empty part, empty parts dropped: "M/G/F.swift/E" gives
-// "M/G/F.swift", "M" and "/" give "".
-std::string parentPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0; start <= path.size();) {
-        std::size_t end = std::min(path.find('/', start), path.size());
-        if (end > start)
-            parts.push_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    std::string parent;
-    for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
-        parent += index == 0 ? "" : "/";
-        parent += parts[index];
-    }
-    return parent;
-}
-
 // `path` followed by its ancestors up to the root; empty for an empty path.
 std::vector<std::string> selfAndAncestors(std::string_view path) {
     std::vector<std::string> chain;
-    for (std::string current(path); !current.empty(); current = parentPath(current))
+    for (std::string current(path); !current.empty(); current = ordalis::parentPath(current))
         chain.push_back(current);
     return chain;
 }

@@ -3,7 +3,7 @@
 #include "graph/model/GraphJsonCoding.h"
 #include "graph/model/NodeViewModel.h"
 
-#include "support/RawValueTable.h"
+#include <ordalis/support/RawValueTable.h>
 
 #include <utility>
 
@@ -13,7 +13,7 @@ namespace {
 
 using Side = AdditionalPadding::PaddingSide;
 
-constexpr RawValueTable<Side, 4> rawValues{{{
+constexpr ordalis::RawValueTable<Side, 4> rawValues{{{
     {Side::left, "left"},
     {Side::right, "right"},
     {Side::top, "top"},

@@ -1,12 +1,12 @@
 #include "graph/model/NodeType.h"
 
-#include "support/RawValueTable.h"
+#include <ordalis/support/RawValueTable.h>
 
 namespace pelidor {
 
 namespace {
 
-constexpr RawValueTable<NodeType, 4> rawValues{{{
+constexpr ordalis::RawValueTable<NodeType, 4> rawValues{{{
     {NodeType::entity, "entity"},
     {NodeType::sourceFile, "sourceFile"},
     {NodeType::group, "group"},

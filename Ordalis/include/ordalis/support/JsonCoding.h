@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ordalis/support/DecodeGuard.h>
 #include <ordalis/support/JsonError.h>
 #include <ordalis/support/Result.h>
 
@@ -170,34 +171,56 @@ inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
     if (nestsDeeperThan(text, maxDepth))
         return JsonError{JsonError::Kind::dataCorrupted, "",
                          "nested deeper than " + std::to_string(maxDepth)};
-    try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& error) {
-        return JsonError{JsonError::Kind::dataCorrupted, "", error.what()};
-    }
+    return guardedDecode(
+        [&]() -> Result<nlohmann::json, JsonError> {
+            return nlohmann::json::parse(text.begin(), text.end());
+        },
+        [](DecodeFault, std::string_view what) -> Result<nlohmann::json, JsonError> {
+            return JsonError{JsonError::Kind::dataCorrupted, "", std::string(what)};
+        });
+}
+
+/// What `decodeJson` gives for a `decode(JsonDecoder)`: its value or the first error.
+template <typename Decode>
+using DecodeResult = Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError>;
+
+/// Runs `decode(JsonDecoder)` over parsed JSON whose root is at `codingPath` and returns its
+/// value or the first error.
+template <typename Decode>
+auto decodeJsonAt(const nlohmann::json& json, const std::string& codingPath, Decode&& decode)
+    -> DecodeResult<Decode> {
+    return guardedDecode(
+        [&]() -> DecodeResult<Decode> {
+            try {
+                return decode(JsonDecoder(json, codingPath));
+            } catch (const JsonError& error) {
+                return error;
+            }
+        },
+        [&](DecodeFault, std::string_view what) -> DecodeResult<Decode> {
+            return JsonError{JsonError::Kind::dataCorrupted, codingPath, std::string(what)};
+        });
 }
 
 /// Runs `decode(JsonDecoder)` over parsed JSON and returns its value or the first error.
 template <typename Decode>
-auto decodeJson(const nlohmann::json& json, Decode&& decode)
-    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError> {
-    try {
-        return decode(JsonDecoder(json, ""));
-    } catch (const JsonError& error) {
-        return error;
-    } catch (const nlohmann::json::exception& error) {
-        return JsonError{JsonError::Kind::dataCorrupted, "", error.what()};
-    }
+auto decodeJson(const nlohmann::json& json, Decode&& decode) -> DecodeResult<Decode> {
+    return decodeJsonAt(json, std::string(), std::forward<Decode>(decode));
 }
 
 /// Parses `text` and decodes it with `decode(JsonDecoder)`.
 template <typename Decode>
-auto decodeJson(std::string_view text, Decode&& decode)
-    -> Result<std::invoke_result_t<Decode, const JsonDecoder&>, JsonError> {
-    auto parsed = parseJson(text);
-    if (!parsed)
-        return parsed.error();
-    return decodeJson(parsed.value(), std::forward<Decode>(decode));
+auto decodeJson(std::string_view text, Decode&& decode) -> DecodeResult<Decode> {
+    return guardedDecode(
+        [&]() -> DecodeResult<Decode> {
+            auto parsed = parseJson(text);
+            if (!parsed)
+                return parsed.error();
+            return decodeJson(parsed.value(), std::forward<Decode>(decode));
+        },
+        [](DecodeFault, std::string_view what) -> DecodeResult<Decode> {
+            return JsonError{JsonError::Kind::dataCorrupted, std::string(), std::string(what)};
+        });
 }
 
 /// A number for writing; a non-finite one is an `invalidValue` error (never written as null).

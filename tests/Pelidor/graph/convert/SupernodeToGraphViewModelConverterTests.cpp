@@ -1,7 +1,7 @@
 #include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
 
 #include "graph/model/GraphConstants.h"
-#include "graph/model/SecureRandom.h"
+#include "graph/model/RandomValue.h"
 
 #include "Pelidor/graph/convert/SupernodeTestSupport.h"
 

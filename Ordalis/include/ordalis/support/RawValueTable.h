@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace pelidor {
+namespace ordalis {
 
 /// The string raw values of an enumeration's cases, looked up both ways (exact match).
 template <typename Enum, std::size_t Count> struct RawValueTable {
@@ -29,4 +29,4 @@ template <typename Enum, std::size_t Count> struct RawValueTable {
     }
 };
 
-} // namespace pelidor
+} // namespace ordalis
