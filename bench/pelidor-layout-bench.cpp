@@ -2,12 +2,12 @@
 // the edges that the dependencies of a generated project give in the graph view model. Prints
 // one JSON object.
 
-#include "graph/layout/DFSCycleRemovingStrategy.h"
-#include "graph/layout/DependencyGraph.h"
-#include "graph/layout/GraphConverterImpl.h"
-#include "graph/layout/SimplePlacingStrategy.h"
 #include "graph/convert/Supernode.h"
 #include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
+#include "graph/layout/DependencyGraph.h"
+#include "graph/layout/DFSCycleRemovingStrategy.h"
+#include "graph/layout/GraphConverterImpl.h"
+#include "graph/layout/SimplePlacingStrategy.h"
 
 #include <ordalis/model/CodeEntity.h>
 

@@ -4,9 +4,9 @@ function(pelidor_warnings target)
                            -Wno-error=deprecated-declarations)
 endfunction()
 
-# The library a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
-# tools, `pelidor_prefix` graph ones (the whole graph chain). Sets `out` to the target, or empty when the name has
-# neither prefix or its library is not built.
+# The libraries a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
+# tools (the static archive, internals included), `pelidor_prefix` graph ones (the graph chain).
+# Sets `out` to the targets, or empty when the name has neither prefix.
 function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     set(lib "")
     if(name MATCHES "^${ordalis_prefix}")

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "analysis/DependencyVisitorError.h"
-#include "syntax/views/decls/ExtensionDecl.h"
-#include "syntax/views/decls/FunctionDecl.h"
+#include "syntax/SyntaxVisitor.h"
 #include "syntax/views/clauses/GenericArgumentClause.h"
 #include "syntax/views/clauses/GenericParameterClause.h"
+#include "syntax/views/decls/ExtensionDecl.h"
+#include "syntax/views/decls/FunctionDecl.h"
 #include "syntax/views/types/IdentifierType.h"
-#include "syntax/SyntaxVisitor.h"
 #include "syntax/views/types/TypeSyntax.h"
 
-#include <ordalis/model/CodeEntity.h>
 #include <ordalis/analysis/DependencyAnalyzerError.h>
+#include <ordalis/model/CodeEntity.h>
 #include <ordalis/model/Location.h>
-#include <ordalis/support/Result.h>
 #include <ordalis/model/StructuralDependencyType.h>
+#include <ordalis/support/Result.h>
 #include <ordalis/support/Subject.h>
 
 #include <cstdint>

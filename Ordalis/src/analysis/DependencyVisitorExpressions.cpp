@@ -2,15 +2,15 @@
 
 #include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
-#include "syntax/views/exprs/AsExpr.h"
-#include "syntax/views/clauses/ClosureSignature.h"
 #include "syntax/CommentFreeText.h"
-#include "syntax/views/exprs/FunctionCallExpr.h"
+#include "syntax/views/clauses/ClosureSignature.h"
 #include "syntax/views/clauses/FunctionParameter.h"
 #include "syntax/views/clauses/GenericArgument.h"
+#include "syntax/views/clauses/ParameterClause.h"
+#include "syntax/views/exprs/AsExpr.h"
+#include "syntax/views/exprs/FunctionCallExpr.h"
 #include "syntax/views/exprs/IdentifierExpr.h"
 #include "syntax/views/exprs/InOutExpr.h"
-#include "syntax/views/clauses/ParameterClause.h"
 #include "syntax/views/exprs/SpecializeExpr.h"
 
 // Expressions and closure signatures. Inside a function, every name used as an expression and

@@ -5,9 +5,9 @@
 #include "syntax/CommentFreeText.h"
 #include "syntax/views/clauses/FunctionSignature.h"
 #include "syntax/views/clauses/GenericParameterSyntax.h"
-#include "syntax/views/decls/InitializerDecl.h"
 #include "syntax/views/clauses/ParameterClause.h"
 #include "syntax/views/clauses/TypeInitializerClause.h"
+#include "syntax/views/decls/InitializerDecl.h"
 #include "syntax/views/decls/TypealiasDecl.h"
 
 // Functions, initializers and typealiases: the types of a signature become method-parameter

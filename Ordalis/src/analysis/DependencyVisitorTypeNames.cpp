@@ -2,11 +2,11 @@
 
 #include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
+#include "syntax/views/clauses/GenericArgument.h"
 #include "syntax/views/types/ArrayType.h"
 #include "syntax/views/types/AttributedType.h"
 #include "syntax/views/types/DictionaryType.h"
 #include "syntax/views/types/FunctionType.h"
-#include "syntax/views/clauses/GenericArgument.h"
 #include "syntax/views/types/ImplicitlyUnwrappedOptionalType.h"
 #include "syntax/views/types/MemberType.h"
 #include "syntax/views/types/OptionalType.h"

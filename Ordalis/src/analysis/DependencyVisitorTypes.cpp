@@ -1,13 +1,13 @@
 #include "analysis/DependencyVisitor.h"
 
 #include "analysis/TextTrimming.h"
-#include "syntax/views/decls/ClassDecl.h"
 #include "syntax/CommentFreeText.h"
 #include "syntax/views/clauses/EnumCaseElement.h"
 #include "syntax/views/clauses/EnumCaseParameterClause.h"
-#include "syntax/views/decls/EnumDecl.h"
 #include "syntax/views/clauses/InheritanceClause.h"
 #include "syntax/views/clauses/InheritedType.h"
+#include "syntax/views/decls/ClassDecl.h"
+#include "syntax/views/decls/EnumDecl.h"
 #include "syntax/views/decls/ProtocolDecl.h"
 #include "syntax/views/decls/StructDecl.h"
 

@@ -1,11 +1,11 @@
 #include "analysis/ExternalFrameworkVisitor.h"
 
 #include "analysis/TextTrimming.h"
-#include "syntax/views/decls/ClassDecl.h"
 #include "syntax/views/clauses/DeclModifier.h"
+#include "syntax/views/clauses/ModifierList.h"
+#include "syntax/views/decls/ClassDecl.h"
 #include "syntax/views/decls/EnumDecl.h"
 #include "syntax/views/decls/ExtensionDecl.h"
-#include "syntax/views/clauses/ModifierList.h"
 #include "syntax/views/decls/ProtocolDecl.h"
 #include "syntax/views/decls/StructDecl.h"
 #include "syntax/views/decls/TypealiasDecl.h"

@@ -4,8 +4,8 @@
 #include "analysis/ExternalFrameworkVisitor.h"
 #include "syntax/parser/SwiftParser.h"
 
-#include <ordalis/model/CodeEntityListOperations.h>
 #include <ordalis/analysis/TemporaryFile.h>
+#include <ordalis/model/CodeEntityListOperations.h>
 
 #include <cstdio>
 #include <cstdlib>

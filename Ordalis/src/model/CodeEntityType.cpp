@@ -2,7 +2,6 @@
 
 #include <ordalis/support/RawValueTable.h>
 
-
 namespace ordalis {
 
 namespace {

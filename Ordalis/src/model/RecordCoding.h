@@ -3,10 +3,10 @@
 #include <ordalis/model/CodeEntity.h>
 #include <ordalis/model/DependencyConnection.h>
 #include <ordalis/model/GenericParameter.h>
-#include <ordalis/support/JsonCoding.h>
 #include <ordalis/model/Location.h>
 #include <ordalis/model/MethodCall.h>
 #include <ordalis/model/StructuralDependencyType.h>
+#include <ordalis/support/JsonCoding.h>
 
 #include <memory>
 #include <new>

@@ -2,8 +2,8 @@
 
 #include "xcode/ProjectFile.h"
 
-#include <ordalis/support/Result.h>
 #include <ordalis/structure/StructureAnalyzerError.h>
+#include <ordalis/support/Result.h>
 
 #include <string>
 

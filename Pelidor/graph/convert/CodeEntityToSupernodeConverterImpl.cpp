@@ -1,10 +1,10 @@
 #include "graph/convert/CodeEntityToSupernodeConverterImpl.h"
 
-#include <ordalis/support/CanonicalString.h>
-#include <ordalis/support/PathComponents.h>
 #include <ordalis/model/Group.h>
 #include <ordalis/model/Module.h>
 #include <ordalis/model/SourceFile.h>
+#include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/PathComponents.h>
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ordalis/support/CanonicalString.h>
 #include <ordalis/model/CodeEntity.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <string>
 #include <unordered_map>

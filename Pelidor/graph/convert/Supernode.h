@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/layout/CodeEntityPlacingStrategy.h"
 #include "graph/convert/SupernodeType.h"
+#include "graph/layout/CodeEntityPlacingStrategy.h"
 
 #include <ordalis/model/CodeEntity.h>
 

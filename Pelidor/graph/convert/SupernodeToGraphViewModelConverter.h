@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/model/GraphViewModel.h"
 #include "graph/convert/Supernode.h"
+#include "graph/model/GraphViewModel.h"
 
 #include <vector>
 

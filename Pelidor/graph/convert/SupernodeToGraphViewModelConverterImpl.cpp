@@ -3,9 +3,9 @@
 #include "graph/model/GraphConstants.h"
 #include "graph/model/RandomValue.h"
 
+#include <ordalis/model/CodeEntity.h>
 #include <ordalis/support/CanonicalString.h>
 #include <ordalis/support/PathComponents.h>
-#include <ordalis/model/CodeEntity.h>
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 #include "graph/layout/DependencyGraph.h"
 
-#include <ordalis/support/CanonicalString.h>
 #include <ordalis/model/CodeEntity.h>
+#include <ordalis/support/CanonicalString.h>
 
 // The graph adaptors for std::vector must be declared before the algorithms that use them.
 #include <boost/graph/vector_as_graph.hpp>

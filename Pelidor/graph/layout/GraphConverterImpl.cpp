@@ -1,7 +1,7 @@
 #include "graph/layout/GraphConverterImpl.h"
 
-#include <ordalis/support/CanonicalString.h>
 #include <ordalis/model/CodeEntity.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 #include <limits>

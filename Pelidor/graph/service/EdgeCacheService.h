@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/service/EdgeCache.h"
 #include "graph/model/EdgeViewModel.h"
+#include "graph/service/EdgeCache.h"
 
 #include <memory>
 #include <vector>

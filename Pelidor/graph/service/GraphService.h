@@ -1,9 +1,9 @@
 #pragma once
 
-#include "graph/service/EdgeCache.h"
 #include "graph/model/GraphViewModel.h"
 #include "graph/model/NodeIdentifier.h"
 #include "graph/model/NodeViewModel.h"
+#include "graph/service/EdgeCache.h"
 
 #include <QPointF>
 #include <QRegularExpression>

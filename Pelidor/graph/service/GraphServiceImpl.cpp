@@ -1,8 +1,8 @@
 #include "graph/service/GraphServiceImpl.h"
 
-#include "graph/service/Enclosing.h"
-#include "graph/model/GraphConstants.h"
 #include "content/AnalysisContent.h"
+#include "graph/model/GraphConstants.h"
+#include "graph/service/Enclosing.h"
 
 #include <ordalis/support/RemovingDuplicates.h>
 

@@ -1,9 +1,9 @@
 // Visibility and framework columns of GraphServiceImpl; the geometry is in GraphServiceImpl.cpp.
 #include "graph/service/GraphServiceImpl.h"
 
-#include "graph/service/EdgeCacheService.h"
-#include "graph/model/GraphConstants.h"
 #include "content/AnalysisContent.h"
+#include "graph/model/GraphConstants.h"
+#include "graph/service/EdgeCacheService.h"
 
 #include <ordalis/support/CanonicalString.h>
 

@@ -1,7 +1,7 @@
-#include <ordalis/model/CodeEntityListOperations.h>
-#include <ordalis/support/FileManager.h>
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/CodeEntityListOperations.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/support/FileManager.h>
 
 #include <gtest/gtest.h>
 

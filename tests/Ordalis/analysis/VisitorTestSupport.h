@@ -4,8 +4,8 @@
 #include "syntax/parser/SwiftParser.h"
 #include "syntax/SyntaxTree.h"
 
-#include <ordalis/model/CodeEntity.h>
 #include <ordalis/analysis/DependencyAnalyzerError.h>
+#include <ordalis/model/CodeEntity.h>
 #include <ordalis/model/Location.h>
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ordalis/model/CodeEntity.h>
-#include <ordalis/support/JsonError.h>
 #include <ordalis/model/Node.h>
+#include <ordalis/support/JsonError.h>
 #include <ordalis/support/Result.h>
 
 #include <gtest/gtest.h>

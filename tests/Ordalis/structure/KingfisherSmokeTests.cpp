@@ -1,7 +1,7 @@
-#include <ordalis/support/FileManager.h>
 #include <ordalis/model/SourceFile.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
 #include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/support/FileManager.h>
 
 #include "Ordalis/structure/InMemoryFileManager.h"
 #include "xcode/ProjectFile.h"

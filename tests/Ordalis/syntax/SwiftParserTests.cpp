@@ -58,7 +58,8 @@ TEST(SwiftParserTests, FileThatCannotBeReadIsAParseFailure) {
 
 TEST(SwiftParserTests, ParsesAFile) {
     pelidor::testing::TemporaryFolder folder;
-    auto path = folder.addFile("ordalis-swift-parser-test.swift", "struct S {\r\n  let a: Int\r\n}\r\n");
+    auto path =
+        folder.addFile("ordalis-swift-parser-test.swift", "struct S {\r\n  let a: Int\r\n}\r\n");
     SwiftParser parser;
     auto tree = parser.parseFile(path);
     ASSERT_TRUE(tree.ok());

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <ordalis/model/CodeEntity.h>
-#include <ordalis/support/Export.h>
-#include <ordalis/model/Location.h>
-#include <ordalis/support/Subject.h>
 #include <ordalis/analysis/SwiftSyntaxAnalyzerResult.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/Location.h>
+#include <ordalis/support/Export.h>
+#include <ordalis/support/Subject.h>
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ordalis/support/Export.h>
 #include <ordalis/model/Location.h>
+#include <ordalis/support/Export.h>
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ordalis/model/CodeEntity.h>
 #include <ordalis/analysis/DependencyAnalyzerError.h>
+#include <ordalis/model/CodeEntity.h>
 #include <ordalis/support/Export.h>
 
 #include <vector>

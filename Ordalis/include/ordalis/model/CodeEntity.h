@@ -2,10 +2,10 @@
 
 #include <ordalis/model/CodeEntityType.h>
 #include <ordalis/model/DependencyConnection.h>
-#include <ordalis/support/Export.h>
 #include <ordalis/model/GenericParameter.h>
-#include <ordalis/support/JsonError.h>
 #include <ordalis/model/MethodCall.h>
+#include <ordalis/support/Export.h>
+#include <ordalis/support/JsonError.h>
 #include <ordalis/support/Result.h>
 
 #include <nlohmann/json_fwd.hpp>

@@ -2,8 +2,8 @@
 
 #include <ordalis/model/CodeEntity.h>
 #include <ordalis/model/DependencyConnection.h>
-#include <ordalis/support/Export.h>
 #include <ordalis/model/MethodCall.h>
+#include <ordalis/support/Export.h>
 
 #include <memory>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <ordalis/model/Location.h>
+#include <ordalis/model/StructuralDependencyType.h>
 #include <ordalis/support/Export.h>
 #include <ordalis/support/JsonError.h>
-#include <ordalis/model/Location.h>
 #include <ordalis/support/Result.h>
-#include <ordalis/model/StructuralDependencyType.h>
 
 #include <nlohmann/json_fwd.hpp>
 

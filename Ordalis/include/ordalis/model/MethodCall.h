@@ -1,8 +1,8 @@
 #pragma once
 
+#include <ordalis/model/Location.h>
 #include <ordalis/support/Export.h>
 #include <ordalis/support/JsonError.h>
-#include <ordalis/model/Location.h>
 #include <ordalis/support/Result.h>
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ordalis/support/Export.h>
 #include <ordalis/model/Module.h>
 #include <ordalis/model/ProjectHierarchyElement.h>
+#include <ordalis/support/Export.h>
 
 #include <cstddef>
 #include <functional>

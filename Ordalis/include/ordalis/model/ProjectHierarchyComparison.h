@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ordalis/support/Export.h>
 #include <ordalis/model/Node.h>
+#include <ordalis/support/Export.h>
 
 namespace ordalis {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ordalis/support/Export.h>
 #include <ordalis/model/ProjectHierarchyElement.h>
+#include <ordalis/support/Export.h>
 
 #include <memory>
 #include <string>

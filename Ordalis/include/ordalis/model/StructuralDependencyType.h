@@ -1,9 +1,9 @@
 #pragma once
 
+#include <ordalis/model/StructuralDependencyUseCase.h>
 #include <ordalis/support/Export.h>
 #include <ordalis/support/JsonError.h>
 #include <ordalis/support/Result.h>
-#include <ordalis/model/StructuralDependencyUseCase.h>
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ordalis/support/Export.h>
 #include <ordalis/model/Node.h>
-#include <ordalis/support/Result.h>
 #include <ordalis/structure/StructureAnalyzerError.h>
+#include <ordalis/support/Export.h>
+#include <ordalis/support/Result.h>
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <ordalis/model/Node.h>
 #include <ordalis/support/Export.h>
 #include <ordalis/support/FileManagerProtocol.h>
 #include <ordalis/support/FileSystemError.h>
-#include <ordalis/model/Node.h>
 #include <ordalis/support/Result.h>
 
 #include <filesystem>

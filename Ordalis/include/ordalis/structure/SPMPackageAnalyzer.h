@@ -1,8 +1,8 @@
 #pragma once
 
+#include <ordalis/structure/StructureAnalyzerError.h>
 #include <ordalis/support/Export.h>
 #include <ordalis/support/Result.h>
-#include <ordalis/structure/StructureAnalyzerError.h>
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <ordalis/model/Node.h>
+#include <ordalis/structure/StructureAnalyzerError.h>
 #include <ordalis/support/Export.h>
 #include <ordalis/support/FileSystemError.h>
-#include <ordalis/model/Node.h>
 #include <ordalis/support/Result.h>
-#include <ordalis/structure/StructureAnalyzerError.h>
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <ordalis/support/Export.h>
-#include <ordalis/support/FileManagerProtocol.h>
 #include <ordalis/structure/SPMFrameworksAnalyzer.h>
 #include <ordalis/structure/SPMPackageAnalyzer.h>
 #include <ordalis/structure/StructureAnalyzer.h>
+#include <ordalis/support/Export.h>
+#include <ordalis/support/FileManagerProtocol.h>
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <ordalis/structure/CocoapodsProjectAnalyzer.h>
-#include <ordalis/support/Export.h>
 #include <ordalis/structure/StructureAnalyzer.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/support/Export.h>
 
 namespace ordalis {
 

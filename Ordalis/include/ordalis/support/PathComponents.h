@@ -9,7 +9,8 @@
 namespace ordalis {
 
 /// The pieces of `text` between `separator`s, empty pieces dropped.
-ORDALIS_EXPORT std::vector<std::string_view> nonEmptyComponents(std::string_view text, char separator);
+ORDALIS_EXPORT std::vector<std::string_view> nonEmptyComponents(std::string_view text,
+                                                                char separator);
 
 /// "/" followed by `components` joined with "/".
 ORDALIS_EXPORT std::string absolutePath(const std::vector<std::string_view>& components);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pelidor/graph/layout/LayoutTestSupport.h"
 #include "graph/convert/Supernode.h"
+#include "Pelidor/graph/layout/LayoutTestSupport.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
-#include "graph/layout/DFSCycleRemovingStrategy.h"
 #include "graph/layout/DependencyGraph.h"
+#include "graph/layout/DFSCycleRemovingStrategy.h"
 #include "graph/layout/GraphConverterImpl.h"
 #include "graph/layout/SimplePlacingStrategy.h"
 

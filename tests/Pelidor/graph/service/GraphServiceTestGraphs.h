@@ -1,10 +1,10 @@
 #pragma once
 
+#include "content/AnalysisContent.h"
 #include "graph/model/EdgeViewModel.h"
-#include "graph/service/GraphServiceImpl.h"
 #include "graph/model/GraphViewModel.h"
 #include "graph/model/NodeViewModel.h"
-#include "content/AnalysisContent.h"
+#include "graph/service/GraphServiceImpl.h"
 
 #include "Pelidor/graph/model/GraphTestNodes.h"
 

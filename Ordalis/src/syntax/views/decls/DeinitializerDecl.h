@@ -2,8 +2,8 @@
 
 #include "syntax/SyntaxNode.h"
 #include "syntax/views/clauses/AttributeList.h"
-#include "syntax/views/exprs/CodeBlock.h"
 #include "syntax/views/clauses/ModifierList.h"
+#include "syntax/views/exprs/CodeBlock.h"
 
 namespace ordalis::syntax {
 

@@ -2,11 +2,11 @@
 
 #include "syntax/SyntaxNode.h"
 #include "syntax/views/clauses/AttributeList.h"
-#include "syntax/views/exprs/CodeBlock.h"
 #include "syntax/views/clauses/FunctionSignature.h"
 #include "syntax/views/clauses/GenericParameterClause.h"
 #include "syntax/views/clauses/GenericWhereClause.h"
 #include "syntax/views/clauses/ModifierList.h"
+#include "syntax/views/exprs/CodeBlock.h"
 
 namespace ordalis::syntax {
 
