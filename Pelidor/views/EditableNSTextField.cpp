@@ -1,0 +1,10 @@
+#include "views/EditableNSTextField.h"
+
+namespace pelidor {
+
+EditableNSTextField::EditableNSTextField(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+} // namespace pelidor
