@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <array>
 
 namespace pelidor::preview {
 
@@ -62,21 +61,6 @@ private:
     QColor m_background;
 };
 
-struct BadgeKind {
-    const char* name;
-    const RgbColor& (*text)();
-    const RgbColor& (*background)();
-};
-
-constexpr std::array<BadgeKind, 6> badgeKinds{{
-    {"moved", historyMovedTextColor, historyMovedBackgroundColor},
-    {"opened", historyOpenedTextColor, historyOpenedBackgroundColor},
-    {"closed", historyClosedTextColor, historyClosedBackgroundColor},
-    {"selected", historySelectedTextColor, historySelectedBackgroundColor},
-    {"tag", historyTagTextColor, historyTagBackgroundColor},
-    {"framework", historyFrameworkTextColor, historyFrameworkBackgroundColor},
-}};
-
 QLabel* heading(const QString& text)
 {
     auto* label = new QLabel(text);
@@ -121,11 +105,11 @@ std::variant<PreviewContent, PreviewError> makePalettePreview(const QString&)
     column->addWidget(heading(QStringLiteral("History entries")));
     auto* badges = new QHBoxLayout;
     badges->setSpacing(12);
-    for (const BadgeKind& kind : badgeKinds) {
-        auto* badge = new Badge(QString::fromLatin1(kind.name), toQColor(kind.text()),
-                                toQColor(kind.background()));
+    for (const HistoryEntryColors& entry : historyEntryColors()) {
+        auto* badge = new Badge(QString::fromLatin1(entry.kind), toQColor(entry.textColor()),
+                                toQColor(entry.backgroundColor()));
         badges->addWidget(badge);
-        content.probes.push_back({std::string("badge_") + kind.name, badge,
+        content.probes.push_back({std::string("badge_") + entry.kind, badge,
                                   QPoint(5, badge->height() / 2)});
     }
     badges->addStretch();

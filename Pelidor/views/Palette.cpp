@@ -51,4 +51,22 @@ PELIDOR_PALETTE_COLOR(historyFrameworkBackgroundColor, requiredHexColor("#1d3240
 
 #undef PELIDOR_PALETTE_COLOR
 
+const std::array<HistoryEntryColors, 6>& historyEntryColors()
+{
+    static constexpr std::array<HistoryEntryColors, 6> entries{{
+        {"moved", "history_tab_cell_moved_type", historyMovedTextColor,
+         historyMovedBackgroundColor},
+        {"opened", "history_tab_cell_opened_type", historyOpenedTextColor,
+         historyOpenedBackgroundColor},
+        {"closed", "history_tab_cell_closed_type", historyClosedTextColor,
+         historyClosedBackgroundColor},
+        {"selected", "history_tab_cell_selected_type", historySelectedTextColor,
+         historySelectedBackgroundColor},
+        {"tag", "history_tab_cell_tag_type", historyTagTextColor, historyTagBackgroundColor},
+        {"framework", "history_tab_cell_framework_type", historyFrameworkTextColor,
+         historyFrameworkBackgroundColor},
+    }};
+    return entries;
+}
+
 } // namespace pelidor

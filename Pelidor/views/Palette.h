@@ -3,6 +3,8 @@
 #include "graph/GraphConstants.h"
 #include "support/RgbColor.h"
 
+#include <array>
+
 // The fixed colours of the graph drawing and of the history entries, each made once on first use
 // (safe from any thread) and never changed. The node size and the range of first root positions
 // are the graph model's: `defaultNodeWidth`, `defaultNodeHeight` (graph/GraphConstants.h).
@@ -36,5 +38,16 @@ const RgbColor& historyTagTextColor();
 const RgbColor& historyTagBackgroundColor();
 const RgbColor& historyFrameworkTextColor();
 const RgbColor& historyFrameworkBackgroundColor();
+
+/// One kind of history entry: its short name, its label key and its two colours.
+struct HistoryEntryColors {
+    const char* kind;
+    const char* labelKey;
+    const RgbColor& (*textColor)();
+    const RgbColor& (*backgroundColor)();
+};
+
+/// The six kinds: moved, opened, closed, selected, tag, framework.
+const std::array<HistoryEntryColors, 6>& historyEntryColors();
 
 } // namespace pelidor

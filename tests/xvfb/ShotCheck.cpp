@@ -89,27 +89,13 @@ void checkPalette(const QImage& shot, const Probes& probes)
         pixelNear(shot, probes, "swatch" + std::to_string(level),
                   pelidor::toQColor(provider.colorForLayer(level)), 1);
 
-    struct Badge {
-        const char* name;
-        const pelidor::RgbColor& (*text)();
-        const pelidor::RgbColor& (*background)();
-    };
-    const Badge badges[] = {
-        {"moved", pelidor::historyMovedTextColor, pelidor::historyMovedBackgroundColor},
-        {"opened", pelidor::historyOpenedTextColor, pelidor::historyOpenedBackgroundColor},
-        {"closed", pelidor::historyClosedTextColor, pelidor::historyClosedBackgroundColor},
-        {"selected", pelidor::historySelectedTextColor, pelidor::historySelectedBackgroundColor},
-        {"tag", pelidor::historyTagTextColor, pelidor::historyTagBackgroundColor},
-        {"framework", pelidor::historyFrameworkTextColor,
-         pelidor::historyFrameworkBackgroundColor},
-    };
-    for (const Badge& badge : badges) {
-        const std::string name = std::string("badge_") + badge.name;
-        if (!pixelNear(shot, probes, name, pelidor::toQColor(badge.background()), 1))
+    for (const auto& entry : pelidor::historyEntryColors()) {
+        const std::string name = std::string("badge_") + entry.kind;
+        if (!pixelNear(shot, probes, name, pelidor::toQColor(entry.backgroundColor()), 1))
             continue;
         // The title runs along the badge's middle row, in the text colour.
         const QPoint start = probes.at(name);
-        const QColor text = pelidor::toQColor(badge.text());
+        const QColor text = pelidor::toQColor(entry.textColor());
         bool seen = false;
         for (int x = start.x(); x < std::min(start.x() + 130, shot.width()) && !seen; ++x)
             for (int y = start.y() - 4; y <= start.y() + 4 && !seen; ++y)

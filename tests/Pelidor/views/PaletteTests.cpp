@@ -47,6 +47,31 @@ TEST(PaletteTest, ColoursHaveTheirValues)
     EXPECT_NE(&historySelectedBackgroundColor(), &historyFrameworkBackgroundColor());
 }
 
+TEST(PaletteTest, HistoryEntriesByLabelKey)
+{
+    struct Case {
+        const char* labelKey;
+        const char* text;
+        const char* background;
+    };
+    const Case cases[] = {
+        {"history_tab_cell_moved_type", "#000000", "#8498BF"},
+        {"history_tab_cell_opened_type", "#000000", "#C2D7F2"},
+        {"history_tab_cell_closed_type", "#000000", "#BACBD9"},
+        {"history_tab_cell_selected_type", "#FFFFFF", "#1D3240"},
+        {"history_tab_cell_tag_type", "#000000", "#F2E0D0"},
+        {"history_tab_cell_framework_type", "#FFFFFF", "#1D3240"},
+    };
+    const auto& entries = historyEntryColors();
+    ASSERT_EQ(entries.size(), std::size(cases));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(cases[i].labelKey);
+        EXPECT_STREQ(entries[i].labelKey, cases[i].labelKey);
+        EXPECT_EQ(hexString(entries[i].textColor()), cases[i].text);
+        EXPECT_EQ(hexString(entries[i].backgroundColor()), cases[i].background);
+    }
+}
+
 TEST(PaletteTest, SizesAndRangeAreTheGraphModels)
 {
     EXPECT_EQ(defaultNodeWidth, 100.0);
