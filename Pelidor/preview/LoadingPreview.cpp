@@ -8,8 +8,7 @@
 
 namespace pelidor::preview {
 
-std::variant<PreviewContent, PreviewError> makeLoadingPreview(const QString&)
-{
+std::variant<PreviewContent, PreviewError> makeLoadingPreview(const QString&) {
     PreviewContent content;
     content.widget = std::make_unique<QWidget>();
     auto* column = new QVBoxLayout(content.widget.get());

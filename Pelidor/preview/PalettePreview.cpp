@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-
 namespace pelidor::preview {
 
 namespace {
@@ -18,8 +17,7 @@ namespace {
 class Swatch final : public QWidget {
 public:
     explicit Swatch(QColor color)
-        : m_color(color)
-    {
+        : m_color(color) {
         setFixedSize(140, 90);
     }
 
@@ -35,14 +33,12 @@ public:
     Badge(QString text, QColor textColor, QColor background)
         : m_text(std::move(text))
         , m_textColor(textColor)
-        , m_background(background)
-    {
+        , m_background(background) {
         setFixedSize(140, 32);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
@@ -61,8 +57,7 @@ private:
     QColor m_background;
 };
 
-QLabel* heading(const QString& text)
-{
+QLabel* heading(const QString& text) {
     auto* label = new QLabel(text);
     QFont font = label->font();
     font.setBold(true);
@@ -73,8 +68,7 @@ QLabel* heading(const QString& text)
 
 } // namespace
 
-std::variant<PreviewContent, PreviewError> makePalettePreview(const QString&)
-{
+std::variant<PreviewContent, PreviewError> makePalettePreview(const QString&) {
     ColorProviderImpl provider;
     provider.setLayerCount(4);
 
@@ -96,8 +90,8 @@ std::variant<PreviewContent, PreviewError> makePalettePreview(const QString&)
         auto* caption = new QLabel(
             QStringLiteral("level %1  %2").arg(level).arg(color.name(QColor::HexRgb).toUpper()));
         swatches->addWidget(caption, 1, level - 1, Qt::AlignHCenter);
-        content.probes.push_back({"swatch" + std::to_string(level), swatch,
-                                  swatch->rect().center()});
+        content.probes.push_back(
+            {"swatch" + std::to_string(level), swatch, swatch->rect().center()});
     }
     column->addLayout(swatches);
 
@@ -109,8 +103,8 @@ std::variant<PreviewContent, PreviewError> makePalettePreview(const QString&)
         auto* badge = new Badge(QString::fromLatin1(entry.kind), toQColor(entry.textColor()),
                                 toQColor(entry.backgroundColor()));
         badges->addWidget(badge);
-        content.probes.push_back({std::string("badge_") + entry.kind, badge,
-                                  QPoint(5, badge->height() / 2)});
+        content.probes.push_back(
+            {std::string("badge_") + entry.kind, badge, QPoint(5, badge->height() / 2)});
     }
     badges->addStretch();
     column->addLayout(badges);

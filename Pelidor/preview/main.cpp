@@ -15,15 +15,13 @@ namespace {
 
 using pelidor::preview::PreviewView;
 
-void printUsage(std::FILE* out)
-{
+void printUsage(std::FILE* out) {
     std::fputs("usage: pelidor-preview VIEW [FIXTURE]\nviews:\n", out);
     for (const PreviewView& view : pelidor::preview::previewViews())
         std::fprintf(out, "  %-10s %s\n", view.name, view.summary);
 }
 
-const PreviewView* findView(std::string_view name)
-{
+const PreviewView* findView(std::string_view name) {
     for (const PreviewView& view : pelidor::preview::previewViews())
         if (name == view.name)
             return &view;
@@ -32,8 +30,7 @@ const PreviewView* findView(std::string_view name)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || std::string_view(argv[1]) == "--help") {
         printUsage(argc < 2 || argc > 3 ? stderr : stdout);
         return argc == 2 ? 0 : 2;

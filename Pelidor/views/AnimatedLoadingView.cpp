@@ -11,8 +11,7 @@ namespace pelidor {
 
 namespace {
 
-QImage requiredImage(const char* name)
-{
+QImage requiredImage(const char* name) {
     QImage image(QStringLiteral(":/pelidor/views/%1.png").arg(QLatin1String(name)));
     if (image.isNull())
         qFatal("Missing image resource %s", name);
@@ -22,29 +21,22 @@ QImage requiredImage(const char* name)
 } // namespace
 
 AnimatedLoadingView::AnimatedLoadingView(QWidget* parent)
-    : AnimatedLoadingView(applicationImages(), parent)
-{
-}
+    : AnimatedLoadingView(applicationImages(), parent) {}
 
 AnimatedLoadingView::AnimatedLoadingView(Images images, QWidget* parent)
     : QWidget(parent)
-    , m_images(std::move(images))
-{
-}
+    , m_images(std::move(images)) {}
 
-AnimatedLoadingView::Images AnimatedLoadingView::applicationImages()
-{
+AnimatedLoadingView::Images AnimatedLoadingView::applicationImages() {
     return Images{requiredImage("LoadingIcon"), requiredImage("LoadingIconBackground"),
                   requiredImage("LoadingIconMask")};
 }
 
-QSize AnimatedLoadingView::sizeHint() const
-{
+QSize AnimatedLoadingView::sizeHint() const {
     return m_images.icon.isNull() ? QSize(128, 128) : m_images.icon.size();
 }
 
-QRect AnimatedLoadingView::cutOutRect(int step, QSize imageSize, QSize viewSize)
-{
+QRect AnimatedLoadingView::cutOutRect(int step, QSize imageSize, QSize viewSize) {
     // In doubles: a step outside 0...99 or huge sizes must not overflow.
     const double y = static_cast<double>(step) *
                      (static_cast<double>(imageSize.height()) - viewSize.height()) / stepCount;
@@ -52,15 +44,15 @@ QRect AnimatedLoadingView::cutOutRect(int step, QSize imageSize, QSize viewSize)
     return QRect(cutOutX, static_cast<int>(clampedY), viewSize.width(), viewSize.height());
 }
 
-void AnimatedLoadingView::animate(int step)
-{
+void AnimatedLoadingView::animate(int step) {
     const QImage& background = m_images.background;
     if (background.isNull())
         return;
     const QRect cutOut = cutOutRect(step, background.size(), size());
     // Only a rectangle wholly inside the picture is drawn, so nothing is read outside it.
-    m_backgroundContents =
-        !cutOut.isEmpty() && background.rect().contains(cutOut) ? background.copy(cutOut) : QImage();
+    m_backgroundContents = !cutOut.isEmpty() && background.rect().contains(cutOut)
+                               ? background.copy(cutOut)
+                               : QImage();
     m_lastStep = step;
     update();
     // Bound to this view: destroying the view cancels the pending step.
@@ -71,8 +63,7 @@ void AnimatedLoadingView::animate(int step)
     });
 }
 
-void AnimatedLoadingView::paintEvent(QPaintEvent*)
-{
+void AnimatedLoadingView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!m_backgroundContents.isNull() && !m_images.mask.isNull()) {

@@ -8,25 +8,21 @@
 
 namespace pelidor {
 
-bool isDarkMode(const QPalette& palette)
-{
+bool isDarkMode(const QPalette& palette) {
     return palette.color(QPalette::Window).lightnessF() < 0.5;
 }
 
-bool isDarkMode(const QWidget& widget)
-{
+bool isDarkMode(const QWidget& widget) {
     return isDarkMode(widget.palette());
 }
 
-ColorMode applicationColorMode()
-{
+ColorMode applicationColorMode() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return ColorMode::light;
     return isDarkMode(QGuiApplication::palette()) ? ColorMode::dark : ColorMode::light;
 }
 
-void applyDarkAppearance(QApplication& application)
-{
+void applyDarkAppearance(QApplication& application) {
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QColor window(0x2B, 0x2D, 0x30);
     const QColor base(0x1E, 0x1F, 0x22);

@@ -10,47 +10,40 @@ namespace pelidor {
 
 namespace {
 
-double nonNegative(double value)
-{
+double nonNegative(double value) {
     return std::isfinite(value) ? std::max(value, 0.0) : 0.0;
 }
 
 } // namespace
 
 ClickThroughView::ClickThroughView(QWidget* parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ClickThroughView::setBorderColor(const QColor& color)
-{
+void ClickThroughView::setBorderColor(const QColor& color) {
     m_borderColor = color;
     update();
 }
 
-void ClickThroughView::setBorderWidth(double width)
-{
+void ClickThroughView::setBorderWidth(double width) {
     m_borderWidth = nonNegative(width);
     update();
 }
 
-void ClickThroughView::setBackgroundColor(const QColor& color)
-{
+void ClickThroughView::setBackgroundColor(const QColor& color) {
     m_backgroundColor = color;
     update();
 }
 
-void ClickThroughView::setCornerRadius(double radius)
-{
+void ClickThroughView::setCornerRadius(double radius) {
     m_cornerRadius = nonNegative(radius);
     update();
 }
 
-void ClickThroughView::paintEvent(QPaintEvent*)
-{
+void ClickThroughView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Like a layer border: drawn inside the bounds, over the background.

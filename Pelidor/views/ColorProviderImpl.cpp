@@ -11,8 +11,7 @@
 
 namespace pelidor {
 
-RgbColor requiredMinLayerColor(const ColorProvider& provider)
-{
+RgbColor requiredMinLayerColor(const ColorProvider& provider) {
     const auto color = provider.minLayerColor();
     if (!color)
         qFatal("No color for minimal layer defined.");
@@ -20,42 +19,34 @@ RgbColor requiredMinLayerColor(const ColorProvider& provider)
 }
 
 ColorProviderImpl::ColorProviderImpl()
-    : ColorProviderImpl(applicationColorMode)
-{
-}
+    : ColorProviderImpl(applicationColorMode) {}
 
 ColorProviderImpl::ColorProviderImpl(AppearanceProbe probe, NamedColorLookup lookup)
     : m_probe(std::move(probe))
-    , m_lookup(std::move(lookup))
-{
+    , m_lookup(std::move(lookup)) {
     m_currentColorMode = m_probe();
     loadColors(m_currentColorMode);
 }
 
-NamedColorLookup ColorProviderImpl::namedColorLookup()
-{
+NamedColorLookup ColorProviderImpl::namedColorLookup() {
     return [](std::string_view name) { return namedColor(name); };
 }
 
-void ColorProviderImpl::setColorThemeReacting(std::vector<ColorChangeReacting*> observers)
-{
+void ColorProviderImpl::setColorThemeReacting(std::vector<ColorChangeReacting*> observers) {
     m_colorThemeReacting = std::move(observers);
 }
 
-void ColorProviderImpl::addColorThemeReacting(ColorChangeReacting& observer)
-{
+void ColorProviderImpl::addColorThemeReacting(ColorChangeReacting& observer) {
     m_colorThemeReacting.push_back(&observer);
 }
 
-void ColorProviderImpl::loadColors(ColorMode mode)
-{
+void ColorProviderImpl::loadColors(ColorMode mode) {
     const bool dark = mode == ColorMode::dark;
     m_minLayerColor = m_lookup(dark ? "minLayerColorDark" : "minLayerColorLight");
     m_maxLayerColor = m_lookup(dark ? "maxLayerColorDark" : "maxLayerColorLight");
 }
 
-RgbColor ColorProviderImpl::colorForLayer(int level) const
-{
+RgbColor ColorProviderImpl::colorForLayer(int level) const {
     if (!m_minLayerColor || !m_maxLayerColor)
         qFatal("No color for minimal layer or maximal layer defined.");
     // In doubles so that no level or count overflows; a count of -1 would divide by zero, and
@@ -66,8 +57,7 @@ RgbColor ColorProviderImpl::colorForLayer(int level) const
     return interpolated(*m_minLayerColor, *m_maxLayerColor, fraction);
 }
 
-void ColorProviderImpl::updateAppearance()
-{
+void ColorProviderImpl::updateAppearance() {
     const ColorMode mode = m_probe();
     if (mode == m_currentColorMode)
         return;

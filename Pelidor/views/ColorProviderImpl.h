@@ -28,8 +28,7 @@ public:
     void setLayerCount(int layerCount) override { m_layerCount = layerCount; }
     std::optional<RgbColor> minLayerColor() const override { return m_minLayerColor; }
     std::optional<RgbColor> maxLayerColor() const override { return m_maxLayerColor; }
-    const std::vector<ColorChangeReacting*>& colorThemeReacting() const override
-    {
+    const std::vector<ColorChangeReacting*>& colorThemeReacting() const override {
         return m_colorThemeReacting;
     }
     void setColorThemeReacting(std::vector<ColorChangeReacting*> observers) override;

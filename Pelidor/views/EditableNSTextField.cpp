@@ -3,8 +3,6 @@
 namespace pelidor {
 
 EditableNSTextField::EditableNSTextField(QWidget* parent)
-    : QLineEdit(parent)
-{
-}
+    : QLineEdit(parent) {}
 
 } // namespace pelidor

@@ -21,8 +21,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> namedColo
 
 } // namespace
 
-std::optional<RgbColor> namedColor(std::string_view name)
-{
+std::optional<RgbColor> namedColor(std::string_view name) {
     for (const auto& [colorName, text] : namedColors)
         if (colorName == name)
             return colorFromHexString(text);

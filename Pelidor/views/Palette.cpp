@@ -13,8 +13,7 @@ constexpr RgbColor white{1.0, 1.0, 1.0, 1.0};
 constexpr RgbColor lightGray{2.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0, 1.0};
 
 // The literals below are the application's own; one that does not read is a programming fault.
-RgbColor requiredHexColor(const char* text)
-{
+RgbColor requiredHexColor(const char* text) {
     const auto color = colorFromHexString(text);
     if (!color)
         qFatal("Invalid palette colour %s", text);
@@ -25,8 +24,7 @@ RgbColor requiredHexColor(const char* text)
 
 // Function-local statics: initialised once, thread-safely, on first use.
 #define PELIDOR_PALETTE_COLOR(name, value)                                                         \
-    const RgbColor& name()                                                                         \
-    {                                                                                              \
+    const RgbColor& name() {                                                                       \
         static const RgbColor color = value;                                                       \
         return color;                                                                              \
     }
@@ -51,8 +49,7 @@ PELIDOR_PALETTE_COLOR(historyFrameworkBackgroundColor, requiredHexColor("#1d3240
 
 #undef PELIDOR_PALETTE_COLOR
 
-const std::array<HistoryEntryColors, 6>& historyEntryColors()
-{
+const std::array<HistoryEntryColors, 6>& historyEntryColors() {
     static constexpr std::array<HistoryEntryColors, 6> entries{{
         {"moved", "history_tab_cell_moved_type", historyMovedTextColor,
          historyMovedBackgroundColor},

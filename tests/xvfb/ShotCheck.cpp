@@ -26,14 +26,12 @@ using Probes = std::map<std::string, QPoint>;
 
 int failures = 0;
 
-void fail(const std::string& message)
-{
+void fail(const std::string& message) {
     std::fprintf(stderr, "FAIL: %s\n", message.c_str());
     ++failures;
 }
 
-Probes readProbes(const QString& path)
-{
+Probes readProbes(const QString& path) {
     Probes probes;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -47,20 +45,17 @@ Probes readProbes(const QString& path)
     return probes;
 }
 
-int distance(QColor a, QColor b)
-{
+int distance(QColor a, QColor b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                      std::abs(a.blue() - b.blue())});
 }
 
-std::string describe(QColor color)
-{
+std::string describe(QColor color) {
     return color.name(QColor::HexRgb).toStdString();
 }
 
 bool pixelNear(const QImage& shot, const Probes& probes, const std::string& name, QColor expected,
-               int tolerance)
-{
+               int tolerance) {
     const auto found = probes.find(name);
     if (found == probes.end()) {
         fail("no probe " + name);
@@ -78,8 +73,7 @@ bool pixelNear(const QImage& shot, const Probes& probes, const std::string& name
     return true;
 }
 
-void checkPalette(const QImage& shot, const Probes& probes)
-{
+void checkPalette(const QImage& shot, const Probes& probes) {
     pixelNear(shot, probes, "window", QApplication::palette().color(QPalette::Window), 2);
     if (!pelidor::isDarkMode(QApplication::palette()))
         fail("the dark appearance is not dark");
@@ -105,8 +99,7 @@ void checkPalette(const QImage& shot, const Probes& probes)
     }
 }
 
-void checkLoading(const QImage& first, const QImage& second, const Probes& probes)
-{
+void checkLoading(const QImage& first, const QImage& second, const Probes& probes) {
     const auto found = probes.find("loading_view");
     if (found == probes.end())
         return fail("no probe loading_view");
@@ -150,8 +143,7 @@ void checkLoading(const QImage& first, const QImage& second, const Probes& probe
     std::printf("loading: %d pixels changed inside the mask, %d outside\n", inside, outside);
 }
 
-int usage()
-{
+int usage() {
     std::fputs("usage: views_shot_check palette SHOT.png PROBES\n"
                "       views_shot_check loading FIRST.png SECOND.png PROBES\n",
                stderr);
@@ -160,8 +152,7 @@ int usage()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     pelidor::applyDarkAppearance(application);

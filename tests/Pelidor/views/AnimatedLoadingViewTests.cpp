@@ -11,16 +11,14 @@
 namespace pelidor {
 namespace {
 
-QImage filled(QSize size, QColor color)
-{
+QImage filled(QSize size, QColor color) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(color);
     return image;
 }
 
 // A background whose rows differ, so that each cut-out can be told apart.
-QImage striped(QSize size)
-{
+QImage striped(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
@@ -28,17 +26,14 @@ QImage striped(QSize size)
     return image;
 }
 
-std::unique_ptr<AnimatedLoadingView> makeView(QSize backgroundSize, QSize viewSize = {128, 128})
-{
+std::unique_ptr<AnimatedLoadingView> makeView(QSize backgroundSize, QSize viewSize = {128, 128}) {
     auto view = std::make_unique<AnimatedLoadingView>(AnimatedLoadingView::Images{
-        filled(viewSize, Qt::transparent), striped(backgroundSize),
-        filled(viewSize, Qt::white)});
+        filled(viewSize, Qt::transparent), striped(backgroundSize), filled(viewSize, Qt::white)});
     view->resize(viewSize);
     return view;
 }
 
-TEST(AnimatedLoadingViewTest, CutOutSlidesThroughTheFreeHeightIn100Steps)
-{
+TEST(AnimatedLoadingViewTest, CutOutSlidesThroughTheFreeHeightIn100Steps) {
     struct Case {
         int step;
         int imageHeight;
@@ -46,8 +41,14 @@ TEST(AnimatedLoadingViewTest, CutOutSlidesThroughTheFreeHeightIn100Steps)
         int y;
     };
     const Case cases[] = {
-        {0, 640, 128, 0},     {1, 640, 128, 5},    {50, 640, 128, 256}, {99, 640, 128, 506},
-        {37, 128, 128, 0},    {99, 128, 128, 0},   {10, 100, 128, -3},  {INT_MAX, 640, 128, 1000000000},
+        {0, 640, 128, 0},
+        {1, 640, 128, 5},
+        {50, 640, 128, 256},
+        {99, 640, 128, 506},
+        {37, 128, 128, 0},
+        {99, 128, 128, 0},
+        {10, 100, 128, -3},
+        {INT_MAX, 640, 128, 1000000000},
         {INT_MIN, 640, 128, -1000000000},
     };
     for (const Case& c : cases) {
@@ -59,8 +60,7 @@ TEST(AnimatedLoadingViewTest, CutOutSlidesThroughTheFreeHeightIn100Steps)
     }
 }
 
-TEST(AnimatedLoadingViewTest, ApplicationPicturesShipAsResources)
-{
+TEST(AnimatedLoadingViewTest, ApplicationPicturesShipAsResources) {
     const auto images = AnimatedLoadingView::applicationImages();
     ASSERT_FALSE(images.icon.isNull());
     ASSERT_FALSE(images.mask.isNull());
@@ -72,8 +72,7 @@ TEST(AnimatedLoadingViewTest, ApplicationPicturesShipAsResources)
     EXPECT_EQ(view.sizeHint(), images.icon.size());
 }
 
-TEST(AnimatedLoadingViewTest, StepShowsItsCutOutOfTheBackground)
-{
+TEST(AnimatedLoadingViewTest, StepShowsItsCutOutOfTheBackground) {
     auto view = makeView({160, 640});
     view->animate(50);
     EXPECT_EQ(view->lastStep(), 50);
@@ -85,8 +84,7 @@ TEST(AnimatedLoadingViewTest, StepShowsItsCutOutOfTheBackground)
     EXPECT_EQ(still->backgroundContents(), striped({138, 128}).copy(10, 0, 128, 128));
 }
 
-TEST(AnimatedLoadingViewTest, CutOutOutsideThePictureDrawsNothing)
-{
+TEST(AnimatedLoadingViewTest, CutOutOutsideThePictureDrawsNothing) {
     struct Case {
         const char* what;
         QSize background;
@@ -104,8 +102,7 @@ TEST(AnimatedLoadingViewTest, CutOutOutsideThePictureDrawsNothing)
     }
 }
 
-TEST(AnimatedLoadingViewTest, BackgroundShowsOnlyInsideTheMask)
-{
+TEST(AnimatedLoadingViewTest, BackgroundShowsOnlyInsideTheMask) {
     QImage mask = filled({128, 128}, Qt::transparent);
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 64; ++x)
@@ -125,8 +122,7 @@ TEST(AnimatedLoadingViewTest, BackgroundShowsOnlyInsideTheMask)
     EXPECT_EQ(shown.pixelColor(100, 100), QColor(Qt::green)) << "the icon is on top";
 }
 
-TEST(AnimatedLoadingViewTest, StepNinetyNineIsFollowedByZero)
-{
+TEST(AnimatedLoadingViewTest, StepNinetyNineIsFollowedByZero) {
     auto view = makeView({160, 640});
     view->setAnimated(true);
     view->animate(99);
@@ -135,8 +131,7 @@ TEST(AnimatedLoadingViewTest, StepNinetyNineIsFollowedByZero)
     view->setAnimated(false);
 }
 
-TEST(AnimatedLoadingViewTest, StoppingBetweenStepsDrawsNoFurtherStep)
-{
+TEST(AnimatedLoadingViewTest, StoppingBetweenStepsDrawsNoFurtherStep) {
     struct Case {
         const char* what;
         bool animatedWhenCalled;
@@ -155,8 +150,7 @@ TEST(AnimatedLoadingViewTest, StoppingBetweenStepsDrawsNoFurtherStep)
     }
 }
 
-TEST(AnimatedLoadingViewTest, NoBackgroundDrawsAndSchedulesNothing)
-{
+TEST(AnimatedLoadingViewTest, NoBackgroundDrawsAndSchedulesNothing) {
     AnimatedLoadingView view(AnimatedLoadingView::Images{});
     view.resize(128, 128);
     view.setAnimated(true);
@@ -166,8 +160,7 @@ TEST(AnimatedLoadingViewTest, NoBackgroundDrawsAndSchedulesNothing)
     EXPECT_EQ(view.grab().size(), QSize(128, 128));
 }
 
-TEST(AnimatedLoadingViewTest, DestroyedViewWithAPendingStepDoesNothing)
-{
+TEST(AnimatedLoadingViewTest, DestroyedViewWithAPendingStepDoesNothing) {
     auto view = makeView({160, 640});
     QPointer<AnimatedLoadingView> watch(view.get());
     view->setAnimated(true);

@@ -20,32 +20,42 @@
 namespace pelidor {
 namespace {
 
-RgbColor mix(const RgbColor& from, const RgbColor& to, double t)
-{
+RgbColor mix(const RgbColor& from, const RgbColor& to, double t) {
     return {from.red + t * (to.red - from.red), from.green + t * (to.green - from.green),
             from.blue + t * (to.blue - from.blue), from.alpha + t * (to.alpha - from.alpha)};
 }
 
-void expectColor(const RgbColor& actual, const RgbColor& expected)
-{
+void expectColor(const RgbColor& actual, const RgbColor& expected) {
     EXPECT_DOUBLE_EQ(actual.red, expected.red);
     EXPECT_DOUBLE_EQ(actual.green, expected.green);
     EXPECT_DOUBLE_EQ(actual.blue, expected.blue);
     EXPECT_DOUBLE_EQ(actual.alpha, expected.alpha);
 }
 
-TEST(ColorProviderTest, LevelsGetFractionsOfTheScaleUpToTheDeepestLevel)
-{
+TEST(ColorProviderTest, LevelsGetFractionsOfTheScaleUpToTheDeepestLevel) {
     struct Case {
         int layerCount;
         int level;
         double fraction;
     };
     const Case cases[] = {
-        {3, 0, 0.25}, {3, 1, 0.5},  {3, 2, 0.75}, {3, 3, 1.0},   {3, 7, 1.0},
-        {0, 0, 1.0},  {0, 1, 1.0},  {0, 50, 1.0}, {3, -5, 0.0},  {0, -5, 0.0},
-        {3, -1, 0.0}, {-1, 0, 1.0}, {-1, -1, 1.0}, {-3, 2, 0.0}, {INT_MAX, INT_MAX, 1.0},
-        {INT_MAX, INT_MIN, 0.0},   {INT_MIN, INT_MAX, 0.0},
+        {3, 0, 0.25},
+        {3, 1, 0.5},
+        {3, 2, 0.75},
+        {3, 3, 1.0},
+        {3, 7, 1.0},
+        {0, 0, 1.0},
+        {0, 1, 1.0},
+        {0, 50, 1.0},
+        {3, -5, 0.0},
+        {0, -5, 0.0},
+        {3, -1, 0.0},
+        {-1, 0, 1.0},
+        {-1, -1, 1.0},
+        {-3, 2, 0.0},
+        {INT_MAX, INT_MAX, 1.0},
+        {INT_MAX, INT_MIN, 0.0},
+        {INT_MIN, INT_MAX, 0.0},
     };
     ColorProviderImpl provider([] { return ColorMode::light; });
     const RgbColor min = *provider.minLayerColor();
@@ -59,8 +69,7 @@ TEST(ColorProviderTest, LevelsGetFractionsOfTheScaleUpToTheDeepestLevel)
     }
 }
 
-TEST(ColorProviderTest, InterpolationClampsTheFraction)
-{
+TEST(ColorProviderTest, InterpolationClampsTheFraction) {
     const RgbColor from{0.0, 0.2, 1.0, 1.0};
     const RgbColor to{1.0, 0.6, 0.0, 0.5};
     struct Case {
@@ -68,8 +77,12 @@ TEST(ColorProviderTest, InterpolationClampsTheFraction)
         RgbColor expected;
     };
     const Case cases[] = {
-        {0.5, {0.5, 0.4, 0.5, 0.75}}, {-0.5, from}, {NAN, from}, {-INFINITY, from},
-        {1.5, to},                    {INFINITY, to},
+        {0.5, {0.5, 0.4, 0.5, 0.75}},
+        {-0.5, from},
+        {NAN, from},
+        {-INFINITY, from},
+        {1.5, to},
+        {INFINITY, to},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fraction);
@@ -82,12 +95,9 @@ struct RecordingObserver final : ColorChangeReacting {
                       std::string observerName)
         : provider(observed)
         , calls(log)
-        , name(std::move(observerName))
-    {
-    }
+        , name(std::move(observerName)) {}
 
-    void colorsChanged() override
-    {
+    void colorsChanged() override {
         calls.push_back(name);
         seenMode = provider.currentColorMode();
         seenMinColor = provider.minLayerColor();
@@ -100,8 +110,7 @@ struct RecordingObserver final : ColorChangeReacting {
     std::optional<RgbColor> seenMinColor;
 };
 
-TEST(ColorProviderTest, AppearanceChangeReloadsColoursAndTellsObserversInOrder)
-{
+TEST(ColorProviderTest, AppearanceChangeReloadsColoursAndTellsObserversInOrder) {
     ColorMode probed = ColorMode::light;
     ColorProviderImpl provider([&probed] { return probed; });
     EXPECT_EQ(provider.currentColorMode(), ColorMode::light);
@@ -135,8 +144,7 @@ TEST(ColorProviderTest, AppearanceChangeReloadsColoursAndTellsObserversInOrder)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST(ColorProviderTest, NamedColoursAreTwoDistinctScales)
-{
+TEST(ColorProviderTest, NamedColoursAreTwoDistinctScales) {
     for (const char* name :
          {"minLayerColorLight", "maxLayerColorLight", "minLayerColorDark", "maxLayerColorDark"}) {
         SCOPED_TRACE(name);
@@ -151,8 +159,7 @@ TEST(ColorProviderTest, NamedColoursAreTwoDistinctScales)
     EXPECT_LT(toQColor(*namedColor("maxLayerColorDark")).lightnessF(), 0.5);
 }
 
-TEST(ColorProviderDeathTest, MissingNamedColoursStopTheProgram)
-{
+TEST(ColorProviderDeathTest, MissingNamedColoursStopTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ColorProviderImpl provider([] { return ColorMode::light; },
                                [](std::string_view) { return std::optional<RgbColor>(); });
@@ -161,8 +168,7 @@ TEST(ColorProviderDeathTest, MissingNamedColoursStopTheProgram)
     EXPECT_DEATH(requiredMinLayerColor(provider), "No color for minimal layer defined.");
 }
 
-TEST(AppearanceTest, DarkModeIsAWindowColourBelowHalfLightness)
-{
+TEST(AppearanceTest, DarkModeIsAWindowColourBelowHalfLightness) {
     struct Case {
         QColor window;
         bool dark;
@@ -180,8 +186,7 @@ TEST(AppearanceTest, DarkModeIsAWindowColourBelowHalfLightness)
     }
 }
 
-TEST(AppearanceTest, DarkAppearanceIsFusionWithADarkPaletteThatTheProviderSees)
-{
+TEST(AppearanceTest, DarkAppearanceIsFusionWithADarkPaletteThatTheProviderSees) {
     auto& application = *qApp;
     const QPalette previous = QApplication::palette();
     applyDarkAppearance(application);
@@ -195,8 +200,7 @@ TEST(AppearanceTest, DarkAppearanceIsFusionWithADarkPaletteThatTheProviderSees)
     QApplication::setPalette(previous);
 }
 
-TEST(QtColorTest, ComponentsOutsideTheUnitRangeAreClamped)
-{
+TEST(QtColorTest, ComponentsOutsideTheUnitRangeAreClamped) {
     EXPECT_EQ(toQColor({2.0, -1.0, NAN, 0.5}), QColor::fromRgbF(1.0f, 0.0f, 0.0f, 0.5f));
     EXPECT_EQ(toQColor(fromQColor(QColor(0x1d, 0x32, 0x40))), QColor(0x1d, 0x32, 0x40));
 }

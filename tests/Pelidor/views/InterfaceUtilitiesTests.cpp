@@ -26,15 +26,13 @@ namespace {
 class OneKeyTranslator final : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
+    QString translate(const char*, const char* sourceText, const char*, int) const override {
         return qstrcmp(sourceText, "views_test_known_key") == 0 ? QStringLiteral("Known text")
                                                                 : QString();
     }
 };
 
-TEST(ViewLocalizationTest, SettersWriteTheTranslationOrTheKey)
-{
+TEST(ViewLocalizationTest, SettersWriteTheTranslationOrTheKey) {
     OneKeyTranslator translator;
     QCoreApplication::installTranslator(&translator);
     QLineEdit field;
@@ -83,8 +81,7 @@ TEST(ViewLocalizationTest, SettersWriteTheTranslationOrTheKey)
     EXPECT_EQ(tabs.count(), 1);
 }
 
-TEST(EditableNSTextFieldTest, EditingShortcutsWorkWithoutAnEditMenu)
-{
+TEST(EditableNSTextFieldTest, EditingShortcutsWorkWithoutAnEditMenu) {
     EditableNSTextField field;
     QClipboard& clipboard = *QGuiApplication::clipboard();
 
@@ -106,8 +103,7 @@ TEST(EditableNSTextFieldTest, EditingShortcutsWorkWithoutAnEditMenu)
     EXPECT_EQ(field.text(), QStringLiteral("hello worldhello world"));
 }
 
-TEST(ClickThroughViewTest, AClickReachesTheWidgetBeneath)
-{
+TEST(ClickThroughViewTest, AClickReachesTheWidgetBeneath) {
     struct Case {
         const char* what;
         bool clickThrough;
@@ -132,8 +128,7 @@ TEST(ClickThroughViewTest, AClickReachesTheWidgetBeneath)
     }
 }
 
-TEST(ClickThroughViewTest, PaintsARoundedRectangleWithBorderAndBackground)
-{
+TEST(ClickThroughViewTest, PaintsARoundedRectangleWithBorderAndBackground) {
     ClickThroughView view;
     view.resize(100, 60);
     view.setBackgroundColor(QColor(0x20, 0x80, 0xC0));
@@ -151,8 +146,7 @@ TEST(ClickThroughViewTest, PaintsARoundedRectangleWithBorderAndBackground)
     EXPECT_EQ(view.cornerRadius(), 0.0);
 }
 
-TEST(StackViewTest, ArrangedWidgetsStartAtTheTop)
-{
+TEST(StackViewTest, ArrangedWidgetsStartAtTheTop) {
     StackView stack;
     stack.stackLayout().setSpacing(6);
     auto* first = new QLabel(QStringLiteral("first"));

@@ -11,8 +11,7 @@
 namespace pelidor {
 namespace {
 
-TEST(PaletteTest, ColoursHaveTheirValues)
-{
+TEST(PaletteTest, ColoursHaveTheirValues) {
     struct Case {
         const char* name;
         const RgbColor& (*color)();
@@ -47,8 +46,7 @@ TEST(PaletteTest, ColoursHaveTheirValues)
     EXPECT_NE(&historySelectedBackgroundColor(), &historyFrameworkBackgroundColor());
 }
 
-TEST(PaletteTest, HistoryEntriesByLabelKey)
-{
+TEST(PaletteTest, HistoryEntriesByLabelKey) {
     struct Case {
         const char* labelKey;
         const char* text;
@@ -72,16 +70,14 @@ TEST(PaletteTest, HistoryEntriesByLabelKey)
     }
 }
 
-TEST(PaletteTest, SizesAndRangeAreTheGraphModels)
-{
+TEST(PaletteTest, SizesAndRangeAreTheGraphModels) {
     EXPECT_EQ(defaultNodeWidth, 100.0);
     EXPECT_EQ(defaultNodeHeight, 100.0);
     EXPECT_EQ(initialRootPositionRange.lowerBound, 400.0);
     EXPECT_EQ(initialRootPositionRange.upperBound, 600.0);
 }
 
-TEST(PaletteTest, FirstUseFromManyThreadsMakesOneColour)
-{
+TEST(PaletteTest, FirstUseFromManyThreadsMakesOneColour) {
     std::vector<const RgbColor*> seen(8);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < seen.size(); ++i)

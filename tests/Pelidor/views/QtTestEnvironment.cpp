@@ -10,8 +10,7 @@ namespace {
 
 class QtTestEnvironment final : public testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "pelidor_views_tests";
