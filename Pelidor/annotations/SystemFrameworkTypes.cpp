@@ -1,5 +1,6 @@
 #include "annotations/SystemFrameworkTypes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pelidor {
@@ -1009,6 +1010,13 @@ constexpr std::array<SystemFrameworkTypes, 18> frameworks = {{
 }};
 
 } // namespace
+
+std::optional<std::string_view> SystemFrameworkTypes::named(std::string_view rawValue) const {
+    const auto found = std::find(names.begin(), names.end(), rawValue);
+    if (found == names.end())
+        return std::nullopt;
+    return *found;
+}
 
 std::span<const SystemFrameworkTypes> systemFrameworkTypes() {
     return frameworks;

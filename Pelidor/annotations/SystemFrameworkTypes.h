@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -14,6 +15,9 @@ struct SystemFrameworkTypes {
     std::string_view enumeration;
     /// The names in their fixed order; no name occurs in two lists.
     std::span<const std::string_view> names;
+
+    /// The name equal to `rawValue` exactly (case-sensitive, untrimmed), or nothing.
+    std::optional<std::string_view> named(std::string_view rawValue) const;
 };
 
 /// The 18 system frameworks of the catalogue, in a fixed order. Static data: safe on any thread.

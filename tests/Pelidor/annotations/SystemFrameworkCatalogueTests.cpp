@@ -1,5 +1,7 @@
 #include "annotations/SystemFrameworkCatalogue.h"
 
+#include "annotations/SystemFrameworkTypes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +78,17 @@ TEST(SystemFrameworkCatalogue, ListsKeepTheirCaseOrderAndQuirks) {
         const auto& foundation = catalogue.at("Foundation");
         EXPECT_NE(std::find(foundation.begin(), foundation.end(), name), foundation.end());
     }
+}
+
+TEST(SystemFrameworkCatalogue, ListsGiveTheirNamesByExactRawValue) {
+    const auto& uiKit =
+        *std::find_if(systemFrameworkTypes().begin(), systemFrameworkTypes().end(),
+                      [](const auto& list) { return list.enumeration == "UIKitTypes"; });
+    EXPECT_EQ(uiKit.displayName, "UIKit");
+    EXPECT_EQ(uiKit.named("UIPastboard"), "UIPastboard");
+    EXPECT_EQ(uiKit.named("UIPasteboard"), std::nullopt);
+    EXPECT_EQ(uiKit.named("uiview"), std::nullopt);
+    EXPECT_EQ(uiKit.named("NSView"), std::nullopt);
 }
 
 TEST(SystemFrameworkCatalogue, EntityNodesAreTheTitlesOfEntityNodesOnly) {
