@@ -5,10 +5,23 @@ function(pelidor_warnings target)
 endfunction()
 
 # The library a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
-# tools, `pelidor_prefix` graph-model ones. Sets `out` to the target, or empty when the name has
-# neither prefix or its library is not built.
+# tools, `pelidor_prefix` graph-model ones. Further arguments are pairs of a prefix and the
+# library its tools link, tried first. Sets `out` to the target, or empty when the name has none
+# of the prefixes or its library is not built.
 function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     set(lib "")
+    set(rules ${ARGN})
+    while(rules)
+        list(POP_FRONT rules prefix target)
+        if(name MATCHES "^${prefix}")
+            if(TARGET ${target})
+                set(${out} ${target} PARENT_SCOPE)
+            else()
+                set(${out} "" PARENT_SCOPE)
+            endif()
+            return()
+        endif()
+    endwhile()
     if(name MATCHES "^${ordalis_prefix}")
         set(lib ordalis_static)
     elseif(name MATCHES "^${pelidor_prefix}" AND TARGET pelidor_graph)
