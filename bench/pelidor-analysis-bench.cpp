@@ -21,10 +21,10 @@
 #include "workflow/TrackingDataConverterImpl.h"
 #include "workflow/VisualizationPhaseData.h"
 
-#include <ordalis/Module.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
-#include <ordalis/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
 #include <nlohmann/json.hpp>
 

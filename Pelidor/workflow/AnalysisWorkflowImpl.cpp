@@ -1,6 +1,6 @@
 #include "workflow/AnalysisWorkflowImpl.h"
 
-#include "graph/CodeEntityConverterImpl.h"
+#include "graph/convert/CodeEntityConverterImpl.h"
 #include "support/Localization.h"
 
 #include <chrono>
