@@ -59,5 +59,7 @@ TEST(AnalysisServiceFixtures, ReadsAndAnalysesEveryModuleFolder) {
         EXPECT_EQ(entityNames(run.result), c.entities) << resultText(run.result);
         EXPECT_TRUE(run.result.codeAnalysisErrors.empty()) << resultText(run.result);
         EXPECT_EQ(run.result.projectStructure, structure.value());
+        for (const auto& slot : run.slotsAfterwards)
+            EXPECT_FALSE(slot);
     }
 }
