@@ -13,8 +13,8 @@
 #include "workflow/AnalysisServiceImpl.h"
 #include "workflow/InMemoryCrashLocationStore.h"
 
-#include <ordalis/model/Module.h>
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/Module.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
 #include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
