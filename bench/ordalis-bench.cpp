@@ -7,19 +7,20 @@
 // whatever the library prints while it works. "peakBytesPerSourceByte" is the peak heap while
 // the largest file is analysed (parse, tree, visit), above what was in use before, over its
 // size. A target the project does not have, an unreadable project or memory running out exit
-// with 1 and one line on standard error. A tool, not a test.
+// with 1 and one line on standard error. A tool, not a test: an internal one, which also times
+// the parser and the visitor through Ordalis's internal headers.
 
 #include "analysis/DependencyVisitor.h"
-#include "syntax/SwiftParser.h"
+#include "syntax/parser/SwiftParser.h"
 
-#include <ordalis/CodeEntity.h>
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/FileManager.h>
-#include <ordalis/Module.h>
-#include <ordalis/Node.h>
-#include <ordalis/SourceFile.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/model/Node.h>
+#include <ordalis/model/SourceFile.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/support/FileManager.h>
 
 #include <nlohmann/json.hpp>
 #include <tree_sitter/api.h>

@@ -4,13 +4,14 @@
 // load on the machine matters little); with --list-errors also the files that have errors, so that
 // two runtimes can be compared file by file.
 // Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N] [--list-errors]
-#include "syntax/SwiftParser.h"
+// An internal tool: it drives Ordalis's internal parser directly.
+#include "syntax/parser/SwiftParser.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>

@@ -2,7 +2,7 @@
 
 #include "syntax/SyntaxNode.h"
 
-#include <ordalis/CodeEntity.h>
+#include <ordalis/model/CodeEntity.h>
 
 #include <cstddef>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "analysis/DependencyVisitor.h"
 
 #include "analysis/NameFiltering.h"
-#include "NestedTypeName.h"
+#include "model/NestedTypeName.h"
 #include "analysis/TextTrimming.h"
 #include "syntax/CommentFreeText.h"
 #include "syntax/SyntaxTree.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 #include <iterator>

@@ -4,8 +4,8 @@
 #include "xcode/ProjectFileError.h"
 #include "xcode/Target.h"
 
-#include <ordalis/FileManager.h>
-#include <ordalis/Result.h>
+#include <ordalis/support/FileManager.h>
+#include <ordalis/support/Result.h>
 
 #include <cstddef>
 #include <filesystem>

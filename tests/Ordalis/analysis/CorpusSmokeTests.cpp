@@ -1,12 +1,12 @@
-#include "syntax/AssociatedtypeDecl.h"
-#include "syntax/GenericParameter.h"
-#include "syntax/SwiftParser.h"
 #include "syntax/SyntaxTree.h"
+#include "syntax/parser/SwiftParser.h"
+#include "syntax/views/clauses/GenericParameterSyntax.h"
+#include "syntax/views/decls/AssociatedtypeDecl.h"
 
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/FileManager.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/support/FileManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Ordalis/analysis/VisitorTestSupport.h"
 
-#include <ordalis/CodeEntityListOperations.h>
+#include <ordalis/model/CodeEntityListOperations.h>
 
 #include <gtest/gtest.h>
 

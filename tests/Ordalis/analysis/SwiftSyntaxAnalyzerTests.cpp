@@ -1,12 +1,12 @@
-#include "ordalis/SwiftSyntaxAnalyzer.h"
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 
+#include "analysis/TextTrimming.h"
 #include "Ordalis/analysis/TemporaryDirectoryOverride.h"
 #include "Ordalis/analysis/VisitorTestSupport.h"
-#include "analysis/TextTrimming.h"
-#include "syntax/SwiftParser.h"
 #include "syntax/SyntaxTree.h"
+#include "syntax/parser/SwiftParser.h"
 
-#include <ordalis/CodeEntityListOperations.h>
+#include <ordalis/model/CodeEntityListOperations.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "ProjectFileCache.h"
+#include "structure/ProjectFileCache.h"
 
-#include <ordalis/XcodeProjectAnalyzer.h>
-#include <ordalis/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
 #include "Ordalis/structure/HierarchyText.h"
 #include "Ordalis/structure/InMemoryFileManager.h"
+#include "common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +36,10 @@ void writeText(const fs::path& path, const std::string& text) {
 // A writable copy of the fixture projects, removed afterwards.
 class ProjectFileCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ordalis-cache-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        fs::copy(fixtures, m_folder, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
+    void SetUp() override { fs::copy(fixtures, m_folder, fs::copy_options::recursive); }
 
-    fs::path m_folder;
+    pelidor::testing::TemporaryFolder m_temporary;
+    const fs::path m_folder = m_temporary.path();
 };
 
 TEST_F(ProjectFileCacheTest, ReadsAProjectOnceAndAgainWhenItChanges) {

@@ -2,6 +2,8 @@
 // files that never end or block, files too large to read.
 #include "syntax/Syntax.h"
 
+#include "common/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -47,22 +49,12 @@ std::string outcomeWithin(unsigned seconds, const std::function<bool()>& check) 
 
 class HostileFileTests : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ordalis-hostile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-    fs::path path(const std::string& name) const { return m_folder / name; }
+    fs::path path(const std::string& name) const { return m_folder.path() / name; }
     fs::path writeFile(const std::string& name, const std::string& content) const {
-        std::ofstream(path(name), std::ios::binary) << content;
-        return path(name);
+        return m_folder.addFile(name, content);
     }
 
-    fs::path m_folder;
+    pelidor::testing::TemporaryFolder m_folder;
 };
 
 TEST(HostileSourceTests, LongRunsParseWithoutCorruptingTheHeap) {
