@@ -161,8 +161,8 @@ Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
             return ParseError{ParseError::Kind::ParserFailed,
                               "the Swift parser gave up (time limit)"};
         }
-        SyntaxTree built = m_impl->m_builder.build(ts_tree_root_node(tree.get()),
-                                                   std::move(source), prepared.blanked);
+        SyntaxTree built = m_impl->m_builder.build(ts_tree_root_node(tree.get()), std::move(source),
+                                                   prepared.blanked);
         built.setDeadline(deadline);
         return built;
     } catch (const std::bad_alloc&) {
