@@ -18,7 +18,7 @@
 namespace {
 
 // The address space this process uses now, in bytes.
-std::size_t addressSpaceInUse() {
+[[maybe_unused]] std::size_t addressSpaceInUse() {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0;
     statm >> pages;
@@ -28,7 +28,7 @@ std::size_t addressSpaceInUse() {
 // Parses `text` in a child process, then lets its address space grow by `headroom` bytes only
 // and decodes the graph. 0: an "out of memory" error came back; 1: a graph came back;
 // otherwise the process failed or died.
-int decodeInCappedChild(const std::string& text, std::size_t headroom) {
+[[maybe_unused]] int decodeInCappedChild(const std::string& text, std::size_t headroom) {
     const pid_t child = ::fork();
     if (child == 0) {
         const nlohmann::json json = nlohmann::json::parse(text);
@@ -48,7 +48,7 @@ int decodeInCappedChild(const std::string& text, std::size_t headroom) {
 
 // The text of a graph of `nodeCount` groups, written straight as text so that the heap holds
 // little freed memory that the decoding could reuse below the cap.
-std::string graphText(std::size_t nodeCount) {
+[[maybe_unused]] std::string graphText(std::size_t nodeCount) {
     const std::string marker = "MARKER";
     const std::string node = pelidor::testing::makeNode(marker)->toJson().value().dump();
     std::string nodes;
