@@ -2,6 +2,7 @@
 
 #include "content/ActionModel.h"
 #include "content/Framework.h"
+#include "content/OutlineViewModel.h"
 #include "content/Tag.h"
 #include "graph/GraphViewModel.h"
 
@@ -44,6 +45,10 @@ public:
     bool mock() const { return m_mock; }
     void setMock(bool mock) { m_mock = mock; }
 
+    /// The outline of modules, groups, source files and entities; null until the first run
+    /// stores one (through `ProjectStructureService::setProjectStructureViewModel`). Shared with
+    /// the views that show it, which see in-place edits when they reload.
+    std::shared_ptr<OutlineViewModel> projectStructureViewModel;
     /// The displayed graph; absent until the first analysis run stores one. Replace it through
     /// `GraphService::setGraphViewModel`, so that the graph service drops what it derived from
     /// the previous graph.
