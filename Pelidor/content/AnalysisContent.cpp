@@ -4,6 +4,9 @@
 
 #include <iostream>
 #include <new>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace pelidor {
 
@@ -11,6 +14,67 @@ using ordalis::JsonDecoder;
 using ordalis::JsonError;
 
 namespace {
+
+using PathTable = std::unordered_map<std::string, OutlineElementPtr>;
+
+// Links every child below `roots` to its parent, records in `paths` the path of each element
+// (the first in list order wins) and returns the elements below the roots in the order of
+// `OutlineViewModel::flatten`: each element's children, then theirs. One pass, no recursion.
+std::vector<OutlineElementPtr> linkChildren(const std::vector<OutlineElementPtr>& roots,
+                                            PathTable& paths) {
+    struct Item {
+        OutlineElementPtr element;
+        std::string path;
+    };
+    std::vector<Item> pending;
+    for (const auto& root : roots)
+        paths.try_emplace(root->name, root);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        pending.push_back({*it, (*it)->name});
+    std::vector<OutlineElementPtr> below;
+    while (!pending.empty()) {
+        Item item = std::move(pending.back());
+        pending.pop_back();
+        const auto& children = item.element->children;
+        for (const auto& child : children) {
+            child->parent = item.element;
+            paths.try_emplace(item.path + "/" + child->name, child);
+            below.push_back(child);
+        }
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back({*it, item.path + "/" + (*it)->name});
+    }
+    return below;
+}
+
+// A read outline holds separate copies of every element in its tree, list and framework
+// entries. Rebuild the list from the tree, so that highlighting and framework moves reach the
+// elements the tree shows, and give the elements taken into frameworks (which an analysis keeps
+// in the list) their parents again, so that they return to their source files. Linear in the
+// outline: parents are found through a table of paths.
+void relinkOutline(OutlineViewModel& outline) {
+    PathTable paths;
+    std::vector<OutlineElementPtr> list = outline.elements;
+    for (auto& element : linkChildren(outline.elements, paths))
+        list.push_back(std::move(element));
+    PathTable unused;
+    std::unordered_set<const OutlineElement*> moved;
+    for (const auto& [framework, elements] : outline.elementsMovedToFramework) {
+        for (const auto& element : elements) {
+            if (!moved.insert(element.get()).second)
+                continue;
+            element->parent.reset();
+            if (element->parentNodeIdentifier) {
+                const auto found = paths.find(element->parentNodeIdentifier->fullPath);
+                if (found != paths.end())
+                    element->parent = found->second;
+            }
+            linkChildren({element}, unused);
+            list.push_back(element);
+        }
+    }
+    outline.elementsAsList = std::move(list);
+}
 
 template <typename T, typename Decode>
 std::vector<T> decodeList(const JsonDecoder& decoder, Decode&& decode) {
@@ -27,6 +91,9 @@ std::shared_ptr<AnalysisContent> decodeContent(const JsonDecoder& decoder) {
     content->setTargetName(decoder.field("targetName").string());
     content->setSourcePath(decoder.field("sourcePath").string());
     content->setMock(decoder.field("mock").boolean());
+    if (auto outline = decoder.optionalField("projectStructureViewModel"))
+        content->projectStructureViewModel = contentjson::valueOrThrow(
+            OutlineViewModel::fromJson(outline->json(), outline->path()));
     if (auto graph = decoder.optionalField("graphViewModel"))
         content->graphViewModel =
             contentjson::valueOrThrow(GraphViewModel::fromJson(graph->json(), graph->path()));
@@ -35,9 +102,20 @@ std::shared_ptr<AnalysisContent> decodeContent(const JsonDecoder& decoder) {
         decodeList<FrameworkPtr>(decoder.field("frameworks"), contentjson::decodeFramework);
     content->history =
         decodeList<ActionModelPtr>(decoder.field("history"), contentjson::decodeAction);
+    if (content->projectStructureViewModel)
+        relinkOutline(*content->projectStructureViewModel);
     for (const auto& action : content->history)
         action->wasPersisted = true;
     return content;
+}
+
+// A nested view model's JSON, or its error, placed under `key`, thrown.
+nlohmann::json encodeView(ordalis::Result<nlohmann::json, JsonError>&& json, const std::string& key) {
+    if (!json.ok()) {
+        contentjson::prefixCodingPath(json.error(), key);
+        throw std::move(json).error();
+    }
+    return std::move(json).value();
 }
 
 template <typename T, typename Encode>
@@ -65,14 +143,11 @@ ordalis::Result<nlohmann::json, JsonError> AnalysisContent::toJson() const {
         object["targetName"] = targetName();
         object["sourcePath"] = sourcePath();
         object["mock"] = mock();
-        if (graphViewModel) {
-            auto graph = graphViewModel->toJson();
-            if (!graph.ok()) {
-                contentjson::prefixCodingPath(graph.error(), "graphViewModel");
-                throw std::move(graph).error();
-            }
-            object["graphViewModel"] = std::move(graph).value();
-        }
+        if (projectStructureViewModel)
+            object["projectStructureViewModel"] =
+                encodeView(projectStructureViewModel->toJson(), "projectStructureViewModel");
+        if (graphViewModel)
+            object["graphViewModel"] = encodeView(graphViewModel->toJson(), "graphViewModel");
         object["tags"] = encodeList(tags, "tags",
                                     [](const Tag& tag, const std::string&) { return tag.toJson(); });
         object["frameworks"] =
