@@ -1,32 +1,25 @@
 #pragma once
 
-#include <chrono>
 #include <compare>
 
 namespace pelidor {
 
-/// A point in time as seconds since 2001-01-01 00:00:00 UTC, with fraction: the form dates are
-/// stored in. A plain number, so that a date written and read back compares equal.
+/// A point in time as seconds since 2001-01-01 00:00:00 UTC, the form the documents store.
+/// A plain value; any thread.
 struct Date {
-    /// Seconds from the Unix epoch to 2001-01-01 00:00:00 UTC.
-    static constexpr double referenceDateInUnixSeconds = 978307200.0;
+    /// Seconds between the Unix epoch (1970-01-01) and the reference date (2001-01-01).
+    static constexpr double unixTimeOfReferenceDate = 978307200.0;
 
     double secondsSinceReferenceDate = 0.0;
 
-    /// The date `unixSeconds` seconds after 1970-01-01 00:00:00 UTC.
-    static constexpr Date fromUnixSeconds(double unixSeconds) {
-        return Date{unixSeconds - referenceDateInUnixSeconds};
-    }
-
     /// The current time of the system clock.
-    static Date now() {
-        const auto since = std::chrono::system_clock::now().time_since_epoch();
-        return fromUnixSeconds(std::chrono::duration<double>(since).count());
+    static Date now();
+    /// The date `seconds` after the Unix epoch.
+    static constexpr Date fromUnixTime(double seconds) {
+        return Date{seconds - unixTimeOfReferenceDate};
     }
-
-    constexpr double unixSeconds() const {
-        return secondsSinceReferenceDate + referenceDateInUnixSeconds;
-    }
+    /// Seconds since the Unix epoch.
+    constexpr double unixTime() const { return secondsSinceReferenceDate + unixTimeOfReferenceDate; }
 
     friend constexpr auto operator<=>(const Date&, const Date&) = default;
 };
