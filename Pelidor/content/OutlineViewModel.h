@@ -45,15 +45,15 @@ public:
     std::string description() const;
 
     /// {"elements", "elementsAsList", "elementsMovedToFramework"}, every element in full with its
-    /// subtree, "highlighted" always false, "parent" {"fullPath": parent's path} only for an
-    /// element with a parent. Fails (nothing partial) on elements nested deeper than
+    /// subtree, "highlighted" always false, "parent" {"fullPath": the parent's path} for an
+    /// element with a parent (or, without a link, its `parentNodeIdentifier`). Fails (nothing partial) on elements nested deeper than
     /// `maxNestingDepth`.
     ordalis::Result<nlohmann::json, ordalis::JsonError> toJson() const;
     /// `toJson` as compact JSON text.
     ordalis::Result<std::string, ordalis::JsonError> toJsonText() const;
 
     /// Reads the form above: every occurrence becomes its own object; read elements have no
-    /// parent links (only `parentNodeIdentifier` from "parent") and are not highlighted.
+    /// parent links, only `parentNodeIdentifier` from "parent".
     /// Untrusted input: a missing key, a wrong JSON type, an unknown "type" and elements nested
     /// deeper than `maxNestingDepth` are errors naming the key. `codingPath` is where `json`
     /// stands in an enclosing document; it leads the path of an error. Never throws.

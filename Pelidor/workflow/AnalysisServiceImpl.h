@@ -45,12 +45,8 @@ public:
     /// The workers an analysis uses: the option, or the hardware threads (at least 1).
     std::size_t workerCount() const;
 
-    /// The extension of `path`: the last "."-separated, non-empty piece of its last non-empty
-    /// "/"-separated piece; "" for an empty path. "a.swift" and "swift" both give "swift".
-    static std::string fileExtension(const std::string& path);
-
 private:
-    /// The first reader whose extension equals that of `path`, or null.
+    /// The first reader whose extension equals that of `path` (exact), or null.
     const ordalis::StructureAnalyzer* structureAnalyzer(const std::string& path) const;
 
     std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> m_structureAnalyzers;
