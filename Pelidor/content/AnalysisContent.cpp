@@ -97,6 +97,9 @@ std::shared_ptr<AnalysisContent> decodeContent(const JsonDecoder& decoder) {
     if (auto graph = decoder.optionalField("graphViewModel"))
         content->graphViewModel =
             contentjson::valueOrThrow(GraphViewModel::fromJson(graph->json(), graph->path()));
+    if (auto information = decoder.optionalField("informationViewModel"))
+        content->informationViewModel = contentjson::valueOrThrow(
+            InformationViewModel::fromJson(information->json(), information->path()));
     content->tags = decodeList<TagPtr>(decoder.field("tags"), contentjson::decodeTag);
     content->frameworks =
         decodeList<FrameworkPtr>(decoder.field("frameworks"), contentjson::decodeFramework);
@@ -148,6 +151,9 @@ ordalis::Result<nlohmann::json, JsonError> AnalysisContent::toJson() const {
                 encodeView(projectStructureViewModel->toJson(), "projectStructureViewModel");
         if (graphViewModel)
             object["graphViewModel"] = encodeView(graphViewModel->toJson(), "graphViewModel");
+        if (informationViewModel)
+            object["informationViewModel"] =
+                encodeView(informationViewModel->toJson(), "informationViewModel");
         object["tags"] = encodeList(tags, "tags",
                                     [](const Tag& tag, const std::string&) { return tag.toJson(); });
         object["frameworks"] =

@@ -5,6 +5,7 @@
 #include "content/OutlineViewModel.h"
 #include "content/Tag.h"
 #include "graph/GraphViewModel.h"
+#include "metrics/InformationViewModel.h"
 
 #include <ordalis/JsonError.h>
 #include <ordalis/Result.h>
@@ -53,6 +54,9 @@ public:
     /// `GraphService::setGraphViewModel`, so that the graph service drops what it derived from
     /// the previous graph.
     std::optional<GraphViewModel> graphViewModel;
+    /// The metrics per node and for the project; absent until the first calculation, cleared
+    /// when a run starts.
+    std::optional<InformationViewModel> informationViewModel;
     /// The tags in the order of their creation.
     std::vector<TagPtr> tags;
     /// The frameworks, kept sorted by name.
