@@ -27,6 +27,8 @@ class AnalysisContent final {
 public:
     /// Empty strings, no view models, empty lists; `mock` as given (true for the demo).
     explicit AnalysisContent(bool mock);
+    /// A lone path is not a demo flag.
+    explicit AnalysisContent(const char*) = delete;
     /// The chosen project and target; empty source path, not a demo, no view models, empty lists.
     AnalysisContent(std::string projectPath, std::string targetName);
 

@@ -40,13 +40,20 @@ JsonError readError(const std::string& text) {
     return content.ok() ? JsonError{} : content.error();
 }
 
-// A content with a graph node, two tags, a framework and three history entries.
+// A content with a graph node, its metrics, two tags, a framework and three history entries.
 std::shared_ptr<AnalysisContent> filledContent() {
     auto content = std::make_shared<AnalysisContent>("/p/App.xcodeproj", "App");
     content->setSourcePath("/kept");
     auto node = NodeViewModel::create(NodeIdentifier{"App"}, 1.5, 2.5, 0, 0, 100.0, 100.0, "App",
                                       NodeType::module, 1);
     content->graphViewModel = GraphViewModel({node}, {});
+    auto set = std::make_shared<const MetricSet>(
+        "ContentFactory", Date{30.0}, MetricSetSortIndex::content,
+        std::vector<Metric>{Metric{"metric_files_name", "d", 2.0, std::nullopt}});
+    content->informationViewModel =
+        InformationViewModel{{NodeInformationViewModel{NodeIdentifier{"App"}, NodeType::module,
+                                                       {set}}},
+                             {set}};
     auto first = std::make_shared<Tag>("T", true, false);
     first->taggedElements = {"b", "a"};
     content->tags = {first, std::make_shared<Tag>("T", false, true)};
@@ -78,6 +85,7 @@ TEST(AnalysisContentTests, FreshContentWritesSevenKeysAndReadsBack) {
         EXPECT_EQ(back->mock(), content->mock());
         EXPECT_FALSE(back->projectStructureViewModel);
         EXPECT_FALSE(back->graphViewModel);
+        EXPECT_FALSE(back->informationViewModel);
         EXPECT_TRUE(back->tags.empty() && back->frameworks.empty() && back->history.empty());
     }
 }
@@ -85,12 +93,14 @@ TEST(AnalysisContentTests, FreshContentWritesSevenKeysAndReadsBack) {
 TEST(AnalysisContentTests, FilledContentReadsBackWithPersistedHistory) {
     const auto content = filledContent();
     const Json json = written(*content);
-    EXPECT_EQ(json.size(), 8u);
+    EXPECT_EQ(json.size(), 9u);
     const auto back = read(json);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->sourcePath(), "/kept");
     ASSERT_TRUE(back->graphViewModel);
     EXPECT_EQ(back->graphViewModel->nodesAsList.size(), 1u);
+    ASSERT_TRUE(back->informationViewModel);
+    EXPECT_EQ(*back->informationViewModel, *content->informationViewModel);
     ASSERT_EQ(back->tags.size(), 2u);
     EXPECT_EQ(back->tags[0]->taggedElements, (std::vector<std::string>{"b", "a"}));
     EXPECT_TRUE(back->tags[1]->createdByFramework);
@@ -122,6 +132,7 @@ TEST(AnalysisContentTests, RequiredKeysAndOptionalViewModels) {
         {"frameworks", Json::object(), JsonError::Kind::typeMismatch},
         {"history", Json(Json::value_t::discarded), JsonError::Kind::keyNotFound},
         {"graphViewModel", Json::array(), JsonError::Kind::typeMismatch},
+        {"informationViewModel", "", JsonError::Kind::typeMismatch},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -133,16 +144,19 @@ TEST(AnalysisContentTests, RequiredKeysAndOptionalViewModels) {
         const JsonError error = readError(json.dump());
         EXPECT_EQ(error.kind, c.expected) << error.description();
     }
-    for (const Json& graph : {Json(nullptr), Json(Json::value_t::discarded)}) {
+    for (const Json& view : {Json(nullptr), Json(Json::value_t::discarded)}) {
         Json json = full;
-        if (graph.is_discarded())
-            json.erase("graphViewModel");
-        else
-            json["graphViewModel"] = graph;
+        for (const char* key : {"graphViewModel", "informationViewModel"}) {
+            if (view.is_discarded())
+                json.erase(key);
+            else
+                json[key] = view;
+        }
         json["unknown"] = {{"x", 1}};
         const auto back = read(json);
         ASSERT_TRUE(back);
         EXPECT_FALSE(back->graphViewModel);
+        EXPECT_FALSE(back->informationViewModel);
         EXPECT_EQ(back->history.size(), 3u);
     }
 }
@@ -223,6 +237,13 @@ TEST(AnalysisContentTests, NonFiniteNumberAnywhereFailsTheWrite) {
         {"graph node",
          [](AnalysisContent& c, double v) { c.graphViewModel->nodesAsList[0]->width = v; },
          "graphViewModel.nodesAsList[0].width"},
+        {"project metric",
+         [](AnalysisContent& c, double v) {
+             c.informationViewModel->projectWideMetricSets = {std::make_shared<const MetricSet>(
+                 "ContentFactory", Date{1.0}, MetricSetSortIndex::content,
+                 std::vector<Metric>{Metric{"n", "d", v, std::nullopt}})};
+         },
+         "informationViewModel.projectWideMetricSets[0].metrics[0].value"},
     };
     for (const Case& c : cases) {
         for (const double value : {nan, std::numeric_limits<double>::infinity()}) {
