@@ -34,8 +34,8 @@ OutlineElementPtr addElement(const OutlineElementPtr& parent, std::string name,
 std::shared_ptr<OutlineViewModel> makeOutline(int scale) {
     std::vector<OutlineElementPtr> roots, files;
     for (int m = 0; m < 8 * scale; ++m) {
-        auto module = OutlineElement::create("Module" + std::to_string(m),
-                                             ProjectStructureType::module);
+        auto module =
+            OutlineElement::create("Module" + std::to_string(m), ProjectStructureType::module);
         roots.push_back(module);
         for (int a = 0; a < 4; ++a) {
             auto ga = addElement(module, "G" + std::to_string(a), ProjectStructureType::group);
@@ -77,8 +77,8 @@ GraphViewModel makeGraph(int scale, std::mt19937& random) {
     std::size_t count = 0;
     for (int m = 0; m < 10 * scale; ++m, ++count) {
         const std::string name = "Module" + std::to_string(m);
-        auto module = NodeViewModel::create(NodeIdentifier{name}, 480.25, 512.5, 0, 0, 100.0,
-                                            100.0, name, NodeType::module, 1);
+        auto module = NodeViewModel::create(NodeIdentifier{name}, 480.25, 512.5, 0, 0, 100.0, 100.0,
+                                            name, NodeType::module, 1);
         roots.push_back(module);
         for (int g = 0; g < 20; ++g, ++count) {
             auto group = addNode(module, "Group" + std::to_string(g), NodeType::group);

@@ -70,8 +70,8 @@ ActionType::toJson(const std::string& codingPath) const {
         [&] { return contentjson::encodeActionType(*this, codingPath); });
 }
 
-ordalis::Result<ActionType, ordalis::JsonError> ActionType::fromJson(const nlohmann::json& json,
-                                                                     const std::string& codingPath) {
+ordalis::Result<ActionType, ordalis::JsonError>
+ActionType::fromJson(const nlohmann::json& json, const std::string& codingPath) {
     return contentjson::decodeAt(json, codingPath, contentjson::decodeActionType);
 }
 

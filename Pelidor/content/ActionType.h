@@ -123,8 +123,7 @@ struct ActionType {
     };
 
     template <typename Payload>
-        requires std::is_constructible_v<Value, Payload&&>
-    ActionType(Payload&& payload)
+    requires std::is_constructible_v<Value, Payload&&> ActionType(Payload&& payload)
         : value(std::forward<Payload>(payload)) {}
 
     Value value;

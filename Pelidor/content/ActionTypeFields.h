@@ -17,11 +17,16 @@ struct AnyField {
     template <typename T> operator T() const;
 };
 
-template <typename Payload>
-inline constexpr std::size_t fieldCount =
-    requires { Payload{AnyField{}, AnyField{}, AnyField{}}; } ? 3
-    : requires { Payload{AnyField{}, AnyField{}}; }          ? 2
-                                                              : 1;
+template <typename Payload> constexpr std::size_t countFields() {
+    if constexpr (requires { Payload{AnyField{}, AnyField{}, AnyField{}}; })
+        return 3;
+    else if constexpr (requires { Payload{AnyField{}, AnyField{}}; })
+        return 2;
+    else
+        return 1;
+}
+
+template <typename Payload> inline constexpr std::size_t fieldCount = countFields<Payload>();
 
 template <typename Payload> auto fields(Payload& payload) {
     constexpr std::size_t count = fieldCount<std::remove_const_t<Payload>>;
@@ -38,8 +43,8 @@ template <typename Payload> auto fields(Payload& payload) {
 }
 
 /// The JSON key of each payload position.
-inline constexpr std::array<std::string_view, 3> keys = {
-    "associatedValue", "secondAssociatedValue", "thirdAssociatedValue"};
+inline constexpr std::array<std::string_view, 3> keys = {"associatedValue", "secondAssociatedValue",
+                                                         "thirdAssociatedValue"};
 
 inline constexpr std::string_view rawValueKey = "rawValue";
 

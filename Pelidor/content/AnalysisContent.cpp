@@ -92,8 +92,8 @@ std::shared_ptr<AnalysisContent> decodeContent(const JsonDecoder& decoder) {
     content->setSourcePath(decoder.field("sourcePath").string());
     content->setMock(decoder.field("mock").boolean());
     if (auto outline = decoder.optionalField("projectStructureViewModel"))
-        content->projectStructureViewModel = contentjson::valueOrThrow(
-            OutlineViewModel::fromJson(outline->json(), outline->path()));
+        content->projectStructureViewModel =
+            contentjson::valueOrThrow(OutlineViewModel::fromJson(outline->json(), outline->path()));
     if (auto graph = decoder.optionalField("graphViewModel"))
         content->graphViewModel =
             contentjson::valueOrThrow(GraphViewModel::fromJson(graph->json(), graph->path()));
@@ -113,7 +113,8 @@ std::shared_ptr<AnalysisContent> decodeContent(const JsonDecoder& decoder) {
 }
 
 // A nested view model's JSON, or its error, placed under `key`, thrown.
-nlohmann::json encodeView(ordalis::Result<nlohmann::json, JsonError>&& json, const std::string& key) {
+nlohmann::json encodeView(ordalis::Result<nlohmann::json, JsonError>&& json,
+                          const std::string& key) {
     if (!json.ok()) {
         contentjson::prefixCodingPath(json.error(), key);
         throw std::move(json).error();
@@ -154,13 +155,11 @@ ordalis::Result<nlohmann::json, JsonError> AnalysisContent::toJson() const {
         if (informationViewModel)
             object["informationViewModel"] =
                 encodeView(informationViewModel->toJson(), "informationViewModel");
-        object["tags"] = encodeList(tags, "tags",
-                                    [](const Tag& tag, const std::string&) { return tag.toJson(); });
-        object["frameworks"] =
-            encodeList(frameworks, "frameworks",
-                       [](const Framework& framework, const std::string&) {
-                           return framework.toJson();
-                       });
+        object["tags"] = encodeList(
+            tags, "tags", [](const Tag& tag, const std::string&) { return tag.toJson(); });
+        object["frameworks"] = encodeList(
+            frameworks, "frameworks",
+            [](const Framework& framework, const std::string&) { return framework.toJson(); });
         object["history"] = encodeList(history, "history", contentjson::encodeAction);
         return object;
     });

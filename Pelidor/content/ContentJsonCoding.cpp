@@ -76,21 +76,18 @@ template <typename T> void decodeValue(const JsonDecoder& decoder, std::vector<T
         decodeValue(item, values.emplace_back());
 }
 
-template <typename Payload>
-Payload decodePayload(const JsonDecoder& decoder, std::int64_t index) {
+template <typename Payload> Payload decodePayload(const JsonDecoder& decoder, std::int64_t index) {
     Payload payload{};
     std::size_t position = 0;
     std::apply(
         [&](auto&... field) {
             // Positions in order: the first absent or null one is the error.
-            ((
-                 [&] {
-                     const auto value = decoder.optionalField(actionfields::keys[position++]);
-                     if (!value)
-                         throw ActionType::CodingError::missingValue(index).jsonError(
-                             decoder.path());
-                     decodeValue(*value, field);
-                 }()),
+            (([&] {
+                 const auto value = decoder.optionalField(actionfields::keys[position++]);
+                 if (!value)
+                     throw ActionType::CodingError::missingValue(index).jsonError(decoder.path());
+                 decodeValue(*value, field);
+             }()),
              ...);
         },
         actionfields::fields(payload));
@@ -118,8 +115,8 @@ nlohmann::json encodeActionType(const ActionType& type, const std::string& path)
             std::size_t position = 0;
             std::apply(
                 [&](const auto&... field) {
-                    ((object[actionfields::keys[position]] = encodeValue(
-                          field, childPath(path, actionfields::keys[position])),
+                    ((object[actionfields::keys[position]] =
+                          encodeValue(field, childPath(path, actionfields::keys[position])),
                       ++position),
                      ...);
                 },
@@ -141,8 +138,9 @@ nlohmann::json encodeAction(const ActionModel& action, const std::string& path) 
     nlohmann::json object = nlohmann::json::object();
     object["type"] = encodeActionType(action.type, childPath(path, "type"));
     const double seconds = action.date.secondsSinceReferenceDate;
-    object["date"] = std::isfinite(seconds) ? nlohmann::json(seconds)
-                                            : ordalis::encodeNumber(seconds, childPath(path, "date"));
+    object["date"] = std::isfinite(seconds)
+                         ? nlohmann::json(seconds)
+                         : ordalis::encodeNumber(seconds, childPath(path, "date"));
     object["isUndone"] = action.isUndone;
     return object;
 }

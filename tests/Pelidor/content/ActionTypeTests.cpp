@@ -96,26 +96,40 @@ TEST(ActionTypeTests, ReadingFaultsNameTheirCause) {
         Json json;
         JsonError expected;
     } failures[] = {
-        {"index past the cases", {{"rawValue", 18}, {"associatedValue", "t"}},
+        {"index past the cases",
+         {{"rawValue", 18}, {"associatedValue", "t"}},
          {JsonError::Kind::unknownValue, "", "unknownValue(18)"}},
-        {"negative index", {{"rawValue", -1}}, {JsonError::Kind::unknownValue, "", "unknownValue(-1)"}},
-        {"index as a string", {{"rawValue", "3"}, {"associatedValue", Json::array()}},
+        {"negative index",
+         {{"rawValue", -1}},
+         {JsonError::Kind::unknownValue, "", "unknownValue(-1)"}},
+        {"index as a string",
+         {{"rawValue", "3"}, {"associatedValue", Json::array()}},
          {JsonError::Kind::typeMismatch, "rawValue", "expected an integer"}},
-        {"no index", {{"associatedValue", "t"}},
+        {"no index",
+         {{"associatedValue", "t"}},
          {JsonError::Kind::keyNotFound, "", "no key \"rawValue\""}},
-        {"third value missing", {{"rawValue", 11}, {"associatedValue", "x"}, {"secondAssociatedValue", "z"}},
+        {"third value missing",
+         {{"rawValue", 11}, {"associatedValue", "x"}, {"secondAssociatedValue", "z"}},
          {JsonError::Kind::valueNotFound, "", "missingValue(11)"}},
-        {"null payload", {{"rawValue", 4}, {"associatedValue", nullptr}},
+        {"null payload",
+         {{"rawValue", 4}, {"associatedValue", nullptr}},
          {JsonError::Kind::valueNotFound, "", "missingValue(4)"}},
-        {"first missing before second is looked at", {{"rawValue", 7}, {"secondAssociatedValue", "no"}},
+        {"first missing before second is looked at",
+         {{"rawValue", 7}, {"secondAssociatedValue", "no"}},
          {JsonError::Kind::valueNotFound, "", "missingValue(7)"}},
-        {"payload of the wrong type", {{"rawValue", 7}, {"associatedValue", "t"}, {"secondAssociatedValue", "4"}},
+        {"payload of the wrong type",
+         {{"rawValue", 7}, {"associatedValue", "t"}, {"secondAssociatedValue", "4"}},
          {JsonError::Kind::typeMismatch, "secondAssociatedValue", "expected an integer"}},
-        {"identifier without its path", {{"rawValue", 1}, {"associatedValue", Json::object()}},
+        {"identifier without its path",
+         {{"rawValue", 1}, {"associatedValue", Json::object()}},
          {JsonError::Kind::keyNotFound, "associatedValue", "no key \"fullPath\""}},
-        {"offset of one number", {{"rawValue", 0}, {"associatedValue", Json::array()}, {"secondAssociatedValue", {1.0}}},
+        {"offset of one number",
+         {{"rawValue", 0}, {"associatedValue", Json::array()}, {"secondAssociatedValue", {1.0}}},
          {JsonError::Kind::dataCorrupted, "secondAssociatedValue", "expected two numbers"}},
-        {"offset as an object", {{"rawValue", 0}, {"associatedValue", Json::array()}, {"secondAssociatedValue", {{"x", 1}}}},
+        {"offset as an object",
+         {{"rawValue", 0},
+          {"associatedValue", Json::array()},
+          {"secondAssociatedValue", {{"x", 1}}}},
          {JsonError::Kind::typeMismatch, "secondAssociatedValue", "expected an array"}},
         {"not an object", Json::array(), {JsonError::Kind::typeMismatch, "", "expected an object"}},
     };
@@ -139,10 +153,8 @@ TEST(ActionTypeTests, EdgeValuesSurviveAndExtraKeysAreIgnored) {
     const ActionType shownNone = A::TagShown{"t", 0};
     EXPECT_EQ(ActionType::fromJson(shownNone.toJson().value()).value(), shownNone);
 
-    const Json extra = {{"rawValue", 4},
-                        {"associatedValue", "t"},
-                        {"thirdAssociatedValue", 9},
-                        {"other", nullptr}};
+    const Json extra = {
+        {"rawValue", 4}, {"associatedValue", "t"}, {"thirdAssociatedValue", 9}, {"other", nullptr}};
     EXPECT_EQ(ActionType::fromJson(extra).value(), ActionType(A::TagAdded{"t"}));
 }
 
@@ -168,7 +180,8 @@ TEST(ActionTypeTests, NonFiniteOffsetFailsTheWrite) {
 
 TEST(ActionModelTests, EntriesAreEqualByTypeAndDateOnly) {
     const Date date{100.25};
-    ActionModel undone(A::TagAdded{"t"}, date, true, [] {}, [] {});
+    ActionModel undone(
+        A::TagAdded{"t"}, date, true, [] {}, [] {});
     const ActionModel done(A::TagAdded{"t"}, date, false);
     EXPECT_EQ(undone, done);
     undone.wasPersisted = true;
@@ -180,13 +193,15 @@ TEST(ActionModelTests, EntriesAreEqualByTypeAndDateOnly) {
 }
 
 TEST(ActionModelTests, ReadEntryKeepsTypeDateAndFlagButNoClosures) {
-    ActionModel action(A::TagShown{"t", 2}, Date{123456.789}, true, [] {}, [] {});
+    ActionModel action(
+        A::TagShown{"t", 2}, Date{123456.789}, true, [] {}, [] {});
     action.wasPersisted = true;
     const Json json = action.toJson().value();
-    EXPECT_EQ(json, Json({{"type", {{"rawValue", 7}, {"associatedValue", "t"},
-                                    {"secondAssociatedValue", 2}}},
-                          {"date", 123456.789},
-                          {"isUndone", true}}));
+    EXPECT_EQ(
+        json,
+        Json({{"type", {{"rawValue", 7}, {"associatedValue", "t"}, {"secondAssociatedValue", 2}}},
+              {"date", 123456.789},
+              {"isUndone", true}}));
     const auto read = ActionModel::fromJson(Json::parse(json.dump()));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(*read.value(), action);

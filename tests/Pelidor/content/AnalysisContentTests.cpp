@@ -50,10 +50,8 @@ std::shared_ptr<AnalysisContent> filledContent() {
     auto set = std::make_shared<const MetricSet>(
         "ContentFactory", Date{30.0}, MetricSetSortIndex::content,
         std::vector<Metric>{Metric{"metric_files_name", "d", 2.0, std::nullopt}});
-    content->informationViewModel =
-        InformationViewModel{{NodeInformationViewModel{NodeIdentifier{"App"}, NodeType::module,
-                                                       {set}}},
-                             {set}};
+    content->informationViewModel = InformationViewModel{
+        {NodeInformationViewModel{NodeIdentifier{"App"}, NodeType::module, {set}}}, {set}};
     auto first = std::make_shared<Tag>("T", true, false);
     first->taggedElements = {"b", "a"};
     content->tags = {first, std::make_shared<Tag>("T", false, true)};
@@ -199,7 +197,8 @@ TEST(AnalysisContentTests, BadBytesGiveNoContentAndPrintTheError) {
         {"empty", ""},
         {"an array", "[]"},
         {"nested 100,000 deep", nested},
-        {"objects nested 100,000 deep", [] {
+        {"objects nested 100,000 deep",
+         [] {
              std::string text;
              for (int i = 0; i < 100000; ++i)
                  text += "{\"tags\":";
