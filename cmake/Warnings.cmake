@@ -6,14 +6,24 @@ endfunction()
 
 # The library a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
 # tools, `pelidor_prefix` graph-model ones; a name starting with "metrics" after the prefix (or
-# without one) links the metrics library, and the document's tools (fuzz `content_*`, benchmark
-# `pelidor-document-*`) link the content. Sets `out` to the target, or empty when the name has no
-# known prefix or its library is not built.
+# without one) links the metrics library. Further arguments are pairs of a prefix and the library
+# its tools link, tried first. Sets `out` to the target, or empty when the name has none of the
+# prefixes or its library is not built.
 function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     set(lib "")
-    if(name MATCHES "^(content_|pelidor-document-)" AND TARGET pelidor_content)
-        set(lib pelidor_content)
-    elseif(name MATCHES "^${ordalis_prefix}")
+    set(rules ${ARGN})
+    while(rules)
+        list(POP_FRONT rules prefix target)
+        if(name MATCHES "^${prefix}")
+            if(TARGET ${target})
+                set(${out} ${target} PARENT_SCOPE)
+            else()
+                set(${out} "" PARENT_SCOPE)
+            endif()
+            return()
+        endif()
+    endwhile()
+    if(name MATCHES "^${ordalis_prefix}")
         set(lib ordalis_static)
     elseif(name MATCHES "^(${pelidor_prefix})?metrics[-_]" AND TARGET pelidor_metrics)
         set(lib pelidor_metrics)

@@ -12,8 +12,9 @@ using ordalis::JsonError;
 namespace {
 
 // An element is an object holding a "children" array: two JSON levels per element, below the
-// outline's object and the list (or the framework map and its arrays) around the roots.
-constexpr std::size_t maxJsonTextDepth = 2 * OutlineViewModel::maxNestingDepth + 3;
+// outline's object and the list (or the framework map and its arrays) around the roots. One level
+// more than allowed still parses, so that the decoder can name the element that nests too deep.
+constexpr std::size_t maxJsonTextDepth = 2 * (OutlineViewModel::maxNestingDepth + 1) + 3;
 
 std::string childPath(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
