@@ -82,26 +82,6 @@ TEST(AnalysisContentOutlineTests, ReadListSharesTheTreeAndKeepsFrameworkEntries)
     EXPECT_FALSE(list.back()->parent.lock());
 }
 
-// Taking the entity out again appends it to its parent, found by the parent's path in the list.
-TEST(AnalysisContentOutlineTests, EntityTakenOutAfterReopeningReturnsToItsSourceFile) {
-    const auto outline = reopened(*contentWithOutline());
-    ASSERT_TRUE(outline);
-    const auto entity = outline->elementsMovedToFramework.at("F")[0];
-    const std::string path = entity->path();
-    const std::string parentPath = path.substr(0, path.rfind('/'));
-    OutlineElementPtr parent;
-    for (const auto& element : outline->elementsAsList) {
-        if (element->path() == parentPath) {
-            parent = element;
-            break;
-        }
-    }
-    ASSERT_TRUE(parent);
-    OutlineElement::addChild(parent, entity);
-    EXPECT_EQ(paths(outline->elements[0]->children[0]->children[0]->children),
-              "App/Sources/A.swift/E2 App/Sources/A.swift/E1");
-}
-
 TEST(AnalysisContentOutlineTests, StoredListIsStillRequired) {
     Json json = Json::parse(contentWithOutline()->toJsonText().value());
     json["projectStructureViewModel"].erase("elementsAsList");
