@@ -21,7 +21,8 @@ public:
 
     ContentFactory();
 
-    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex, const GraphSnapshot& graph) override;
+    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex,
+                                         const GraphSnapshot& graph) override;
     MetricSetPtr projectWideMetricSet() override;
     void resetProjectMaxima() override;
 

@@ -4,6 +4,7 @@
 #include "support/Localization.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace pelidor {
@@ -25,24 +26,28 @@ CumulativeComponentDependencyFactory::CumulativeComponentDependencyFactory()
 void CumulativeComponentDependencyFactory::setNodeViewModelGraph(
     std::shared_ptr<const PreparedGraph> graph,
     std::shared_ptr<const EntityDependencyGraph> dependencies) {
-    const std::size_t vertices = dependencies ? dependencies->vertexCount() : 0;
-    m_lock.write([&] { m_cache.assign(vertices, 0); });
-    m_seen.assign(vertices, 0);
+    m_lock.write([&] { m_cache.clear(); });
     m_graph = std::move(graph);
     m_dependencies = std::move(dependencies);
 }
 
-std::int64_t CumulativeComponentDependencyFactory::dependsOn(std::size_t vertex) {
-    const std::int64_t cached = m_lock.read([&] { return m_cache[vertex]; });
-    if (cached > 0)
-        return cached;
-    const auto count = static_cast<std::int64_t>(m_dependencies->reachable(vertex, m_seen).size());
-    m_lock.write([&] { m_cache[vertex] = count; });
-    return count;
+EntityDependencyGraph::Dependency
+CumulativeComponentDependencyFactory::dependencyOf(std::size_t vertex) {
+    const std::size_t component = m_dependencies->componentOf(vertex);
+    const auto cached = m_lock.read([&] {
+        return component < m_cache.size() ? std::optional(m_cache[component]) : std::nullopt;
+    });
+    if (cached)
+        return *cached;
+    auto computed = m_dependencies->componentDependencies();
+    const auto result = computed[component];
+    m_lock.write([&] { m_cache = std::move(computed); });
+    return result;
 }
 
-std::vector<MetricSetPtr> CumulativeComponentDependencyFactory::metricSets(std::size_t nodeIndex,
-                                                                           const GraphSnapshot& graph) {
+std::vector<MetricSetPtr>
+CumulativeComponentDependencyFactory::metricSets(std::size_t nodeIndex,
+                                                 const GraphSnapshot& graph) {
     if (!m_graph || !m_dependencies || &m_graph->snapshot() != &graph ||
         nodeIndex >= graph.nodes().size() || graph.nodes()[nodeIndex].type != NodeType::entity)
         return {};
@@ -50,24 +55,16 @@ std::vector<MetricSetPtr> CumulativeComponentDependencyFactory::metricSets(std::
     if (!vertex)
         return {};
 
-    // The reachable vertices of a vertex are the same within the node's own reachable part as
-    // in the whole graph, so a cached dependsOn stands for either.
-    const auto reached = m_dependencies->reachable(*vertex, m_seen);
-    const auto ownCount = static_cast<std::int64_t>(reached.size());
-    m_lock.write([&] { m_cache[*vertex] = ownCount; });
-    m_maxDependsOn = std::max(m_maxDependsOn, ownCount);
-
-    std::int64_t ccd = 0;
-    for (const std::size_t other : reached)
-        ccd += dependsOn(other);
+    const auto [dependsOn, ccd] = dependencyOf(*vertex);
+    m_maxDependsOn = std::max(m_maxDependsOn, dependsOn);
     m_maxCCD = std::max(m_maxCCD, ccd);
-    const double acd = double(ccd) / double(ownCount);
+    const double acd = double(ccd) / double(dependsOn);
     m_maxACD = std::max(m_maxACD, acd);
 
     return {std::make_shared<const MetricSet>(
         identifier, Date::now(), MetricSetSortIndex::ccd,
         std::vector<Metric>{
-            Metric{m_dependsOnName, m_dependsOnDescription, double(ownCount), std::nullopt},
+            Metric{m_dependsOnName, m_dependsOnDescription, double(dependsOn), std::nullopt},
             Metric{m_ccdName, m_ccdDescription, double(ccd), std::nullopt},
             Metric{m_acdName, m_acdDescription, acd, std::nullopt}})};
 }
@@ -75,12 +72,11 @@ std::vector<MetricSetPtr> CumulativeComponentDependencyFactory::metricSets(std::
 MetricSetPtr CumulativeComponentDependencyFactory::projectWideMetricSet() {
     return std::make_shared<const MetricSet>(
         identifier, Date::now(), MetricSetSortIndex::ccdAll,
-        std::vector<Metric>{Metric{m_projectMaxDependsOnName, m_projectMaxDependsOnDescription,
-                                   double(m_maxDependsOn), std::nullopt},
-                            Metric{m_projectMaxCCDName, m_projectMaxCCDDescription,
-                                   double(m_maxCCD), std::nullopt},
-                            Metric{m_projectMaxACDName, m_projectMaxACDDescription, m_maxACD,
-                                   std::nullopt}});
+        std::vector<Metric>{
+            Metric{m_projectMaxDependsOnName, m_projectMaxDependsOnDescription,
+                   double(m_maxDependsOn), std::nullopt},
+            Metric{m_projectMaxCCDName, m_projectMaxCCDDescription, double(m_maxCCD), std::nullopt},
+            Metric{m_projectMaxACDName, m_projectMaxACDDescription, m_maxACD, std::nullopt}});
 }
 
 void CumulativeComponentDependencyFactory::resetProjectMaxima() {

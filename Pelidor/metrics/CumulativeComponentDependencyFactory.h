@@ -16,8 +16,9 @@ namespace pelidor {
 /// through its dependencies, itself included), CCD (the sum of dependsOn over those) and ACD
 /// (CCD / dependsOn), as the set "CumulativeComponentDependencyFactory" of sort index `ccd`;
 /// the project-wide set (`ccdAll`) holds the largest values seen. Other nodes get no set.
-/// dependsOn values are cached per vertex behind a `ReaderWriterLock`. Texts are looked up when
-/// the factory is made.
+/// The values of the current graph are computed once, at its first entity node, for all
+/// entities together (by strongly connected component), and cached behind a
+/// `ReaderWriterLock`. Texts are looked up when the factory is made.
 class CumulativeComponentDependencyFactory final : public MetricFactory {
 public:
     static constexpr const char* identifier = "CumulativeComponentDependencyFactory";
@@ -30,12 +31,13 @@ public:
     void setNodeViewModelGraph(std::shared_ptr<const PreparedGraph> graph,
                                std::shared_ptr<const EntityDependencyGraph> dependencies);
 
-    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex, const GraphSnapshot& graph) override;
+    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex,
+                                         const GraphSnapshot& graph) override;
     MetricSetPtr projectWideMetricSet() override;
     void resetProjectMaxima() override;
 
 private:
-    std::int64_t dependsOn(std::size_t vertex);
+    EntityDependencyGraph::Dependency dependencyOf(std::size_t vertex);
 
     std::string m_dependsOnName, m_dependsOnDescription;
     std::string m_ccdName, m_ccdDescription;
@@ -48,10 +50,10 @@ private:
     double m_maxACD = 0.0;
     std::shared_ptr<const PreparedGraph> m_graph;
     std::shared_ptr<const EntityDependencyGraph> m_dependencies;
-    /// dependsOn by vertex of `m_dependencies`; 0 while unknown. Guarded by `m_lock`.
-    std::vector<std::int64_t> m_cache;
+    /// dependsOn and CCD by component of `m_dependencies`; empty until first needed. Guarded
+    /// by `m_lock`.
+    std::vector<EntityDependencyGraph::Dependency> m_cache;
     ReaderWriterLock m_lock;
-    std::vector<char> m_seen;
 };
 
 } // namespace pelidor

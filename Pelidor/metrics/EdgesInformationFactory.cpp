@@ -35,6 +35,7 @@ std::vector<std::string> EdgesInformationFactory::neighbours(std::size_t nodeInd
     };
 
     std::vector<std::string_view> paths;
+    std::vector<std::size_t> pathSlots;
     for (const std::size_t index : edgeIndices) {
         const auto& ends = graph.edgeSlots()[index];
         const auto& edge = snapshot.edges()[index];
@@ -45,10 +46,43 @@ std::vector<std::string> EdgesInformationFactory::neighbours(std::size_t nodeInd
         if (isInside(ends.originalSource) && isInside(ends.originalDestination))
             continue;
         paths.push_back(incoming ? edge.sourceNodeID.fullPath : edge.destinationNodeID.fullPath);
+        pathSlots.push_back(end);
     }
     for (const std::size_t node : inside)
         m_inside[graph.slotOfNode(node)] = 0;
-    return mostSpecificIdentifiers(paths);
+    return mostSpecific(paths, pathSlots);
+}
+
+// The reduction of `mostSpecificIdentifiers` by slot: the paths that name nodes are told apart
+// and their prefixes found without hashing the paths again.
+std::vector<std::string>
+EdgesInformationFactory::mostSpecific(const std::vector<std::string_view>& paths,
+                                      const std::vector<std::size_t>& pathSlots) const {
+    if (std::find(pathSlots.begin(), pathSlots.end(), PreparedGraph::noSlot) != pathSlots.end())
+        return mostSpecificIdentifiers(paths);
+    enum Mark : char { none = 0, listed = 1, covered = 2 };
+    m_marks.resize(m_graph->slotCount(), none);
+    std::vector<std::size_t> distinct;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (m_marks[pathSlots[i]] == none) {
+            m_marks[pathSlots[i]] = listed;
+            distinct.push_back(i);
+        }
+    }
+    for (const std::size_t i : distinct) {
+        for (const std::size_t prefix : m_graph->prefixSlots(pathSlots[i])) {
+            if (m_marks[prefix] != none)
+                m_marks[prefix] = covered;
+        }
+    }
+    std::vector<std::string> result;
+    for (const std::size_t i : distinct) {
+        if (m_marks[pathSlots[i]] != covered)
+            result.emplace_back(paths[i]);
+    }
+    for (const std::size_t i : distinct)
+        m_marks[pathSlots[i]] = none;
+    return result;
 }
 
 MetricSetPtr EdgesInformationFactory::listSet(const char* identifier, MetricSetSortIndex sortIndex,

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace pelidor {
 
@@ -27,7 +29,8 @@ public:
     /// snapshot, every node gets counts 0 and empty lists.
     void setCaches(std::shared_ptr<const PreparedGraph> graph) { m_graph = std::move(graph); }
 
-    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex, const GraphSnapshot& graph) override;
+    std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex,
+                                         const GraphSnapshot& graph) override;
     MetricSetPtr projectWideMetricSet() override;
     void resetProjectMaxima() override;
 
@@ -35,6 +38,8 @@ private:
     enum class Direction { incoming, outgoing };
 
     std::vector<std::string> neighbours(std::size_t nodeIndex, Direction direction) const;
+    std::vector<std::string> mostSpecific(const std::vector<std::string_view>& paths,
+                                          const std::vector<std::size_t>& pathSlots) const;
     MetricSetPtr listSet(const char* identifier, MetricSetSortIndex sortIndex,
                          const std::string& name, const std::vector<std::string>& paths) const;
 
@@ -45,8 +50,9 @@ private:
     std::int64_t m_maxIncoming = 0;
     std::int64_t m_maxOutgoing = 0;
     std::shared_ptr<const PreparedGraph> m_graph;
-    /// Scratch marks of the ends below the current node.
+    /// Scratch marks by slot: the nodes below the current node, the neighbours found.
     mutable std::vector<char> m_inside;
+    mutable std::vector<char> m_marks;
 };
 
 } // namespace pelidor

@@ -3,6 +3,7 @@
 #include "metrics/PreparedGraph.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,13 +24,32 @@ public:
     /// The targets of the edges leaving `vertex`, in edge order (repeats kept).
     const std::vector<std::size_t>& targets(std::size_t vertex) const { return m_targets[vertex]; }
 
-    /// `from` and every vertex reachable from it, each once, `from` first (breadth first).
-    /// `seen` is scratch space of `vertexCount()` zeros, left all zero again.
-    std::vector<std::size_t> reachable(std::size_t from, std::vector<char>& seen) const;
+    /// The strongly connected components: vertices that reach each other share one. Ids are
+    /// in reverse topological order: an edge never leads to a component of a larger id.
+    std::size_t componentCount() const { return m_componentSizes.size(); }
+    std::size_t componentOf(std::size_t vertex) const { return m_componentOf[vertex]; }
+
+    struct Dependency {
+        /// The vertices reachable from a vertex of the component, itself included.
+        std::int64_t dependsOn = 0;
+        /// The sum of dependsOn over those vertices.
+        std::int64_t cumulative = 0;
+    };
+    /// dependsOn and CCD of every component, by component id. All vertices of a component
+    /// reach the same vertices, so one walk of the component graph per component serves them
+    /// all: O(components x component edges) rather than a walk per entity and per entity
+    /// reached.
+    std::vector<Dependency> componentDependencies() const;
 
 private:
+    void findComponents();
+
     std::vector<std::size_t> m_vertexOfSlot;
     std::vector<std::vector<std::size_t>> m_targets;
+    std::vector<std::size_t> m_componentOf;
+    std::vector<std::size_t> m_componentSizes;
+    /// The distinct components each component's edges lead to, itself left out.
+    std::vector<std::vector<std::size_t>> m_componentTargets;
 };
 
 } // namespace pelidor

@@ -60,7 +60,8 @@ GraphSnapshot::GraphSnapshot(const GraphViewModel& graph)
 
 std::vector<std::size_t> GraphSnapshot::descendants(std::size_t index) const {
     std::vector<std::size_t> found;
-    std::vector<std::size_t> stack(m_nodes[index].subNodes.rbegin(), m_nodes[index].subNodes.rend());
+    std::vector<std::size_t> stack(m_nodes[index].subNodes.rbegin(),
+                                   m_nodes[index].subNodes.rend());
     while (!stack.empty()) {
         const std::size_t next = stack.back();
         stack.pop_back();

@@ -74,7 +74,8 @@ InformationViewModel InformationViewModel::make(const InformationViewModel& publ
         merged.nodeInformation.push_back(NodeInformationViewModel{
             id, group.stored.front()->nodeType, merge(storedSets, publishedSets)});
     }
-    merged.projectWideMetricSets = merge(stored.projectWideMetricSets, published.projectWideMetricSets);
+    merged.projectWideMetricSets =
+        merge(stored.projectWideMetricSets, published.projectWideMetricSets);
     return merged;
 }
 
@@ -84,7 +85,8 @@ ordalis::Result<nlohmann::json, ordalis::JsonError> InformationViewModel::toJson
 }
 
 ordalis::Result<std::string, ordalis::JsonError> InformationViewModel::toJsonText() const {
-    return ordalis::encodeJson([this] { return metricsjson::encodeInformationViewModel(*this, ""); });
+    return ordalis::encodeJson(
+        [this] { return metricsjson::encodeInformationViewModel(*this, ""); });
 }
 
 ordalis::Result<InformationViewModel, ordalis::JsonError>

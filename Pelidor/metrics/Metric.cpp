@@ -10,7 +10,7 @@ ordalis::Result<nlohmann::json, ordalis::JsonError> Metric::toJson() const {
 }
 
 ordalis::Result<Metric, ordalis::JsonError> Metric::fromJson(const nlohmann::json& json,
-                                                            const std::string& codingPath) {
+                                                             const std::string& codingPath) {
     return graphjson::decodeAt(json, codingPath, metricsjson::decodeMetric);
 }
 

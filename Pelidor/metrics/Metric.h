@@ -27,7 +27,7 @@ struct Metric {
     /// Reads the form above; "name" and "description" are required, unknown keys ignored. Never
     /// throws; `codingPath` leads the path of an error.
     static ordalis::Result<Metric, ordalis::JsonError> fromJson(const nlohmann::json& json,
-                                                               const std::string& codingPath = {});
+                                                                const std::string& codingPath = {});
 
     /// All four fields equal; values compare as floating-point numbers.
     friend bool operator==(const Metric&, const Metric&) = default;

@@ -21,8 +21,8 @@ ordalis::Result<nlohmann::json, ordalis::JsonError> MetricSet::toJson() const {
     return graphjson::catchingEncode([this] { return metricsjson::encodeMetricSet(*this, ""); });
 }
 
-ordalis::Result<MetricSetPtr, ordalis::JsonError> MetricSet::fromJson(const nlohmann::json& json,
-                                                                     const std::string& codingPath) {
+ordalis::Result<MetricSetPtr, ordalis::JsonError>
+MetricSet::fromJson(const nlohmann::json& json, const std::string& codingPath) {
     return graphjson::decodeAt(json, codingPath, metricsjson::decodeMetricSet);
 }
 
@@ -35,10 +35,9 @@ std::weak_ordering operator<=>(const MetricSet& a, const MetricSet& b) {
 }
 
 bool sameMetricSets(const std::vector<MetricSetPtr>& a, const std::vector<MetricSetPtr>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const MetricSetPtr& x, const MetricSetPtr& y) {
-                          return x && y ? *x == *y : x == y;
-                      });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const MetricSetPtr& x, const MetricSetPtr& y) { return x && y ? *x == *y : x == y; });
 }
 
 } // namespace pelidor

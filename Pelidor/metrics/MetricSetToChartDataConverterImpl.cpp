@@ -18,8 +18,8 @@ RgbColor colorAt(const std::vector<std::string>& hexValues, std::size_t index) {
 
 } // namespace
 
-RadarChartData MetricSetToChartDataConverterImpl::convert(
-    const RadarChartRepresentableMetricSet& set) const {
+RadarChartData
+MetricSetToChartDataConverterImpl::convert(const RadarChartRepresentableMetricSet& set) const {
     RadarChartData data;
     const auto& rows = set.metricDataSets();
     for (std::size_t row = 0; row < rows.size(); ++row) {

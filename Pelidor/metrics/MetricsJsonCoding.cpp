@@ -154,8 +154,8 @@ nlohmann::json encodeInformationViewModel(const InformationViewModel& model,
                                           const std::string& path) {
     nlohmann::json nodes = nlohmann::json::array();
     for (std::size_t i = 0; i < model.nodeInformation.size(); ++i)
-        nodes.push_back(encodeNodeInformation(model.nodeInformation[i],
-                                              itemPath(path, "nodeInformation", i)));
+        nodes.push_back(
+            encodeNodeInformation(model.nodeInformation[i], itemPath(path, "nodeInformation", i)));
     nlohmann::json object;
     object["nodeInformation"] = std::move(nodes);
     object["projectWideMetricSets"] =

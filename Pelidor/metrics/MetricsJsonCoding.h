@@ -37,8 +37,7 @@ MetricSetFields decodeMetricSetFields(const ordalis::JsonDecoder& decoder);
 std::vector<Metric> decodeMetrics(const ordalis::JsonDecoder& decoder);
 std::vector<std::string> decodeStrings(const ordalis::JsonDecoder& decoder);
 
-nlohmann::json encodeNodeInformation(const NodeInformationViewModel& node,
-                                     const std::string& path);
+nlohmann::json encodeNodeInformation(const NodeInformationViewModel& node, const std::string& path);
 NodeInformationViewModel decodeNodeInformation(const ordalis::JsonDecoder& decoder);
 
 nlohmann::json encodeInformationViewModel(const InformationViewModel& model,

@@ -28,15 +28,38 @@ PreparedGraph::PreparedGraph(std::shared_ptr<const GraphSnapshot> snapshot)
         const auto found = slotOfId.find(id);
         return found == slotOfId.end() ? noSlot : found->second;
     };
+    m_prefixSlots.resize(slotOfId.size());
+    for (const auto& [id, idSlot] : slotOfId) {
+        const std::string& path = id.fullPath;
+        for (auto slash = path.find('/'); slash != std::string::npos;
+             slash = path.find('/', slash + 1)) {
+            const std::size_t prefix = slot(NodeIdentifier{path.substr(0, slash)});
+            if (prefix != noSlot)
+                m_prefixSlots[idSlot].push_back(prefix);
+        }
+    }
+    // Edges of one dependency come together and repeat their ids, so the last id of each field
+    // is compared before the table is asked.
+    struct LastLookUp {
+        const std::string* path = nullptr;
+        std::size_t slot = noSlot;
+    };
+    auto cachedSlot = [&](LastLookUp& last, const NodeIdentifier& id) {
+        if (!last.path || *last.path != id.fullPath)
+            last = {&id.fullPath, slot(id)};
+        return last.slot;
+    };
+    LastLookUp lastSource, lastDestination, lastOriginalSource, lastOriginalDestination;
     m_edgesInto.resize(slotOfId.size());
     m_edgesOutOf.resize(slotOfId.size());
     const auto& edges = m_snapshot->edges();
     m_edgeSlots.reserve(edges.size());
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const auto& edge = edges[i];
-        const EdgeSlots ends{slot(edge.sourceNodeID), slot(edge.destinationNodeID),
-                              slot(edge.originalSourceNodeID),
-                              slot(edge.originalDestinationNodeID)};
+        const EdgeSlots ends{cachedSlot(lastSource, edge.sourceNodeID),
+                             cachedSlot(lastDestination, edge.destinationNodeID),
+                             cachedSlot(lastOriginalSource, edge.originalSourceNodeID),
+                             cachedSlot(lastOriginalDestination, edge.originalDestinationNodeID)};
         if (ends.source != noSlot)
             m_edgesOutOf[ends.source].push_back(i);
         if (ends.destination != noSlot)

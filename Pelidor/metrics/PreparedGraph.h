@@ -10,7 +10,7 @@
 namespace pelidor {
 
 /// The lookup tables of one calculation, built once from a snapshot: every node id gets a slot
-/// (nodes with equal ids share it), and each edge knows the ends of its four ids. It stands in
+/// (nodes with equal ids share it), and each edge knows the slots of its four ids. It stands in
 /// for a node table by id and an edge cache by full path, without hashing a path per lookup.
 /// Immutable once built; shares the snapshot.
 class PreparedGraph final {
@@ -37,16 +37,25 @@ public:
     /// `noSlot` and for ids that name no node.
     bool isMovedToFramework(std::size_t slot) const;
 
+    /// The slots whose ids are proper path prefixes of the slot's id ("M" and "M/G" for
+    /// "M/G/A": the id begins with them and "/").
+    const std::vector<std::size_t>& prefixSlots(std::size_t slot) const {
+        return m_prefixSlots[slot];
+    }
+
     const std::vector<EdgeSlots>& edgeSlots() const { return m_edgeSlots; }
     /// The indices of the edges whose `destinationNodeID` has `slot`, in edge-list order.
     const std::vector<std::size_t>& edgesInto(std::size_t slot) const { return m_edgesInto[slot]; }
     /// The indices of the edges whose `sourceNodeID` has `slot`, in edge-list order.
-    const std::vector<std::size_t>& edgesOutOf(std::size_t slot) const { return m_edgesOutOf[slot]; }
+    const std::vector<std::size_t>& edgesOutOf(std::size_t slot) const {
+        return m_edgesOutOf[slot];
+    }
 
 private:
     std::shared_ptr<const GraphSnapshot> m_snapshot;
     std::vector<std::size_t> m_slotOfNode;
     std::vector<std::size_t> m_nodeOfSlot;
+    std::vector<std::vector<std::size_t>> m_prefixSlots;
     std::vector<EdgeSlots> m_edgeSlots;
     std::vector<std::vector<std::size_t>> m_edgesInto;
     std::vector<std::vector<std::size_t>> m_edgesOutOf;

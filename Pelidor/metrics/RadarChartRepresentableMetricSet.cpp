@@ -53,7 +53,8 @@ RadarChartRepresentableMetricSet::RadarChartRepresentableMetricSet(std::string i
     , m_borderColorHexValues(std::move(fields.borderColorHexValues))
     , m_fillColorHexValues(std::move(fields.fillColorHexValues)) {}
 
-RadarChartMetricSetPtr RadarChartRepresentableMetricSet::decode(const ordalis::JsonDecoder& decoder) {
+RadarChartMetricSetPtr
+RadarChartRepresentableMetricSet::decode(const ordalis::JsonDecoder& decoder) {
     metricsjson::MetricSetFields base = metricsjson::decodeMetricSetFields(decoder);
     RadarFields fields;
     fields.title = decoder.field("title").string();

@@ -19,7 +19,9 @@ struct Date {
         return Date{seconds - unixTimeOfReferenceDate};
     }
     /// Seconds since the Unix epoch.
-    constexpr double unixTime() const { return secondsSinceReferenceDate + unixTimeOfReferenceDate; }
+    constexpr double unixTime() const {
+        return secondsSinceReferenceDate + unixTimeOfReferenceDate;
+    }
 
     friend constexpr auto operator<=>(const Date&, const Date&) = default;
 };

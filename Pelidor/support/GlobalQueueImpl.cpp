@@ -25,8 +25,8 @@ QThread::Priority priority(QualityOfService qos) {
 }
 
 constexpr QualityOfService allQualities[] = {
-    QualityOfService::userInteractive, QualityOfService::userInitiated,
-    QualityOfService::utility, QualityOfService::background};
+    QualityOfService::userInteractive, QualityOfService::userInitiated, QualityOfService::utility,
+    QualityOfService::background};
 
 } // namespace
 

@@ -15,12 +15,11 @@
 namespace pelidor {
 namespace {
 
-using testing::TestGraph;
 using testing::indexOf;
+using testing::TestGraph;
 using testing::values;
 
-TEST(ContentFactoryTests, CountsDirectAndTotalContentsOfContainers)
-{
+TEST(ContentFactoryTests, CountsDirectAndTotalContentsOfContainers) {
     TestGraph test;
     test.add("M", NodeType::module);
     test.add("M/G", NodeType::group);
@@ -69,8 +68,7 @@ TEST(ContentFactoryTests, CountsDirectAndTotalContentsOfContainers)
     }
 }
 
-TEST(ContentFactoryTests, EntitiesGetNoSetAndMaximaAreTheLargestTotals)
-{
+TEST(ContentFactoryTests, EntitiesGetNoSetAndMaximaAreTheLargestTotals) {
     TestGraph test;
     test.add("Big", NodeType::module);
     for (int i = 0; i < 10; ++i)
@@ -100,8 +98,7 @@ TEST(ContentFactoryTests, EntitiesGetNoSetAndMaximaAreTheLargestTotals)
     }
 }
 
-TEST(CommonElementsTests, KeepsWhatEveryListHolds)
-{
+TEST(CommonElementsTests, KeepsWhatEveryListHolds) {
     struct Case {
         const char* name;
         std::vector<std::vector<std::string>> lists;
@@ -118,14 +115,14 @@ TEST(CommonElementsTests, KeepsWhatEveryListHolds)
     }
 }
 
-TEST(MostSpecificIdentifiersTests, ReducesByPathNotBySubstring)
-{
+TEST(MostSpecificIdentifiersTests, ReducesByPathNotBySubstring) {
     struct Case {
         const char* name;
         std::vector<std::string_view> paths;
         std::vector<std::string> expected;
     } cases[] = {
-        {"an entity and its containers", {"M", "M/H", "M/H/K.swift", "M/H/K.swift/B"},
+        {"an entity and its containers",
+         {"M", "M/H", "M/H/K.swift", "M/H/K.swift/B"},
          {"M/H/K.swift/B"}},
         {"containers after the entity", {"M/H/K.swift/B", "M/H", "M"}, {"M/H/K.swift/B"}},
         {"a name that extends another name", {"M/Cell", "M/CellView"}, {"M/Cell", "M/CellView"}},
@@ -161,8 +158,7 @@ protected:
     EdgesInformationFactory factory;
 };
 
-TEST_F(EdgesFactoryTest, CountsTheMostSpecificNeighboursOfEveryNodeKind)
-{
+TEST_F(EdgesFactoryTest, CountsTheMostSpecificNeighboursOfEveryNodeKind) {
     TestGraph test;
     test.add("M", NodeType::module);
     test.add("M/G", NodeType::group);
@@ -198,8 +194,7 @@ TEST_F(EdgesFactoryTest, CountsTheMostSpecificNeighboursOfEveryNodeKind)
     EXPECT_EQ(values(*project), (std::vector<double>{2, 1}));
 }
 
-TEST_F(EdgesFactoryTest, NamesThatExtendOtherNamesAreSeparateNeighbours)
-{
+TEST_F(EdgesFactoryTest, NamesThatExtendOtherNamesAreSeparateNeighbours) {
     TestGraph test;
     test.add("M", NodeType::module);
     test.add("M/Cell", NodeType::entity);
@@ -209,14 +204,18 @@ TEST_F(EdgesFactoryTest, NamesThatExtendOtherNamesAreSeparateNeighbours)
     test.add("X/M", NodeType::group);
     test.add("X/M/A", NodeType::entity);
     test.add("T", NodeType::entity);
-    for (const char* from : {"M/Cell", "M/CellView", "M/A", "X/M/A"})
+    for (const char* from : {"M", "M/Cell", "M/CellView", "M/A", "X/M/A", "M/A"})
         test.edge(from, "T");
     prepare(test.build());
     EXPECT_EQ(edgesOf("T"), "4|0|M/Cell\nM/CellView\nM/A\nX/M/A|");
+    // An end that names no node takes the path-by-path reduction, with the same result.
+    test.edge("M/A/Gone", "T");
+    test.edge("Nowhere", "T");
+    prepare(test.build());
+    EXPECT_EQ(edgesOf("T"), "5|0|M/Cell\nM/CellView\nX/M/A\nM/A/Gone\nNowhere|");
 }
 
-TEST_F(EdgesFactoryTest, EdgesOfNodesMovedToAFrameworkAreLeftOut)
-{
+TEST_F(EdgesFactoryTest, EdgesOfNodesMovedToAFrameworkAreLeftOut) {
     TestGraph test;
     test.add("M", NodeType::module);
     test.add("M/A", NodeType::entity);
@@ -231,8 +230,7 @@ TEST_F(EdgesFactoryTest, EdgesOfNodesMovedToAFrameworkAreLeftOut)
     EXPECT_EQ(edgesOf("M/A"), "1|1|M/Plain|M/Plain");
 }
 
-TEST_F(EdgesFactoryTest, WithoutCachesEveryNodeHasNoNeighbours)
-{
+TEST_F(EdgesFactoryTest, WithoutCachesEveryNodeHasNoNeighbours) {
     TestGraph test;
     test.add("A", NodeType::entity);
     test.add("B", NodeType::entity);
@@ -247,8 +245,7 @@ TEST_F(EdgesFactoryTest, WithoutCachesEveryNodeHasNoNeighbours)
     EXPECT_EQ(sets[2]->sortIndex(), MetricSetSortIndex::outgoingEdges);
 }
 
-TEST(EntityDependencyGraphTests, OneVertexPerEntityAndEdgesOnlyBetweenEntities)
-{
+TEST(EntityDependencyGraphTests, OneVertexPerEntityAndEdgesOnlyBetweenEntities) {
     TestGraph test;
     test.add("M", NodeType::module);
     test.add("M/A", NodeType::entity);

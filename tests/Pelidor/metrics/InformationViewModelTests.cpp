@@ -27,8 +27,7 @@ constexpr auto content = MetricSetSortIndex::content;
 constexpr auto edges = MetricSetSortIndex::edgesNumbers;
 constexpr auto ccd = MetricSetSortIndex::ccd;
 
-TEST(InformationViewModelTests, MergeKeepsTheLatestSetOfEachIdentifierInSortOrder)
-{
+TEST(InformationViewModelTests, MergeKeepsTheLatestSetOfEachIdentifierInSortOrder) {
     struct Case {
         const char* name;
         std::vector<MetricSetPtr> stored;
@@ -37,19 +36,28 @@ TEST(InformationViewModelTests, MergeKeepsTheLatestSetOfEachIdentifierInSortOrde
     } cases[] = {
         {"later published sets replace, other identifiers stay",
          {set("E", 1, edges, "e-old"), set("C", 1, content, "c-old")},
-         {set("E", 2, edges, "e-new"), set("D", 2, ccd, "d-new")}, "c-old e-new d-new"},
-        {"equal dates: the published set wins", {set("E", 5, edges, "stored")},
-         {set("E", 5, edges, "published")}, "published"},
-        {"a later stored set survives", {set("E", 9, edges, "stored")},
-         {set("E", 5, edges, "published")}, "stored"},
+         {set("E", 2, edges, "e-new"), set("D", 2, ccd, "d-new")},
+         "c-old e-new d-new"},
+        {"equal dates: the published set wins",
+         {set("E", 5, edges, "stored")},
+         {set("E", 5, edges, "published")},
+         "published"},
+        {"a later stored set survives",
+         {set("E", 9, edges, "stored")},
+         {set("E", 5, edges, "published")},
+         "stored"},
         {"two stored sets of one identifier leave only the later",
-         {set("E", 3, edges, "later"), set("E", 1, edges, "earlier")}, {}, "later"},
-        {"of equal stored dates the later in the list", {set("E", 3, edges, "first"),
-                                                          set("E", 3, edges, "second")},
-         {}, "second"},
+         {set("E", 3, edges, "later"), set("E", 1, edges, "earlier")},
+         {},
+         "later"},
+        {"of equal stored dates the later in the list",
+         {set("E", 3, edges, "first"), set("E", 3, edges, "second")},
+         {},
+         "second"},
         {"project-wide: [content, edges] with [edges']",
          {set("C", 1, content, "content"), set("E", 1, edges, "edges")},
-         {set("E", 2, edges, "edges'")}, "content edges'"},
+         {set("E", 2, edges, "edges'")},
+         "content edges'"},
         {"nothing", {}, {}, ""},
     };
     for (const auto& c : cases) {
@@ -58,16 +66,17 @@ TEST(InformationViewModelTests, MergeKeepsTheLatestSetOfEachIdentifierInSortOrde
     }
 }
 
-TEST(InformationViewModelTests, MakeMergesStoredNodesAndTakesNewOnesAsPublished)
-{
+TEST(InformationViewModelTests, MakeMergesStoredNodesAndTakesNewOnesAsPublished) {
     const NodeIdentifier a{"M/A"};
     const NodeIdentifier b{"M/B"};
     const NodeIdentifier onlyStored{"M/S"};
     InformationViewModel stored;
     stored.nodeInformation = {
         {a, NodeType::group, {set("C", 1, content, "a-content")}},
-        {onlyStored, NodeType::entity, {set("E", 2, edges, "s-late"), set("C", 1, content, "s-c"),
-                                        set("E", 1, edges, "s-early")}},
+        {onlyStored,
+         NodeType::entity,
+         {set("E", 2, edges, "s-late"), set("C", 1, content, "s-c"),
+          set("E", 1, edges, "s-early")}},
     };
     stored.projectWideMetricSets = {set("C", 1, content, "p-content")};
 
@@ -92,10 +101,10 @@ TEST(InformationViewModelTests, MakeMergesStoredNodesAndTakesNewOnesAsPublished)
     EXPECT_EQ(merged.nodeInformation[2].metricSets[0], published.nodeInformation[1].metricSets[0]);
 }
 
-TEST(InformationViewModelTests, JsonRoundTripAndErrorsNameTheKey)
-{
+TEST(InformationViewModelTests, JsonRoundTripAndErrorsNameTheKey) {
     InformationViewModel model;
-    model.nodeInformation = {{NodeIdentifier{"M/A"}, NodeType::sourceFile,
+    model.nodeInformation = {{NodeIdentifier{"M/A"},
+                              NodeType::sourceFile,
                               {set("C", 1.5, content, "c"), set("E", 2, edges, "e")}}};
     model.projectWideMetricSets = {set("D", 3, ccd, "d")};
     const auto text = model.toJsonText();

@@ -25,20 +25,24 @@ RadarChartMetricSetPtr radarSet() {
         std::vector<std::string>{"#00FF00", "#FF0000"});
 }
 
-TEST(MetricTests, WritesOnlyThePartsItHasAndReadsBackEqual)
-{
+TEST(MetricTests, WritesOnlyThePartsItHasAndReadsBackEqual) {
     struct Case {
         const char* name;
         Metric metric;
         const char* json;
     } cases[] = {
-        {"neither value nor text", {"n", "d", std::nullopt, std::nullopt},
+        {"neither value nor text",
+         {"n", "d", std::nullopt, std::nullopt},
          R"({"description":"d","name":"n"})"},
-        {"zero is written", {"n", "d", 0.0, std::nullopt},
+        {"zero is written",
+         {"n", "d", 0.0, std::nullopt},
          R"({"description":"d","name":"n","value":0.0})"},
-        {"text only", {"n", "d", std::nullopt, "t"},
+        {"text only",
+         {"n", "d", std::nullopt, "t"},
          R"({"description":"d","name":"n","textValue":"t"})"},
-        {"both", {"n", "d", 2.5, ""}, R"({"description":"d","name":"n","textValue":"","value":2.5})"},
+        {"both",
+         {"n", "d", 2.5, ""},
+         R"({"description":"d","name":"n","textValue":"","value":2.5})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,8 +55,7 @@ TEST(MetricTests, WritesOnlyThePartsItHasAndReadsBackEqual)
     }
 }
 
-TEST(MetricSetTests, EqualityIgnoresDateSortIndexAndRadarFields)
-{
+TEST(MetricSetTests, EqualityIgnoresDateSortIndexAndRadarFields) {
     const auto a = std::make_shared<const MetricSet>("id", Date{1.0}, MetricSetSortIndex::ccd,
                                                      std::vector<Metric>{number("a", 1)});
     const auto b = std::make_shared<const MetricSet>("id", Date{9.0}, MetricSetSortIndex::edgesAll,
@@ -74,8 +77,7 @@ TEST(MetricSetTests, EqualityIgnoresDateSortIndexAndRadarFields)
     EXPECT_EQ(*radar, *plain);
 }
 
-TEST(MetricSetTests, RadarSetFlattensItsRowsAndIsDatedWhenMade)
-{
+TEST(MetricSetTests, RadarSetFlattensItsRowsAndIsDatedWhenMade) {
     const Date before = Date::now();
     const auto set = radarSet();
     EXPECT_GE(set->calculationDate(), before);
@@ -86,8 +88,7 @@ TEST(MetricSetTests, RadarSetFlattensItsRowsAndIsDatedWhenMade)
     EXPECT_EQ(names, "abcdef");
 }
 
-TEST(MetricSetTests, RadarSetWrittenAndReadBackIsAPlainSet)
-{
+TEST(MetricSetTests, RadarSetWrittenAndReadBackIsAPlainSet) {
     const auto set = radarSet();
     const auto json = set->toJson();
     ASSERT_TRUE(json.ok());
@@ -102,8 +103,7 @@ TEST(MetricSetTests, RadarSetWrittenAndReadBackIsAPlainSet)
     EXPECT_EQ(plain.metrics(), set->metrics());
 }
 
-TEST(MetricSetTests, RadarSetReadDirectlyKeepsItsRadarFields)
-{
+TEST(MetricSetTests, RadarSetReadDirectlyKeepsItsRadarFields) {
     nlohmann::json json = *radarSet()->toJson();
     json["title"] = "t";
     json["metricDataSets"] = {{{{"name", "a"}, {"description", "d"}, {"value", 1}}}};
@@ -125,8 +125,7 @@ TEST(MetricSetTests, RadarSetReadDirectlyKeepsItsRadarFields)
     EXPECT_EQ(missing.error().codingPath, "sets[0]");
 }
 
-TEST(MetricSetTests, BadInputFailsNamingTheKey)
-{
+TEST(MetricSetTests, BadInputFailsNamingTheKey) {
     const nlohmann::json valid = {
         {"identifier", "id"},
         {"calculationDate", 12.5},
@@ -150,10 +149,16 @@ TEST(MetricSetTests, BadInputFailsNamingTheKey)
         {"no date", "calculationDate", nullptr, Kind::keyNotFound, ""},
         {"date text", "calculationDate", "2001", Kind::typeMismatch, "calculationDate"},
         {"metrics object", "metrics", nlohmann::json::object(), Kind::typeMismatch, "metrics"},
-        {"metric without name", "metrics", {{{"description", "d"}}}, Kind::keyNotFound,
+        {"metric without name",
+         "metrics",
+         {{{"description", "d"}}},
+         Kind::keyNotFound,
          "metrics[0]"},
-        {"metric value text", "metrics", {{{"name", "n"}, {"description", "d"}, {"value", "1"}}},
-         Kind::typeMismatch, "metrics[0].value"},
+        {"metric value text",
+         "metrics",
+         {{{"name", "n"}, {"description", "d"}, {"value", "1"}}},
+         Kind::typeMismatch,
+         "metrics[0].value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,8 +175,7 @@ TEST(MetricSetTests, BadInputFailsNamingTheKey)
     EXPECT_FALSE(MetricSet::fromJson(nlohmann::json::array()).ok());
 }
 
-TEST(MetricSetTests, WritingANonFiniteNumberFails)
-{
+TEST(MetricSetTests, WritingANonFiniteNumberFails) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {

@@ -7,8 +7,7 @@
 namespace pelidor {
 namespace {
 
-TEST(DateTests, ReferenceDateIsUnixTimeMinus978307200)
-{
+TEST(DateTests, ReferenceDateIsUnixTimeMinus978307200) {
     struct Case {
         double unixTime;
         double sinceReference;
@@ -25,8 +24,7 @@ TEST(DateTests, ReferenceDateIsUnixTimeMinus978307200)
     }
 }
 
-TEST(DateTests, NowFollowsTheSystemClock)
-{
+TEST(DateTests, NowFollowsTheSystemClock) {
     const double unixNow =
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(Date::now().unixTime(), unixNow, 5.0);

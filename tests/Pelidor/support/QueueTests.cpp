@@ -23,8 +23,7 @@
 namespace pelidor {
 namespace {
 
-TEST(WorkItemTests, CancelStopsOnlyWorkThatHasNotStarted)
-{
+TEST(WorkItemTests, CancelStopsOnlyWorkThatHasNotStarted) {
     int runs = 0;
     auto item = WorkItem::create([&] { ++runs; });
     EXPECT_TRUE(item->cancel());
@@ -46,8 +45,7 @@ TEST(WorkItemTests, CancelStopsOnlyWorkThatHasNotStarted)
     EXPECT_EQ(runs, 1);
 }
 
-TEST(WorkItemTests, CancellingReleasesTheCapturedState)
-{
+TEST(WorkItemTests, CancellingReleasesTheCapturedState) {
     auto held = std::make_shared<int>(1);
     auto item = WorkItem::create([held] {});
     std::weak_ptr<int> weak = held;
@@ -56,8 +54,7 @@ TEST(WorkItemTests, CancellingReleasesTheCapturedState)
     EXPECT_TRUE(weak.expired());
 }
 
-TEST(ManualQueueTests, HoldsWorkUntilDrainedInSubmissionOrder)
-{
+TEST(ManualQueueTests, HoldsWorkUntilDrainedInSubmissionOrder) {
     ManualQueue queue;
     std::string trace;
     queue.async([&] {
@@ -67,17 +64,15 @@ TEST(ManualQueueTests, HoldsWorkUntilDrainedInSubmissionOrder)
     queue.async(QualityOfService::background, [&] { trace += "b"; });
     EXPECT_EQ(trace, "");
     EXPECT_EQ(queue.pendingCount(), 2u);
-    EXPECT_EQ(queue.pendingQualities(),
-              (std::vector<std::optional<QualityOfService>>{std::nullopt,
-                                                            QualityOfService::background}));
+    EXPECT_EQ(queue.pendingQualities(), (std::vector<std::optional<QualityOfService>>{
+                                            std::nullopt, QualityOfService::background}));
     EXPECT_EQ(queue.drain(), 3u);
     EXPECT_EQ(trace, "abc");
     EXPECT_TRUE(queue.isMainThread());
     EXPECT_FALSE(std::async(std::launch::async, [&] { return queue.isMainThread(); }).get());
 }
 
-TEST(ManualQueueTests, DelayedWorkRunsWhenTheVirtualClockReachesIt)
-{
+TEST(ManualQueueTests, DelayedWorkRunsWhenTheVirtualClockReachesIt) {
     struct Case {
         const char* name;
         double advanceBy;
@@ -102,8 +97,7 @@ TEST(ManualQueueTests, DelayedWorkRunsWhenTheVirtualClockReachesIt)
     }
 }
 
-TEST(ManualQueueTests, DrainLeavesWorkThatIsNotDue)
-{
+TEST(ManualQueueTests, DrainLeavesWorkThatIsNotDue) {
     ManualQueue queue;
     int runs = 0;
     queue.asyncAfter(1.0, [&] { ++runs; });
@@ -113,8 +107,7 @@ TEST(ManualQueueTests, DrainLeavesWorkThatIsNotDue)
     EXPECT_EQ(runs, 1);
 }
 
-TEST(SerialQueueTests, ItemsRunOneAfterAnotherInOrder)
-{
+TEST(SerialQueueTests, ItemsRunOneAfterAnotherInOrder) {
     ManualQueue target;
     SerialQueue serial(target, QualityOfService::userInitiated);
     std::string trace;
@@ -125,8 +118,8 @@ TEST(SerialQueueTests, ItemsRunOneAfterAnotherInOrder)
     });
     serial.async([&] { trace += "b"; });
     // One drain task is on the target at a time.
-    EXPECT_EQ(target.pendingQualities(), (std::vector<std::optional<QualityOfService>>{
-                                             QualityOfService::userInitiated}));
+    EXPECT_EQ(target.pendingQualities(),
+              (std::vector<std::optional<QualityOfService>>{QualityOfService::userInitiated}));
     target.drain();
     EXPECT_EQ(trace, "aAbc");
     serial.async([&] { trace += "d"; });
@@ -134,8 +127,7 @@ TEST(SerialQueueTests, ItemsRunOneAfterAnotherInOrder)
     EXPECT_EQ(trace, "aAbcd");
 }
 
-TEST(SerialQueueTests, NeverOverlapsOnAConcurrentPool)
-{
+TEST(SerialQueueTests, NeverOverlapsOnAConcurrentPool) {
     GlobalQueueImpl pool;
     std::atomic<int> running = 0;
     std::atomic<int> overlaps = 0;
@@ -158,8 +150,7 @@ TEST(SerialQueueTests, NeverOverlapsOnAConcurrentPool)
         EXPECT_EQ(order[i], i);
 }
 
-TEST(GlobalQueueImplTests, RunsWorkOfEveryClassOffTheCallingThread)
-{
+TEST(GlobalQueueImplTests, RunsWorkOfEveryClassOffTheCallingThread) {
     GlobalQueueImpl queue;
     std::mutex mutex;
     std::vector<std::thread::id> threads;
@@ -177,16 +168,14 @@ TEST(GlobalQueueImplTests, RunsWorkOfEveryClassOffTheCallingThread)
 }
 
 // Runs the event loop until `done` or a second has passed.
-template <typename Done> void spinUntil(Done done)
-{
+template <typename Done> void spinUntil(Done done) {
     QElapsedTimer timer;
     timer.start();
     while (!done() && timer.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-TEST(MainQueueImplTests, PostsWorkToTheEventLoopOfTheMainThread)
-{
+TEST(MainQueueImplTests, PostsWorkToTheEventLoopOfTheMainThread) {
     int argc = 1;
     char name[] = "tests";
     char* argv[] = {name, nullptr};
