@@ -57,7 +57,7 @@ void relinkOutline(OutlineViewModel& outline) {
     std::vector<OutlineElementPtr> list = outline.elements;
     for (auto& element : linkChildren(outline.elements, paths))
         list.push_back(std::move(element));
-    PathTable unused;
+    PathTable subtreePaths; // below framework entries: never a parent of another entry
     std::unordered_set<const OutlineElement*> moved;
     for (const auto& [framework, elements] : outline.elementsMovedToFramework) {
         for (const auto& element : elements) {
@@ -69,7 +69,7 @@ void relinkOutline(OutlineViewModel& outline) {
                 if (found != paths.end())
                     element->parent = found->second;
             }
-            linkChildren({element}, unused);
+            linkChildren({element}, subtreePaths);
             list.push_back(element);
         }
     }
@@ -126,8 +126,12 @@ template <typename T, typename Encode>
 nlohmann::json encodeList(const std::vector<T>& items, std::string_view key, Encode&& encode) {
     nlohmann::json array = nlohmann::json::array();
     array.get_ref<nlohmann::json::array_t&>().reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        array.push_back(encode(*items[i], std::string(key) + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string path = std::string(key) + "[" + std::to_string(i) + "]";
+        if (!items[i])
+            throw JsonError{JsonError::Kind::invalidValue, std::move(path), "no record"};
+        array.push_back(encode(*items[i], path));
+    }
     return array;
 }
 
