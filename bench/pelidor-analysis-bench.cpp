@@ -13,10 +13,10 @@
 #include "workflow/AnalysisServiceImpl.h"
 #include "workflow/InMemoryCrashLocationStore.h"
 
-#include <ordalis/Module.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
-#include <ordalis/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
 #include <nlohmann/json.hpp>
 
@@ -126,17 +126,17 @@ std::string generatedFile(std::size_t index, std::size_t count) {
     text += "}\n\nfinal class " + self + ": NSObject, " + type(1) + "Delegate {\n";
     for (int i = 0; i < 5; ++i)
         text += "    var item" + std::to_string(i) + ": " + type(i + 2) + "?\n";
-    text += "    weak var delegate: " + self + "Delegate?\n    private var cache: [String: " +
-            type(3) + "] = [:]\n\n";
+    text += "    weak var delegate: " + self +
+            "Delegate?\n    private var cache: [String: " + type(3) + "] = [:]\n\n";
     for (int i = 0; i < 12; ++i) {
         const std::string other = type(i % 7 + 1);
         text += "    func update" + std::to_string(i) + "<T: " + type(4) +
                 "Delegate>(with value: " + other + ", observer: T) -> " + other + "? {\n" +
-                "        let helper = " + type(5) + "()\n        helper.refresh(count: " +
-                std::to_string(i) + ")\n        if let cached = cache[\"" + other +
-                "\"] as? " + other + " {\n            return cached\n        }\n" +
-                "        let result = " + other + ".make(from: value)\n        return result\n" +
-                "    }\n\n";
+                "        let helper = " + type(5) +
+                "()\n        helper.refresh(count: " + std::to_string(i) +
+                ")\n        if let cached = cache[\"" + other + "\"] as? " + other +
+                " {\n            return cached\n        }\n" + "        let result = " + other +
+                ".make(from: value)\n        return result\n" + "    }\n\n";
     }
     text += "    func refresh(count: Int) {\n        for i in 0..<count {\n            print(i)\n"
             "        }\n    }\n}\n\nextension " +

@@ -3,7 +3,7 @@
 #include "content/ActionTypeFields.h"
 #include "content/ContentJsonCoding.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 
@@ -72,7 +72,7 @@ ActionType::toJson(const std::string& codingPath) const {
 
 ordalis::Result<ActionType, ordalis::JsonError>
 ActionType::fromJson(const nlohmann::json& json, const std::string& codingPath) {
-    return contentjson::decodeAt(json, codingPath, contentjson::decodeActionType);
+    return contentjson::decodeJsonAt(json, codingPath, contentjson::decodeActionType);
 }
 
 } // namespace pelidor

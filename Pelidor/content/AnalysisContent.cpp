@@ -3,7 +3,6 @@
 #include "content/ContentJsonCoding.h"
 
 #include <iostream>
-#include <new>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -175,14 +174,7 @@ ordalis::Result<std::string, JsonError> AnalysisContent::toJsonText() const {
 
 ordalis::Result<std::shared_ptr<AnalysisContent>, JsonError>
 AnalysisContent::fromJsonText(std::string_view data) {
-    try {
-        auto parsed = ordalis::parseJson(data);
-        if (!parsed)
-            return parsed.error();
-        return contentjson::decodeAt(parsed.value(), std::string(), decodeContent);
-    } catch (const std::bad_alloc&) {
-        return JsonError{JsonError::Kind::dataCorrupted, std::string(), "out of memory"};
-    }
+    return ordalis::decodeJson(data, decodeContent);
 }
 
 ordalis::Result<std::shared_ptr<AnalysisContent>, JsonError>

@@ -1,10 +1,10 @@
 #include "workflow/AnalysisServiceImpl.h"
 
 #include "workflow/SourceFileJobs.h"
-#include "workflow/TextPieces.h"
+#include "workflow/PathExtension.h"
 
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/Module.h>
+#include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/model/Module.h>
 
 #include <algorithm>
 #include <mutex>
@@ -34,8 +34,8 @@ public:
         , m_crashLocations(crashLocations)
         , m_outcomes(jobs.size()) {}
 
-    std::vector<FileOutcome> run(const std::vector<std::unique_ptr<ordalis::DependencyAnalyzer>>&
-                                     analyzers) {
+    std::vector<FileOutcome>
+    run(const std::vector<std::unique_ptr<ordalis::DependencyAnalyzer>>& analyzers) {
         {
             std::vector<std::jthread> threads;
             for (std::size_t slot = 1; slot < analyzers.size(); ++slot)
@@ -57,8 +57,7 @@ private:
                 m_announce.send(m_jobs[index].path.string());
             }
             const SourceFileJob& job = m_jobs[index];
-            m_crashLocations.setLocation(slot,
-                                         ordalis::Location(job.path.filename().string(), {}));
+            m_crashLocations.setLocation(slot, ordalis::Location(job.path.filename().string(), {}));
             if (job.external)
                 m_outcomes[index].publicDeclarations = analyzer.analyzeExternalFramework(job.path);
             else
@@ -104,8 +103,7 @@ AnalysisResult merged(const ordalis::NodeList& structure, const SourceFileJobs& 
 
 AnalysisServiceImpl::AnalysisServiceImpl(
     std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> structureAnalyzers,
-    DependencyAnalyzerFactory analyzerFactory, CrashLocationStore& crashLocations,
-    Options options)
+    DependencyAnalyzerFactory analyzerFactory, CrashLocationStore& crashLocations, Options options)
     : m_structureAnalyzers(std::move(structureAnalyzers))
     , m_analyzerFactory(std::move(analyzerFactory))
     , m_crashLocations(crashLocations)
@@ -114,8 +112,8 @@ AnalysisServiceImpl::AnalysisServiceImpl(
 AnalysisServiceImpl::AnalysisServiceImpl(
     std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> structureAnalyzers,
     DependencyAnalyzerFactory analyzerFactory, CrashLocationStore& crashLocations)
-    : AnalysisServiceImpl(std::move(structureAnalyzers), std::move(analyzerFactory),
-                          crashLocations, Options()) {}
+    : AnalysisServiceImpl(std::move(structureAnalyzers), std::move(analyzerFactory), crashLocations,
+                          Options()) {}
 
 AnalysisServiceImpl::~AnalysisServiceImpl() = default;
 

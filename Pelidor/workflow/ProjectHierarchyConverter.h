@@ -2,8 +2,8 @@
 
 #include "content/OutlineViewModel.h"
 
-#include <ordalis/CodeEntity.h>
-#include <ordalis/Node.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/Node.h>
 
 #include <memory>
 
@@ -17,9 +17,8 @@ public:
     /// A new outline: the top-level nodes except external-package modules, converted in order
     /// (modules, groups, source files with one entity element per entity of that file name).
     /// Never fails.
-    virtual std::shared_ptr<OutlineViewModel> convert(const ordalis::NodeList& nodes,
-                                                      const ordalis::CodeEntityList& codeEntities)
-        const = 0;
+    virtual std::shared_ptr<OutlineViewModel>
+    convert(const ordalis::NodeList& nodes, const ordalis::CodeEntityList& codeEntities) const = 0;
 };
 
 } // namespace pelidor

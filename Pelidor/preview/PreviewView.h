@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace pelidor::preview {
+
+/// A point of a preview that the screenshot tests look at, in `widget`'s coordinates.
+struct PreviewProbe {
+    std::string name;
+    const QWidget* widget = nullptr;
+    QPoint point;
+};
+
+/// A built preview: the window's content and its probes (whose widgets it owns).
+struct PreviewContent {
+    std::unique_ptr<QWidget> widget;
+    std::vector<PreviewProbe> probes;
+};
+
+/// Why a preview could not be built (a fixture that does not read, for example).
+struct PreviewError {
+    std::string message;
+};
+
+/// One view that `pelidor-preview VIEW [FIXTURE]` can show.
+struct PreviewView {
+    enum class Fixture { none, optional, required };
+
+    const char* name;
+    const char* summary;
+    Fixture fixture;
+    /// Builds the view; `fixturePath` is empty when none was given. Runs on the main thread
+    /// after the dark appearance is applied.
+    std::function<std::variant<PreviewContent, PreviewError>(const QString& fixturePath)> build;
+};
+
+/// Every view the tool shows, in the order the usage lists them.
+const std::vector<PreviewView>& previewViews();
+
+} // namespace pelidor::preview
