@@ -5,12 +5,28 @@ function(pelidor_warnings target)
 endfunction()
 
 # The libraries a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
-# tools (the static archive, internals included), `pelidor_prefix` graph ones (the graph chain).
-# Sets `out` to the targets, or empty when the name has neither prefix.
+# tools (the static archive, internals included), `pelidor_prefix` graph ones (the graph chain);
+# a name starting with "metrics" after the prefix (or without one) links the metrics library.
+# Further arguments are pairs of a prefix and the library its tools link, tried first. Sets `out`
+# to the targets, or empty when the name has none of the prefixes or its library is not built.
 function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     set(lib "")
+    set(rules ${ARGN})
+    while(rules)
+        list(POP_FRONT rules prefix target)
+        if(name MATCHES "^${prefix}")
+            if(TARGET ${target})
+                set(${out} ${target} PARENT_SCOPE)
+            else()
+                set(${out} "" PARENT_SCOPE)
+            endif()
+            return()
+        endif()
+    endwhile()
     if(name MATCHES "^${ordalis_prefix}")
         set(lib ordalis_static)
+    elseif(name MATCHES "^(${pelidor_prefix})?metrics[-_]" AND TARGET pelidor_metrics)
+        set(lib pelidor_metrics)
     elseif(name MATCHES "^${pelidor_prefix}")
         set(lib pelidor_graph_service pelidor_graph_convert)
     endif()
