@@ -13,10 +13,10 @@
 #include "workflow/AnalysisServiceImpl.h"
 #include "workflow/InMemoryCrashLocationStore.h"
 
-#include <ordalis/Module.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
-#include <ordalis/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // levels: module, three groups, file, entity) with 20,000 dependencies and their ancestor edges,
 // and prints the time of each step as one JSON object. The calculation runs on the calling
 // thread through the queue double, so the figures are those of one core.
-#include "graph/GraphViewModel.h"
+#include "graph/model/GraphViewModel.h"
 #include "metrics/MetricsCalculatorImpl.h"
 #include "support/ManualQueue.h"
 

@@ -3,8 +3,8 @@
 #include "content/ActionType.h"
 #include "support/Date.h"
 
-#include <ordalis/JsonError.h>
-#include <ordalis/Result.h>
+#include <ordalis/support/JsonError.h>
+#include <ordalis/support/Result.h>
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -3,7 +3,7 @@
 #include "content/ActionTypeFields.h"
 #include "content/ContentJsonCoding.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 

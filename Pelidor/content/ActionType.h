@@ -1,9 +1,9 @@
 #pragma once
 
-#include "graph/NodeIdentifier.h"
+#include "graph/model/NodeIdentifier.h"
 
-#include <ordalis/JsonError.h>
-#include <ordalis/Result.h>
+#include <ordalis/support/JsonError.h>
+#include <ordalis/support/Result.h>
 
 #include <QPointF>
 

@@ -4,11 +4,11 @@
 #include "content/Framework.h"
 #include "content/OutlineViewModel.h"
 #include "content/Tag.h"
-#include "graph/GraphViewModel.h"
+#include "graph/model/GraphViewModel.h"
 #include "metrics/InformationViewModel.h"
 
-#include <ordalis/JsonError.h>
-#include <ordalis/Result.h>
+#include <ordalis/support/JsonError.h>
+#include <ordalis/support/Result.h>
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -5,9 +5,9 @@
 #include "content/Framework.h"
 #include "content/Tag.h"
 
-#include "graph/GraphJsonCoding.h"
+#include "graph/model/GraphJsonCoding.h"
 
-#include <ordalis/JsonCoding.h>
+#include <ordalis/support/JsonCoding.h>
 
 #include <string>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "content/ContentJsonCoding.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/ProjectStructureType.h"
-#include "graph/NodeIdentifier.h"
+#include "graph/model/NodeIdentifier.h"
 
 #include <cstddef>
 #include <memory>

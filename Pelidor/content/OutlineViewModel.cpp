@@ -1,6 +1,6 @@
 #include "content/OutlineViewModel.h"
 
-#include <ordalis/JsonCoding.h>
+#include <ordalis/support/JsonCoding.h>
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "graph/EdgeViewModel.h"
-#include "graph/GraphViewModel.h"
-#include "graph/NodeIdentifier.h"
-#include "graph/NodeType.h"
+#include "graph/model/EdgeViewModel.h"
+#include "graph/model/GraphViewModel.h"
+#include "graph/model/NodeIdentifier.h"
+#include "graph/model/NodeType.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "metrics/InformationViewModel.h"
 
-#include "graph/GraphJsonCoding.h"
+#include "graph/model/GraphJsonCoding.h"
 #include "metrics/MetricsJsonCoding.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "metrics/MetricSet.h"
 #include "metrics/NodeInformationViewModel.h"
 
-#include <ordalis/JsonError.h>
-#include <ordalis/Result.h>
+#include <ordalis/support/JsonError.h>
+#include <ordalis/support/Result.h>
 
 #include <nlohmann/json_fwd.hpp>
 

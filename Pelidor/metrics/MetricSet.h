@@ -4,8 +4,8 @@
 #include "metrics/MetricSetSortIndex.h"
 #include "support/Date.h"
 
-#include <ordalis/JsonError.h>
-#include <ordalis/Result.h>
+#include <ordalis/support/JsonError.h>
+#include <ordalis/support/Result.h>
 
 #include <nlohmann/json_fwd.hpp>
 

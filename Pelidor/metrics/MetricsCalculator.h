@@ -1,11 +1,11 @@
 #pragma once
 
-#include "graph/GraphViewModel.h"
+#include "graph/model/GraphViewModel.h"
 #include "metrics/InformationViewModel.h"
 #include "metrics/MetricCalculationEvent.h"
 #include "metrics/MetricCalculationType.h"
 
-#include <ordalis/Subject.h>
+#include <ordalis/support/Subject.h>
 
 namespace pelidor {
 

@@ -1,6 +1,6 @@
 #include "metrics/MetricsJsonCoding.h"
 
-#include "graph/GraphJsonCoding.h"
+#include "graph/model/GraphJsonCoding.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include "metrics/MetricSet.h"
 #include "metrics/NodeInformationViewModel.h"
 
-#include <ordalis/JsonCoding.h>
+#include <ordalis/support/JsonCoding.h>
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "graph/NodeIdentifier.h"
-#include "graph/NodeType.h"
+#include "graph/model/NodeIdentifier.h"
+#include "graph/model/NodeType.h"
 #include "metrics/MetricSet.h"
 
-#include <ordalis/JsonError.h>
-#include <ordalis/Result.h>
+#include <ordalis/support/JsonError.h>
+#include <ordalis/support/Result.h>
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,6 +1,6 @@
 #include "metrics/RadarChartRepresentableMetricSet.h"
 
-#include "graph/GraphJsonCoding.h"
+#include "graph/model/GraphJsonCoding.h"
 #include "metrics/MetricsJsonCoding.h"
 
 #include <utility>

@@ -3,8 +3,8 @@
 #include "workflow/SourceFileJobs.h"
 #include "workflow/TextPieces.h"
 
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/Module.h>
+#include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/model/Module.h>
 
 #include <algorithm>
 #include <mutex>

@@ -3,7 +3,7 @@
 #include "content/AnalysisContent.h"
 #include "workflow/TextPieces.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 #include <cassert>

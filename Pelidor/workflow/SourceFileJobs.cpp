@@ -2,9 +2,9 @@
 
 #include "workflow/TextPieces.h"
 
-#include <ordalis/FileManager.h>
-#include <ordalis/Group.h>
-#include <ordalis/Module.h>
+#include <ordalis/support/FileManager.h>
+#include <ordalis/model/Group.h>
+#include <ordalis/model/Module.h>
 
 #include <algorithm>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "metrics/MetricSetToChartDataConverterImpl.h"
 #include "metrics/RadarChartRepresentableMetricSet.h"
 
-#include <ordalis/JsonCoding.h>
+#include <ordalis/support/JsonCoding.h>
 
 #include <cstdint>
 #include <cstdlib>

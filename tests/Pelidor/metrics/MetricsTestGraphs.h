@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Pelidor/graph/GraphTestNodes.h"
+#include "Pelidor/graph/model/GraphTestNodes.h"
 
-#include "graph/GraphViewModel.h"
+#include "graph/model/GraphViewModel.h"
 #include "metrics/GraphSnapshot.h"
 #include "metrics/MetricSet.h"
 

@@ -3,9 +3,9 @@
 #include "workflow/AnalysisServiceImpl.h"
 #include "workflow/InMemoryCrashLocationStore.h"
 
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
-#include <ordalis/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
 #include <filesystem>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "workflow/TextPieces.h"
 
-#include "Pelidor/graph/HierarchyTestSupport.h"
+#include "Pelidor/graph/convert/HierarchyTestSupport.h"
 #include "Pelidor/workflow/AnalysisServiceTestSupport.h"
 
-#include <ordalis/Group.h>
+#include <ordalis/model/Group.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "workflow/ProjectHierarchyConverterImpl.h"
 
 #include "Pelidor/content/OutlineTestSupport.h"
-#include "Pelidor/graph/HierarchyTestSupport.h"
+#include "Pelidor/graph/convert/HierarchyTestSupport.h"
 
 #include <gtest/gtest.h>
 
