@@ -1,7 +1,7 @@
 #include "workflow/AnalysisServiceImpl.h"
 
-#include "workflow/SourceFileJobs.h"
 #include "workflow/PathExtension.h"
+#include "workflow/SourceFileJobs.h"
 
 #include <ordalis/model/CodeEntityListOperations.h>
 #include <ordalis/model/Module.h>
