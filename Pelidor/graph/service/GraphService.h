@@ -80,6 +80,9 @@ public:
 
     /// Adds the column node of framework `name` above the previous column.
     virtual void addFrameworkNode(const std::string& name) = 0;
+    /// Where the next column goes: one step above `y` (or above the highest column present).
+    /// 0 stacks the columns of a new graph anew from the top.
+    virtual void setPreviousFrameworkNodeYPosition(double y) = 0;
     /// Puts the framework's entities back, removes their column edges and the column node.
     virtual void removeFrameworkNode(const std::string& name) = 0;
     /// Rebuilds column `from` as a new column `to` with the same entities; opened if `from` was.

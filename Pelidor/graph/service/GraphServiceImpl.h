@@ -54,6 +54,9 @@ public:
     void addFrameworkNode(const std::string& name) override;
     void removeFrameworkNode(const std::string& name) override;
     void renameFrameworkNode(const std::string& from, const std::string& to) override;
+    void setPreviousFrameworkNodeYPosition(double y) override {
+        m_previousFrameworkNodeYPosition = y;
+    }
     void addEntities(const std::string& entity, const std::string& framework) override;
     void restoreNodes(const std::string& entity, const std::string& framework) override;
     void removeFrameworkEntityEdges(const std::string& entity,
