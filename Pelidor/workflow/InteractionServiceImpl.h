@@ -172,8 +172,10 @@ public:
     /// Stores outline and graph, detects and applies the frameworks, sends its record, shows
     /// the results, adds the framework columns, applies the tags and starts the initial
     /// calculation. Main thread.
+    /// `edgeCache`, when given, is the graph's (`GraphServiceImpl::projectEdgeCache`).
     void runFrameworksPhase(std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
-                            const std::map<std::string, std::vector<std::string>>& externalFrameworks);
+                            const std::map<std::string, std::vector<std::string>>& externalFrameworks,
+                            std::shared_ptr<const EdgeCache> edgeCache = nullptr);
     /// Makes a framework with a hidden companion tag for each entry whose name no framework and
     /// no tag has yet, lists the entities no framework lists yet and moves every entity's
     /// outline elements into it. Main thread.
@@ -188,7 +190,7 @@ public:
     /// calculation. Nothing when no run is in progress. Main thread.
     void runMetricsPhase();
     /// `finished` with the largest hierarchy level of `graph` (0 without nodes), then the final
-    /// results to the panels.
+    /// results to the panels. Main thread.
     void finishAnalysis(const GraphViewModel& graph);
     void showFinalResults(const GraphViewModel& graph);
     /// The demo run over the demo analysis service. Global queue.

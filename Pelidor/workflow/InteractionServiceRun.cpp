@@ -4,6 +4,7 @@
 
 #include "annotations/SystemFrameworkCatalogue.h"
 #include "content/AnalysisContent.h"
+#include "graph/service/GraphServiceImpl.h"
 #include "workflow/AnalysisErrorViewModel.h"
 #include "workflow/AnalysisServiceMock.h"
 #include "workflow/AnalysisWorkflowImpl.h"
@@ -31,6 +32,8 @@ struct PhaseResults {
     std::shared_ptr<OutlineViewModel> outline;
     GraphViewModel graph;
     std::map<std::string, std::vector<std::string>> externalFrameworks;
+    // Built with the graph, off the main thread: for a large graph it takes long.
+    std::shared_ptr<const EdgeCache> edgeCache;
 };
 
 } // namespace
@@ -147,11 +150,12 @@ void InteractionServiceImpl::runVisualization(const AnalysisResult& result) {
     if (!m_analysisWorkflow)
         return;
     auto [outline, graph] = m_analysisWorkflow->runVisualization(result, runIdentifier());
-    auto results = std::make_shared<PhaseResults>(
-        PhaseResults{std::move(outline), std::move(graph), result.externalFrameworks});
+    auto cache = GraphServiceImpl::projectEdgeCache(graph);
+    auto results = std::make_shared<PhaseResults>(PhaseResults{
+        std::move(outline), std::move(graph), result.externalFrameworks, std::move(cache)});
     m_mainQueue.async(weakly([results](InteractionServiceImpl& self) {
         self.runFrameworksPhase(std::move(results->outline), std::move(results->graph),
-                                results->externalFrameworks);
+                                results->externalFrameworks, std::move(results->edgeCache));
     }));
 }
 
@@ -170,10 +174,12 @@ void InteractionServiceImpl::runDemoAnalysis() {
     m_analysisInProgress = true;
     auto [outline, graph] = workflow.runVisualization(result.value(), identifier);
     updateLoadingStep(loading_step::Visualizing{});
-    auto results =
-        std::make_shared<PhaseResults>(PhaseResults{std::move(outline), std::move(graph), {}});
+    auto cache = GraphServiceImpl::projectEdgeCache(graph);
+    auto results = std::make_shared<PhaseResults>(
+        PhaseResults{std::move(outline), std::move(graph), {}, std::move(cache)});
     m_mainQueue.async(weakly([results](InteractionServiceImpl& self) {
-        self.runFrameworksPhase(std::move(results->outline), std::move(results->graph), {});
+        self.runFrameworksPhase(std::move(results->outline), std::move(results->graph), {},
+                                std::move(results->edgeCache));
         DemoProjectGenerator::make(self.weak_from_this(), self.m_mainQueue)->generate();
     }));
 }
@@ -182,13 +188,15 @@ void InteractionServiceImpl::runDemoAnalysis() {
 
 void InteractionServiceImpl::runFrameworksPhase(
     std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
-    const std::map<std::string, std::vector<std::string>>& externalFrameworks) {
+    const std::map<std::string, std::vector<std::string>>& externalFrameworks,
+    std::shared_ptr<const EdgeCache> edgeCache) {
     assert(m_mainQueue.isMainThread());
     const auto content = m_content.lock();
     if (!content)
         return;
     m_projectStructureService->setProjectStructureViewModel(std::move(outline));
     m_graphService->setGraphViewModel(std::move(graph));
+    m_graphService->adoptEdgeCache(std::move(edgeCache));
     const GraphViewModel& stored = *content->graphViewModel;
 
     const auto detected =
@@ -299,8 +307,9 @@ void InteractionServiceImpl::runMetricsPhase() {
     if (!m_analysisInProgress)
         return;
     const auto content = m_content.lock();
-    const GraphViewModel graph =
-        content && content->graphViewModel ? *content->graphViewModel : GraphViewModel();
+    const GraphViewModel empty;
+    const GraphViewModel& graph =
+        content && content->graphViewModel ? *content->graphViewModel : empty;
     const auto now = Clock::now();
     MetricsPhaseData record;
     record.numberOfNodes = static_cast<std::int64_t>(graph.nodesAsList.size());
@@ -322,10 +331,11 @@ void InteractionServiceImpl::finishAnalysis(const GraphViewModel& graph) {
             depth = std::max<std::int64_t>(depth, node->hierarchyLevel);
     }
     updateLoadingStep(loading_step::Finished{depth});
-    onMain([graph](InteractionServiceImpl& self) { self.showFinalResults(graph); });
+    showFinalResults(graph);
 }
 
 void InteractionServiceImpl::showFinalResults(const GraphViewModel& graph) {
+    assert(m_mainQueue.isMainThread());
     if (m_graphServiceDelegate)
         m_graphServiceDelegate->update(graph);
     sendOutline();

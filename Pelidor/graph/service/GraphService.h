@@ -34,6 +34,10 @@ public:
     /// nodes are left out, so that they are never copied into another column. Built once per
     /// graph, on first use.
     virtual std::shared_ptr<const EdgeCache> edgeCache() = 0;
+    /// Takes `cache` as the edge cache of the content's current graph; it must have been built
+    /// from that graph by `GraphServiceImpl::projectEdgeCache` (which may run on another thread
+    /// before the graph is handed over), so that a large graph's cache need not be built here.
+    virtual void adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) = 0;
 
     /// Fits `node` around its visible sub-nodes with the given margins; without any it becomes
     /// the closed size and keeps its position.

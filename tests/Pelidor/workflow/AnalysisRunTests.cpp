@@ -14,6 +14,7 @@ namespace pelidor {
 namespace {
 
 using testing::fixtureProject;
+using testing::FixtureWorkflowFactoryAdjust;
 using testing::RunDocument;
 
 const std::vector<std::string> laterSteps = {"visualizing", "calculationOfPositioning",
@@ -176,30 +177,51 @@ TEST(AnalysisRun, AnalysisErrorsWaitAtTheSheetAndContinueUnderTheSourceIdentifie
     EXPECT_TRUE(document.content->graphViewModel);
 }
 
+// A fixture workflow whose source result is changed by `adjustResult` before it goes on.
+class AdjustedWorkflow final : public AnalysisWorkflow {
+public:
+    using Adjustment = std::function<void(AnalysisResult&)>;
+
+    static FixtureWorkflowFactoryAdjust adjusting(Adjustment adjustment) {
+        return [adjustment](std::unique_ptr<AnalysisWorkflow> inner) {
+            return std::unique_ptr<AnalysisWorkflow>(
+                std::make_unique<AdjustedWorkflow>(std::move(inner), adjustment));
+        };
+    }
+
+    AdjustedWorkflow(std::unique_ptr<AnalysisWorkflow> inner, Adjustment adjustment)
+        : m_inner(std::move(inner)), m_adjustment(std::move(adjustment)) {}
+
+    AnalysisWorkflowDelegate* delegate() const override { return m_inner->delegate(); }
+    void setDelegate(AnalysisWorkflowDelegate* delegate) override {
+        m_inner->setDelegate(delegate);
+    }
+    ordalis::StructureResult<AnalysisResult> runSourceAnalysis(const std::string& path,
+                                                               const std::string& target,
+                                                               const QUuid& id) override {
+        auto result = m_inner->runSourceAnalysis(path, target, id);
+        if (result.ok())
+            m_adjustment(result.value());
+        return result;
+    }
+    std::pair<std::shared_ptr<OutlineViewModel>, GraphViewModel>
+    runVisualization(const AnalysisResult& result, const QUuid& id) override {
+        return m_inner->runVisualization(result, id);
+    }
+    std::string errorText(const std::vector<CodeAnalysisError>& errors) const override {
+        return m_inner->errorText(errors);
+    }
+
+private:
+    std::unique_ptr<AnalysisWorkflow> m_inner;
+    Adjustment m_adjustment;
+};
+
 TEST(AnalysisRun, AProjectWithoutNodesFinishesWithDepthZero) {
     RunDocument document(fixtureProject("Empty"), "App");
-    // No nodes at all: the structure is read, but the graph is left empty.
-    document.factory.adjust = [](std::unique_ptr<AnalysisWorkflow> workflow) {
-        struct Emptied final : AnalysisWorkflow {
-            std::unique_ptr<AnalysisWorkflow> inner;
-            AnalysisWorkflowDelegate* delegate() const override { return inner->delegate(); }
-            void setDelegate(AnalysisWorkflowDelegate* d) override { inner->setDelegate(d); }
-            ordalis::StructureResult<AnalysisResult>
-            runSourceAnalysis(const std::string& p, const std::string& t, const QUuid& id) override {
-                return inner->runSourceAnalysis(p, t, id);
-            }
-            std::pair<std::shared_ptr<OutlineViewModel>, GraphViewModel>
-            runVisualization(const AnalysisResult&, const QUuid& id) override {
-                return inner->runVisualization(AnalysisResult(), id);
-            }
-            std::string errorText(const std::vector<CodeAnalysisError>& e) const override {
-                return inner->errorText(e);
-            }
-        };
-        auto emptied = std::make_unique<Emptied>();
-        emptied->inner = std::move(workflow);
-        return std::unique_ptr<AnalysisWorkflow>(std::move(emptied));
-    };
+    // No nodes at all: the structure is read, but nothing of it reaches the graph.
+    document.factory.adjust =
+        AdjustedWorkflow::adjusting([](AnalysisResult& result) { result = AnalysisResult(); });
     document.service->startAnalysis();
     document.settle();
 
@@ -208,37 +230,6 @@ TEST(AnalysisRun, AProjectWithoutNodesFinishesWithDepthZero) {
     ASSERT_FALSE(document.steps.empty());
     EXPECT_EQ(document.steps.back(), "finished 0");
     EXPECT_EQ(document.recordNames(), phaseRecords);
-}
-
-// Adds external packages to the result of the source phase.
-std::function<std::unique_ptr<AnalysisWorkflow>(std::unique_ptr<AnalysisWorkflow>)>
-withPackages(std::map<std::string, std::vector<std::string>> packages) {
-    return [packages](std::unique_ptr<AnalysisWorkflow> workflow) {
-        struct WithPackages final : AnalysisWorkflow {
-            std::unique_ptr<AnalysisWorkflow> inner;
-            std::map<std::string, std::vector<std::string>> packages;
-            AnalysisWorkflowDelegate* delegate() const override { return inner->delegate(); }
-            void setDelegate(AnalysisWorkflowDelegate* d) override { inner->setDelegate(d); }
-            ordalis::StructureResult<AnalysisResult>
-            runSourceAnalysis(const std::string& p, const std::string& t, const QUuid& id) override {
-                auto result = inner->runSourceAnalysis(p, t, id);
-                if (result.ok())
-                    result.value().externalFrameworks = packages;
-                return result;
-            }
-            std::pair<std::shared_ptr<OutlineViewModel>, GraphViewModel>
-            runVisualization(const AnalysisResult& r, const QUuid& id) override {
-                return inner->runVisualization(r, id);
-            }
-            std::string errorText(const std::vector<CodeAnalysisError>& e) const override {
-                return inner->errorText(e);
-            }
-        };
-        auto wrapped = std::make_unique<WithPackages>();
-        wrapped->inner = std::move(workflow);
-        wrapped->packages = packages;
-        return std::unique_ptr<AnalysisWorkflow>(std::move(wrapped));
-    };
 }
 
 class FrameworksPhase : public ::testing::Test {
@@ -327,7 +318,9 @@ TEST_F(FrameworksPhase, AnEntityListedEarlierStaysThereButItsOutlineElementMoves
 }
 
 TEST_F(FrameworksPhase, TheRecordCountsDetectedFrameworksOnly) {
-    document.factory.adjust = withPackages({{"Networking", {"Client", "Request"}}});
+    document.factory.adjust = AdjustedWorkflow::adjusting([](AnalysisResult& result) {
+        result.externalFrameworks = {{"Networking", {"Client", "Request"}}};
+    });
     run();
     const Framework* package = framework(*document.content, "Networking");
     ASSERT_NE(package, nullptr);

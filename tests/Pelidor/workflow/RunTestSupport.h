@@ -71,6 +71,9 @@ private:
     }
 };
 
+using FixtureWorkflowFactoryAdjust =
+    std::function<std::unique_ptr<AnalysisWorkflow>(std::unique_ptr<AnalysisWorkflow>)>;
+
 /// Workflows over the fixture reader and the Swift analyzer; `adjust`, when set, may wrap each.
 class FixtureWorkflowFactory final : public AnalysisWorkflowFactory {
 public:
@@ -90,7 +93,7 @@ public:
     }
 
     InMemoryCrashLocationStore crashLocations;
-    std::function<std::unique_ptr<AnalysisWorkflow>(std::unique_ptr<AnalysisWorkflow>)> adjust;
+    FixtureWorkflowFactoryAdjust adjust;
     bool givesNone = false;
     int made = 0;
 };
