@@ -21,6 +21,13 @@ bool holds(const std::vector<std::string>& names, const std::string& name) {
                        [&](const std::string& held) { return ordalis::canonicalEquals(held, name); });
 }
 
+bool hasFramework(const AnalysisContent& content, const std::string& name) {
+    return std::any_of(content.frameworks.begin(), content.frameworks.end(),
+                       [&](const FrameworkPtr& framework) {
+                           return framework && ordalis::canonicalEquals(framework->name, name);
+                       });
+}
+
 /// Whether every node is still one of `graph`'s (a new run replaces the node objects).
 bool allInGraph(const std::optional<GraphViewModel>& graph,
                 const std::vector<NodeViewModelPtr>& nodes) {
@@ -420,13 +427,8 @@ bool InteractionServiceImpl::performAddFramework(const std::string& name) {
     const auto content = m_content.lock();
     if (!content)
         return false;
-    const bool exists = std::any_of(
-        content->frameworks.begin(), content->frameworks.end(),
-        [&](const FrameworkPtr& framework) {
-            return framework && ordalis::canonicalEquals(framework->name, name);
-        });
     // A tag of that title would stand in for the framework's own companion tag.
-    if (exists || firstTag(name))
+    if (hasFramework(*content, name) || firstTag(name))
         return false;
     m_frameworkService->add(std::make_shared<Framework>(name));
     performAddTag(name, false, true);
