@@ -5,6 +5,7 @@
 #include "content/ActionModel.h"
 #include "content/AnalysisContent.h"
 #include "graph/service/GraphUserActions.h"
+#include "workflow/IdentifierSet.h"
 
 #include <ordalis/support/CanonicalString.h>
 #include <ordalis/support/RemovingDuplicates.h>
@@ -405,10 +406,11 @@ void InteractionServiceImpl::addToFramework(const std::string& frameworkName,
         return;
     auto ids = presentedNodeIds();
     ids.push_back(node.id);
-    const std::unordered_set<NodeIdentifier> chosen(ids.begin(), ids.end());
+    const IdentifierSet chosen(ids);
     std::vector<std::string> titles;
     for (const auto& candidate : content->graphViewModel->nodesAsList) {
-        if (candidate && candidate->type == NodeType::entity && chosen.contains(candidate->id))
+        if (candidate && candidate->type == NodeType::entity &&
+            chosen.mayEnd(candidate->id.fullPath) && chosen.contains(candidate->id))
             titles.push_back(candidate->title);
     }
     for (const auto& title : titles) {
