@@ -60,11 +60,15 @@ void UndoManager::registerUndo(std::function<void()> handler) {
 }
 
 bool UndoManager::canUndo() const {
-    return !m_state->undoSteps.empty() || (m_state->openStep && !m_state->openStep->empty());
+    const State& state = *m_state;
+    return !state.undoSteps.empty() || (state.openStep && !state.openStep->empty()) ||
+           (state.mode == State::Mode::redoing && !state.collected.empty());
 }
 
 bool UndoManager::canRedo() const {
-    return !m_state->redoSteps.empty();
+    const State& state = *m_state;
+    return !state.redoSteps.empty() ||
+           (state.mode == State::Mode::undoing && !state.collected.empty());
 }
 
 void UndoManager::undo() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace pelidor {
 namespace {
@@ -81,6 +82,24 @@ TEST(UndoManagerTests, ANewRegistrationClearsTheRedoSteps) {
     r.manager.undo();
     r.manager.undo();
     EXPECT_EQ(r.log, "-a-b") << "a went with its redo step";
+}
+
+TEST(UndoManagerTests, TheStepBeingCollectedCountsWhileItsHandlersRun) {
+    ManualQueue queue;
+    UndoManager manager{queue};
+    std::vector<bool> seen;
+    manager.registerUndo([&] {
+        seen.push_back(manager.canRedo());
+        manager.registerUndo([&] {
+            manager.registerUndo([] {});
+            seen.push_back(manager.canUndo());
+        });
+        seen.push_back(manager.canRedo());
+    });
+    queue.drain();
+    manager.undo();
+    manager.redo();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, true}));
 }
 
 TEST(UndoManagerTests, NothingToUndoOrRedoDoesNothing) {
