@@ -99,8 +99,8 @@ TEST(ActionViewModelConverterTests, TextsByCase) {
          "history_tab_cell_tag_shown_text_multiple(0)"},
         {"tag hidden, one", ActionType::TagHidden{"T", 1}, "history_tab_cell_tag_hidden_title(T)",
          "history_tab_cell_tag_hidden_text_single"},
-        {"tag hidden, four", ActionType::TagHidden{"T", 4},
-         "history_tab_cell_tag_hidden_title(T)", "history_tab_cell_tag_hidden_text_multiple(4)"},
+        {"tag hidden, four", ActionType::TagHidden{"T", 4}, "history_tab_cell_tag_hidden_title(T)",
+         "history_tab_cell_tag_hidden_text_multiple(4)"},
         {"elements added, one", ActionType::TaggedElementsAdded{{"A"}, "T"},
          "history_tab_cell_tagged_element_added_title_single(1)",
          "history_tab_cell_tagged_element_added_text(T|A)"},
@@ -159,8 +159,7 @@ TEST(ActionViewModelConverterTests, BadgesFollowTheKindOfAction) {
         {ActionType::TagAdded{}, "history_tab_cell_tag_type", black, "#f2e0d0"},
         {ActionType::TaggedElementRenamed{}, "history_tab_cell_tag_type", black, "#f2e0d0"},
         {ActionType::FrameworkAdded{}, "history_tab_cell_framework_type", white, "#1d3240"},
-        {ActionType::FrameworkEntityRenamed{}, "history_tab_cell_framework_type", white,
-         "#1d3240"},
+        {ActionType::FrameworkEntityRenamed{}, "history_tab_cell_framework_type", white, "#1d3240"},
     };
     const ConverterFixture f;
     for (const Case& c : cases) {
@@ -178,18 +177,22 @@ TEST(ActionViewModelConverterTests, NumbersHaveTwoFractionDigitsRoundedHalfToEve
         const char* expected;
     };
     const Case cases[] = {
-        {0.125, "0.12"},      {0.375, "0.38"},    {12.5, "12.50"},
+        {0.125, "0.12"},
+        {0.375, "0.38"},
+        {12.5, "12.50"},
         {2.675, "2.67"}, // just below 2.675 in binary
-        {1234567.0, "1234567.00"}, {-3.0, "-3.00"}, {0.0, "0.00"},
-        {std::numeric_limits<double>::infinity(), ""}, {std::nan(""), ""},
+        {1234567.0, "1234567.00"},
+        {-3.0, "-3.00"},
+        {0.0, "0.00"},
+        {std::numeric_limits<double>::infinity(), ""},
+        {std::nan(""), ""},
     };
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(ActionViewModelConverterImpl::formatNumber(c.value, english), c.expected);
     }
-    EXPECT_EQ(ActionViewModelConverterImpl::formatNumber(0.125, QLocale(QLocale::German)),
-              "0,12");
+    EXPECT_EQ(ActionViewModelConverterImpl::formatNumber(0.125, QLocale(QLocale::German)), "0,12");
 }
 
 TEST(ActionViewModelConverterTests, TheDateFormatHasEveryFieldInTheLocalesOrder) {
