@@ -5,10 +5,11 @@ function(pelidor_warnings target)
 endfunction()
 
 # The libraries a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
-# tools (the static archive, internals included), `pelidor_prefix` graph ones (the graph chain);
-# a name starting with "metrics" after the prefix (or without one) links the metrics library.
-# Further arguments are pairs of a prefix and the library its tools link, tried first. Sets `out`
-# to the targets, or empty when the name has none of the prefixes or its library is not built.
+# tools (the static archive, internals included), `pelidor_prefix` graph ones (the graph chain).
+# Further arguments are pairs of a prefix and the library its tools link, tried first. A name that
+# goes on (after the graph prefix, or without one) with "metrics-" or "metrics_" links the metrics
+# library. Sets `out` to the targets, or empty when the name has none of the prefixes or its
+# library is not built.
 function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     set(lib "")
     set(rules ${ARGN})
@@ -25,7 +26,7 @@ function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     endwhile()
     if(name MATCHES "^${ordalis_prefix}")
         set(lib ordalis_static)
-    elseif(name MATCHES "^(${pelidor_prefix})?metrics[-_]" AND TARGET pelidor_metrics)
+    elseif(name MATCHES "^(${pelidor_prefix})?metrics[-_]")
         set(lib pelidor_metrics)
     elseif(name MATCHES "^${pelidor_prefix}")
         set(lib pelidor_graph_service pelidor_graph_convert)

@@ -9,24 +9,15 @@
 
 namespace pelidor::metricsjson {
 
+using graphjson::childPath;
+using graphjson::finite;
 using ordalis::JsonDecoder;
 using ordalis::JsonError;
 
 namespace {
 
-std::string childPath(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
 std::string itemPath(const std::string& path, std::string_view key, std::size_t index) {
     return childPath(path, key) + "[" + std::to_string(index) + "]";
-}
-
-// The path is only built for the error.
-nlohmann::json finite(double value, const std::string& path, std::string_view key) {
-    if (std::isfinite(value))
-        return value;
-    return ordalis::encodeNumber(value, childPath(path, key));
 }
 
 NodeType decodeNodeType(const JsonDecoder& decoder) {

@@ -16,7 +16,8 @@ public:
 
     /// Stores `location` (none empties the slot) in slot `slot`; slots beyond the last are made
     /// empty on the way.
-    virtual void setLocation(std::size_t slot, const std::optional<ordalis::Location>& location) = 0;
+    virtual void setLocation(std::size_t slot,
+                             const std::optional<ordalis::Location>& location) = 0;
     /// Empties every slot.
     virtual void clear() = 0;
     /// The slots, in order.

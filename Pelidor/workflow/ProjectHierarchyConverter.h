@@ -17,9 +17,8 @@ public:
     /// A new outline: the top-level nodes except external-package modules, converted in order
     /// (modules, groups, source files with one entity element per entity of that file name).
     /// Never fails.
-    virtual std::shared_ptr<OutlineViewModel> convert(const ordalis::NodeList& nodes,
-                                                      const ordalis::CodeEntityList& codeEntities)
-        const = 0;
+    virtual std::shared_ptr<OutlineViewModel>
+    convert(const ordalis::NodeList& nodes, const ordalis::CodeEntityList& codeEntities) const = 0;
 };
 
 } // namespace pelidor

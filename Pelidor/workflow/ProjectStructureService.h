@@ -23,8 +23,8 @@ public:
     /// outline of the roots (the same objects, with all their children) whose own name, or the
     /// name of a descendant, contains `searchText` (case-sensitive), in root order. The content
     /// is not changed.
-    virtual std::shared_ptr<OutlineViewModel> filteredOutline(const std::string& searchText)
-        const = 0;
+    virtual std::shared_ptr<OutlineViewModel>
+    filteredOutline(const std::string& searchText) const = 0;
     /// Whether a descendant of `element` (not the element itself) has a name containing
     /// `searchText`.
     virtual bool matches(const OutlineElement& element, const std::string& searchText) const = 0;

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     const auto& a = *outline.value();
     const auto& b = *reread.value();
-    if (!sameElements(a.elements, b.elements) || !sameElements(a.elementsAsList, b.elementsAsList) ||
+    if (!sameElements(a.elements, b.elements) ||
+        !sameElements(a.elementsAsList, b.elementsAsList) ||
         a.elementsMovedToFramework.size() != b.elementsMovedToFramework.size())
         std::abort();
     for (const auto& [framework, elements] : a.elementsMovedToFramework) {

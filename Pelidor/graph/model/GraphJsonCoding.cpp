@@ -16,17 +16,6 @@ namespace {
 
 constexpr std::size_t noParent = std::numeric_limits<std::size_t>::max();
 
-std::string childPath(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-// The path is only built for the error, which keeps writing large graphs cheap.
-nlohmann::json finite(double value, const std::string& path, std::string_view key) {
-    if (std::isfinite(value))
-        return value;
-    return ordalis::encodeNumber(value, childPath(path, key));
-}
-
 NodeType decodeType(const JsonDecoder& decoder) {
     const std::string text = decoder.string();
     const auto type = nodeTypeFromRawValue(text);
@@ -57,6 +46,16 @@ void encodeOptionalParts(nlohmann::json& object, const NodeViewModel& node, cons
 }
 
 } // namespace
+
+std::string childPath(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+nlohmann::json finite(double value, const std::string& path, std::string_view key) {
+    if (std::isfinite(value))
+        return value;
+    return ordalis::encodeNumber(value, childPath(path, key));
+}
 
 void prefixCodingPath(JsonError& error, const std::string& codingPath) {
     if (codingPath.empty())

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace pelidor::graphjson {
@@ -40,6 +41,14 @@ GraphViewModel decodeGraph(const ordalis::JsonDecoder& decoder);
 } // namespace pelidor::graphjson
 
 namespace pelidor::graphjson {
+
+/// `path` followed by "." and `key` ("" + key is just key).
+std::string childPath(const std::string& path, std::string_view key);
+
+/// `value` for writing under `key` of the value at `path`; a non-finite number is an
+/// `invalidValue` error naming that key. The path is only built for the error, which keeps
+/// writing large documents cheap.
+nlohmann::json finite(double value, const std::string& path, std::string_view key);
 
 /// Puts `codingPath`, the place of a value in an enclosing document, in front of the path of
 /// `error`, which is relative to that value.

@@ -42,11 +42,10 @@ inline std::string fixtureRelative(const std::string& path) {
     return relative.empty() || relative.native().starts_with("..") ? path : relative.string();
 }
 
-inline AnalysisRun analyze(const ordalis::NodeList& structure, const std::string& projectPath,
-                           std::size_t workers,
-                           std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> readers =
-                               standardReaders(),
-                           DependencyAnalyzerFactory factory = swiftAnalyzers()) {
+inline AnalysisRun
+analyze(const ordalis::NodeList& structure, const std::string& projectPath, std::size_t workers,
+        std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> readers = standardReaders(),
+        DependencyAnalyzerFactory factory = swiftAnalyzers()) {
     InMemoryCrashLocationStore store;
     AnalysisServiceImpl service(std::move(readers), std::move(factory), store, {workers});
     AnalysisRun run;

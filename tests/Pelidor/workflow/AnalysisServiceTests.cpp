@@ -1,7 +1,8 @@
-#include "workflow/TextPieces.h"
+#include "workflow/PathExtension.h"
 
 #include "Pelidor/graph/convert/HierarchyTestSupport.h"
 #include "Pelidor/workflow/AnalysisServiceTestSupport.h"
+#include "common/TemporaryFolder.h"
 
 #include <ordalis/model/Group.h>
 
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <mutex>
 #include <set>
-#include <unistd.h>
 
 using namespace pelidor;
 using namespace pelidor::testing;
@@ -65,25 +65,6 @@ probeReaders(std::vector<std::string>& calls, std::set<std::string> failing = {}
     return readers;
 }
 
-// A fresh folder below the system's temporary folder, removed afterwards.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "pelidor-service-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { fs::remove_all(m_path); }
-    std::string path() const { return m_path.string(); }
-
-    void write(const fs::path& relative, const std::string& text) const {
-        fs::create_directories((m_path / relative).parent_path());
-        std::ofstream(m_path / relative) << text;
-    }
-
-private:
-    fs::path m_path;
-};
-
 std::shared_ptr<ordalis::Node> package(std::string name, std::string folder) {
     return module(std::move(name), {},
                   Module::ModuleType::externalFramework(std::move(folder),
@@ -99,11 +80,16 @@ TEST(AnalysisService, PathExtensions) {
         const char* path;
         const char* extension;
     } cases[] = {
-        {"/p/App.xcodeproj", "xcodeproj"}, {"/p/App.xcodeproj/", "xcodeproj"},
-        {"/p/App.XCODEPROJ", "XCODEPROJ"}, {"a.swift", "swift"},
-        {"swift", "swift"},                {"a.swift.orig", "orig"},
-        {"/p/a.b/c", "c"},                 {"a.swift.", "swift"},
-        {"", ""},                          {"/", ""},
+        {"/p/App.xcodeproj", "xcodeproj"},
+        {"/p/App.xcodeproj/", "xcodeproj"},
+        {"/p/App.XCODEPROJ", "XCODEPROJ"},
+        {"a.swift", "swift"},
+        {"swift", "swift"},
+        {"a.swift.orig", "orig"},
+        {"/p/a.b/c", "c"},
+        {"a.swift.", "swift"},
+        {"", ""},
+        {"/", ""},
         {".", ""},
     };
     for (const Case& c : cases) {
@@ -122,8 +108,10 @@ TEST(AnalysisService, ChoosesTheReaderByTheExactExtension) {
         const char* path;
         const char* reader; ///< null: none
     } cases[] = {
-        {"/p/App.xcodeproj/", "xcodeproj"}, {"/p/App.xcworkspace", "xcworkspace"},
-        {"/p/App.XCODEPROJ", nullptr},      {"/p/App", nullptr},
+        {"/p/App.xcodeproj/", "xcodeproj"},
+        {"/p/App.xcworkspace", "xcworkspace"},
+        {"/p/App.XCODEPROJ", nullptr},
+        {"/p/App", nullptr},
         {"", nullptr},
     };
     for (const Case& c : cases) {
@@ -135,9 +123,9 @@ TEST(AnalysisService, ChoosesTheReaderByTheExactExtension) {
         if (c.reader) {
             EXPECT_EQ(targets, std::vector<std::string>{"App"});
             EXPECT_EQ(structure.value().size(), 1u);
-            EXPECT_EQ(calls, (std::vector<std::string>{
-                                 std::string(c.reader) + " targets " + c.path,
-                                 std::string(c.reader) + " analyze " + c.path + " App"}));
+            EXPECT_EQ(calls, (std::vector<std::string>{std::string(c.reader) + " targets " + c.path,
+                                                       std::string(c.reader) + " analyze " +
+                                                           c.path + " App"}));
         } else {
             EXPECT_TRUE(targets.empty());
             EXPECT_TRUE(structure.value().empty());
@@ -149,9 +137,9 @@ TEST(AnalysisService, ChoosesTheReaderByTheExactExtension) {
 TEST(AnalysisService, AnUnreadableProjectReachesTheCallerUnchanged) {
     InMemoryCrashLocationStore store;
     AnalysisServiceImpl service(standardReaders(), swiftAnalyzers(), store);
-    for (const std::string& path : {std::string("/nowhere/App.xcodeproj"),
-                                   xcodeFixtures + "/Hostile/Truncated.xcodeproj",
-                                   std::string("/nowhere/App.xcworkspace")}) {
+    for (const std::string& path :
+         {std::string("/nowhere/App.xcodeproj"), xcodeFixtures + "/Hostile/Truncated.xcodeproj",
+          std::string("/nowhere/App.xcworkspace")}) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(service.targets(path).empty());
         const auto structure = service.projectStructure(path, "App");
@@ -168,8 +156,7 @@ TEST(AnalysisService, AFailingLookUpSkipsThatModuleOnly) {
         module("B", {group("Shared", {}), group("Tools", {})}),
         module("C", {}),
     };
-    const auto run =
-        analyze(structure, notesProject, 2, probeReaders(calls, {"Shared", "C"}));
+    const auto run = analyze(structure, notesProject, 2, probeReaders(calls, {"Shared", "C"}));
     EXPECT_EQ(run.announced, std::vector<std::string>{"Notes/Mac/MacApp.swift"});
     EXPECT_EQ(run.result.codeAnalysisErrors.size(), 2u);
     const auto message = "project file not readable: " + notesProject;
@@ -178,31 +165,31 @@ TEST(AnalysisService, AFailingLookUpSkipsThatModuleOnly) {
     EXPECT_EQ(std::get<ModuleFolderError>(run.result.codeAnalysisErrors.at(1)),
               (ModuleFolderError{"C", message}));
     // Each group once, in order; the module's own name only when no group gave a folder.
-    EXPECT_EQ(calls, (std::vector<std::string>{"xcodeproj pathToGroup Mac",
-                                               "xcodeproj pathToGroup Shared",
-                                               "xcodeproj pathToGroup C"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"xcodeproj pathToGroup Mac", "xcodeproj pathToGroup Shared",
+                                        "xcodeproj pathToGroup C"}));
 }
 
 TEST(AnalysisService, PackagesGiveTheirPublicNamesAfterTheProjectFiles) {
     TemporaryFolder folder;
-    folder.write("Open/Sources/Open.swift", "public struct Open {}\nstruct Hidden {}\n");
-    folder.write("Open/Sources/More.swift", "public class More {}\npublic protocol Open {}\n");
-    folder.write("Closed/Closed.swift", "struct Closed {}\n");
-    folder.write("Docs/README.md", "# Docs\n");
+    folder.addFile("Open/Sources/Open.swift", "public struct Open {}\nstruct Hidden {}\n");
+    folder.addFile("Open/Sources/More.swift", "public class More {}\npublic protocol Open {}\n");
+    folder.addFile("Closed/Closed.swift", "struct Closed {}\n");
+    folder.addFile("Docs/README.md", "# Docs\n");
     const ordalis::NodeList structure = {
-        package("Open", folder.path() + "/Open"),
+        package("Open", folder.path().string() + "/Open"),
         module("Notes", {group("Mac", {})}),
-        package("Closed", folder.path() + "/Closed"),
-        package("Docs", folder.path() + "/Docs"),
-        package("Missing", folder.path() + "/Missing"),
+        package("Closed", folder.path().string() + "/Closed"),
+        package("Docs", folder.path().string() + "/Docs"),
+        package("Missing", folder.path().string() + "/Missing"),
     };
     const auto run = analyze(structure, notesProject, 3);
     ASSERT_EQ(run.announced.size(), 4u);
     EXPECT_EQ(run.announced[0], "Notes/Mac/MacApp.swift");
     EXPECT_EQ(std::set<std::string>(run.announced.begin() + 1, run.announced.begin() + 3),
-              (std::set<std::string>{folder.path() + "/Open/Sources/Open.swift",
-                                     folder.path() + "/Open/Sources/More.swift"}));
-    EXPECT_EQ(run.announced[3], folder.path() + "/Closed/Closed.swift");
+              (std::set<std::string>{folder.path().string() + "/Open/Sources/Open.swift",
+                                     folder.path().string() + "/Open/Sources/More.swift"}));
+    EXPECT_EQ(run.announced[3], folder.path().string() + "/Closed/Closed.swift");
 
     ASSERT_EQ(run.result.externalFrameworks.size(), 2u);
     EXPECT_TRUE(run.result.externalFrameworks.at("Closed").empty());
@@ -216,18 +203,17 @@ TEST(AnalysisService, PackagesGiveTheirPublicNamesAfterTheProjectFiles) {
 
 TEST(AnalysisService, OnlyPackagesGiveNoEntitiesAndNoErrors) {
     TemporaryFolder folder;
-    folder.write("Kit/Kit.swift", "public struct Kit {}\nclass : Base {}\n");
-    const auto run = analyze({package("Kit", folder.path() + "/Kit")}, notesProject, 1);
+    folder.addFile("Kit/Kit.swift", "public struct Kit {}\nclass : Base {}\n");
+    const auto run = analyze({package("Kit", folder.path().string() + "/Kit")}, notesProject, 1);
     EXPECT_TRUE(run.result.codeEntities.empty());
     EXPECT_TRUE(run.result.codeAnalysisErrors.empty());
     EXPECT_EQ(run.result.externalFrameworks.at("Kit"), std::vector<std::string>{"Kit"});
 }
 
 TEST(AnalysisService, TwoFilesDeclaringOneTypeGiveOneEntity) {
-    const auto run = analyze({module("Notes", {group("Mac", {}), group("Shared", {})})},
-                             notesProject, 2);
-    const auto notes = std::count_if(run.result.codeEntities.begin(),
-                                     run.result.codeEntities.end(),
+    const auto run =
+        analyze({module("Notes", {group("Mac", {}), group("Shared", {})})}, notesProject, 2);
+    const auto notes = std::count_if(run.result.codeEntities.begin(), run.result.codeEntities.end(),
                                      [](const auto& entity) { return entity->name() == "Note"; });
     EXPECT_EQ(notes, 1);
 }

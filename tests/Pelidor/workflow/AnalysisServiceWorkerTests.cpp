@@ -31,7 +31,9 @@ public:
         , m_faults(faults)
         , m_faultsMutex(faultsMutex) {}
 
-    std::string supportedFileExtension() const override { return m_analyzer.supportedFileExtension(); }
+    std::string supportedFileExtension() const override {
+        return m_analyzer.supportedFileExtension();
+    }
     std::shared_ptr<ordalis::Subject<ordalis::Location>> currentLocation() const override {
         return m_analyzer.currentLocation();
     }
@@ -93,8 +95,7 @@ TEST(AnalysisServiceWorkers, AnnouncesOneFileAtATimeAndKeepsOneSlotPerWorker) {
     std::mutex faultsMutex;
     AnalysisServiceImpl service(
         standardReaders(),
-        [&] { return std::make_unique<ProbingAnalyzer>(store, faults, faultsMutex); }, store,
-        {8});
+        [&] { return std::make_unique<ProbingAnalyzer>(store, faults, faultsMutex); }, store, {8});
     std::atomic<int> announcing = 0;
     std::size_t announced = 0;
     bool overlapped = false;
