@@ -59,11 +59,6 @@ InteractionServiceImpl::InteractionServiceImpl(Passkey, Dependencies dependencie
            m_metricsCalculator && m_trackingDataConverter);
 }
 
-InteractionServiceImpl::~InteractionServiceImpl() {
-    for (auto& subscription : m_subscriptions)
-        subscription.cancel();
-}
-
 // Delegates.
 
 void InteractionServiceImpl::setProjectStructureServiceDelegate(

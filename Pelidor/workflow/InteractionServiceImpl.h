@@ -59,7 +59,6 @@ public:
     /// Every dependency is required.
     static std::shared_ptr<InteractionServiceImpl> make(Dependencies dependencies);
     InteractionServiceImpl(Passkey, Dependencies dependencies);
-    ~InteractionServiceImpl() override;
     InteractionServiceImpl(const InteractionServiceImpl&) = delete;
     InteractionServiceImpl& operator=(const InteractionServiceImpl&) = delete;
 

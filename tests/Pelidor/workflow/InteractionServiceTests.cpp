@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace pelidor;
@@ -176,6 +177,22 @@ TEST(InteractionServiceMetrics, CalculatedMetricsAreMergedIntoTheStoredOnesOrSto
     document.settle();
     EXPECT_EQ(*document.content->informationViewModel, InformationViewModel::make(second, first));
     EXPECT_EQ(document.content->informationViewModel->nodeInformation.front().metricSets.size(), 2u);
+}
+
+TEST(InteractionServiceMetrics, ARefreshAskedOffTheMainThreadReachesThePanelThere) {
+    InteractionDocument document;
+    document.content->informationViewModel =
+        InformationViewModel{{{NodeIdentifier{"M"}, NodeType::module, {}}}, {}};
+    document.attachPanels();
+    std::thread worker([&] { document.service->updateInformation(ids({"M"})); });
+    worker.join();
+    EXPECT_TRUE(document.panels.log.empty());
+    RecordingPanels later;
+    document.service->setInformationServiceDelegate(&later);
+    document.settle();
+    EXPECT_TRUE(document.panels.log.empty());
+    ASSERT_TRUE(later.information) << "the delegate is read when the hop runs";
+    EXPECT_EQ(later.information->nameString, "M");
 }
 
 TEST(InteractionServiceMetrics, WorkQueuedForAServiceThatIsGoneDoesNothing) {
