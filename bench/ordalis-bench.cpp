@@ -98,6 +98,7 @@ struct Options {
 struct SwiftFile {
     std::filesystem::path path;
     bool external = false; ///< of an external package: only its public declarations count
+    std::string module;    ///< the name of the module it belongs to
 };
 
 struct Measurement {
@@ -197,7 +198,7 @@ bool readProject(const Options& options, Measurement& measurement) {
             continue;
         for (const auto& path : ordalis::FileManager::defaultManager().listFiles(*folder.value())) {
             if (isSwiftFile(path))
-                measurement.files.push_back({path, isExternal(*module)});
+                measurement.files.push_back({path, isExternal(*module), module->value().name()});
         }
     }
     return true;
@@ -254,6 +255,7 @@ void analyzeAll(Measurement& measurement) {
             const ordalis::CodeEntityList found = analyzer.analyzeExternalFramework(file.path);
             entities.insert(entities.end(), found.begin(), found.end());
         } else {
+            analyzer.setModuleName(file.module);
             const ordalis::SwiftSyntaxAnalyzerResult result = analyzer.analyze(file.path);
             entities.insert(entities.end(), result.entities.begin(), result.entities.end());
             measurement.errors += result.errors.size();

@@ -29,6 +29,12 @@ void printParseFailure(const syntax::ParseError& error) {
     std::cout << error.message << std::endl;
 }
 
+// A file whose analysis outlasts the time its parse is given fails like one the parser gave up on.
+void printWalkTimeout(const std::optional<std::filesystem::path>& fileURL) {
+    std::cout << (fileURL ? fileURL->string() + ": " : std::string())
+              << "the analysis gave up (time limit)" << std::endl;
+}
+
 // No exception leaves the analyzer: running out of memory on a huge file gives an empty result
 // and one line on standard output, like a file that does not parse.
 template <typename T, typename Work> T guarded(Work&& work) {
@@ -40,7 +46,8 @@ template <typename T, typename Work> T guarded(Work&& work) {
     }
 }
 
-// Walks a parsed file with the visitor; a file that gave no tree leaves one line.
+// Walks a parsed file with the visitor; a file that gave no tree, or whose walk ran out of its
+// time, gives nothing and leaves one line.
 CodeEntityList visitParsed(DependencyVisitor& visitor,
                            Result<syntax::SyntaxTree, syntax::ParseError> tree) {
     if (!tree.ok()) {
@@ -48,8 +55,12 @@ CodeEntityList visitParsed(DependencyVisitor& visitor,
         return {};
     }
     visitor.setLocationConverter(&tree.value());
-    visitor.walkFile(tree->root());
+    const bool completed = visitor.walkFile(tree->root());
     visitor.setLocationConverter(nullptr);
+    if (!completed) {
+        printWalkTimeout(visitor.fileURL());
+        return {};
+    }
     return visitor.result();
 }
 
@@ -73,10 +84,15 @@ void SwiftSyntaxAnalyzer::setCurrentLocation(std::shared_ptr<Subject<Location>> 
     m_currentLocation = subject ? std::move(subject) : std::make_shared<Subject<Location>>();
 }
 
+void SwiftSyntaxAnalyzer::setModuleName(std::optional<std::string> moduleName) {
+    m_moduleName = std::move(moduleName);
+}
+
 void SwiftSyntaxAnalyzer::prepareVisitor(const std::optional<std::filesystem::path>& fileURL) {
     m_errorsOfCurrentAnalysis.clear();
     m_subscriptions.clear();
     m_dependencyVisitor = std::make_unique<DependencyVisitor>(fileURL);
+    m_dependencyVisitor->setModuleName(m_moduleName);
     m_subscriptions.push_back(m_dependencyVisitor->observableError().collect(
         [this](const std::vector<DependencyAnalyzerError>& errors) {
             m_errorsOfCurrentAnalysis = errors;
@@ -140,7 +156,10 @@ CodeEntityList SwiftSyntaxAnalyzer::analyzeExternalFramework(const std::filesyst
             printParseFailure(tree.error());
             return {};
         }
-        visitor.walk(tree->root());
+        if (!visitor.walk(tree->root())) {
+            printWalkTimeout(fileURL);
+            return {};
+        }
         return condensed(finalize(visitor.result()));
     });
 }

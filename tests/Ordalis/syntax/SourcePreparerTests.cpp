@@ -44,6 +44,29 @@ TEST(SourcePreparerTests, BlanksWhatTheGrammarCannotParseAndNothingElse) {
         {"throws not followed by a type stays",
          "`throws`(x)\nthrows\n(a)\nrethrows(b)\nthrowsX(c)\na.throws(d)\nf() throws(\"\") {}",
          "`throws`(x)\nthrows\n(a)\nrethrows(b)\nthrowsX(c)\na.throws(d)\nf() throws(\"\") {}"},
+        {"argument of nonisolated", "nonisolated(unsafe) var n: N?\nnonisolated var m: M",
+         "nonisolated         var n: N?\nnonisolated var m: M"},
+        {"attribute after a statement in a case body",
+         "switch x {\ncase .a: g(); @MainActor func h() {}\ncase .b:\n  @objc(k) var k = 1\n"
+         "@unknown default: f(x as @Sendable () -> Void)\n}",
+         "switch x {\ncase .a: g();            func h() {}\ncase .b:\n  @objc(k) var k = 1\n"
+         "@unknown default: f(x as @Sendable () -> Void)\n}"},
+        {"attributes outside a case body stay", "func f() { g(); @MainActor func h() {} }",
+         "func f() { g(); @MainActor func h() {} }"},
+        {"await after try", "if let v = try await load() {}\nlet w = try? await f()\nawait g()",
+         "if let v = try       load() {}\nlet w = try?       f()\nawait g()"},
+        {"macro without arguments",
+         "func f(at l: Loc = #_sourceLocation, id: String = #fileID) {}\nlet m = #m(1) + #n {}",
+         "func f(at l: Loc =  _sourceLocation, id: String = #fileID) {}\nlet m = #m(1) + #n {}"},
+        {"diagnostics", "#if A\n#error(\"no // /* \\\" )\") // why\n  #warning(\"w\")\n#endif",
+         "     \n" + std::string(24, ' ') + "// why\n               \n      "},
+        {"function type as a value", "let t = (() throws -> T).self\nlet u = (A).self",
+         "let t =                 .self\nlet u = (A).self"},
+        {"unnamed label in a function type",
+         "typealias H = (_: Node, _: Int) -> Void\nfunc f(_: A) {}\nlet c = { (_: B) in }\n"
+         "case a(_: C)",
+         "typealias H = (   Node,    Int) -> Void\nfunc f(_: A) {}\nlet c = { (_: B) in }\n"
+         "case a(_: C)"},
         {"lone CR becomes LF, CRLF keeps one line end", "a\rb\r\nc", "a\nb \nc"},
         {"NUL becomes a space", std::string("a\0#if\0", 6), "a #if "},
     };

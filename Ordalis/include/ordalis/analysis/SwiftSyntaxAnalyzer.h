@@ -41,6 +41,11 @@ public:
         return m_errorsOfCurrentAnalysis;
     }
 
+    /// The module the files analysed next belong to (absent: not known). Its name before a dot
+    /// is dropped from type names, like that of a module a file imports.
+    void setModuleName(std::optional<std::string> moduleName);
+    const std::optional<std::string>& moduleName() const { return m_moduleName; }
+
     /// "swift".
     std::string supportedFileExtension() const override;
     std::shared_ptr<Subject<Location>> currentLocation() const override;
@@ -69,6 +74,7 @@ private:
     std::vector<DependencyAnalyzerError> m_errorsOfCurrentAnalysis;
     std::shared_ptr<Subject<Location>> m_currentLocation;
     std::unique_ptr<syntax::SwiftParser> m_parser;
+    std::optional<std::string> m_moduleName;
 };
 
 } // namespace ordalis

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -114,11 +115,15 @@ public:
         ts_parser_set_language(m_parser.get(), tree_sitter_swift());
     }
 
+    // A backstop against loops of the grammar and of the visitors: generous next to the third
+    // of a microsecond per byte that real files take to parse.
+    static std::chrono::microseconds timeLimit(std::size_t size) {
+        return std::chrono::microseconds(2'000'000 + 20 * std::uint64_t(size));
+    }
+
     TreeHandle parseTree(std::string_view text) {
         ts_parser_reset(m_parser.get());
-        // A backstop against loops of the grammar that check the clock: generous next to the
-        // third of a microsecond per byte that real files take.
-        ts_parser_set_timeout_micros(m_parser.get(), 2'000'000 + 20 * std::uint64_t(text.size()));
+        ts_parser_set_timeout_micros(m_parser.get(), std::uint64_t(timeLimit(text.size()).count()));
         return TreeHandle(ts_parser_parse_string(m_parser.get(), nullptr, text.data(),
                                                  std::uint32_t(text.size())));
     }
@@ -150,13 +155,16 @@ Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
         } else {
             prepared.text = source;
         }
+        const auto deadline = SyntaxTree::Clock::now() + Impl::timeLimit(prepared.text.size());
         TreeHandle tree = m_impl->parseTree(prepared.text);
         if (!tree) {
             return ParseError{ParseError::Kind::ParserFailed,
                               "the Swift parser gave up (time limit)"};
         }
-        return m_impl->m_builder.build(ts_tree_root_node(tree.get()), std::move(source),
-                                       prepared.blanked);
+        SyntaxTree built = m_impl->m_builder.build(ts_tree_root_node(tree.get()), std::move(source),
+                                                   prepared.blanked);
+        built.setDeadline(deadline);
+        return built;
     } catch (const std::bad_alloc&) {
         return outOfMemory();
     }
