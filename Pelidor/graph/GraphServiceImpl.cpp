@@ -2,7 +2,7 @@
 
 #include "graph/Enclosing.h"
 #include "graph/GraphConstants.h"
-#include "workflow/AnalysisContent.h"
+#include "content/AnalysisContent.h"
 
 #include <ordalis/RemovingDuplicates.h>
 

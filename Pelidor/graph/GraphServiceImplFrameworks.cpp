@@ -3,7 +3,7 @@
 
 #include "graph/EdgeCacheService.h"
 #include "graph/GraphConstants.h"
-#include "workflow/AnalysisContent.h"
+#include "content/AnalysisContent.h"
 
 #include <ordalis/CanonicalString.h>
 

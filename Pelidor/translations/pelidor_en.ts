@@ -2,6 +2,447 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>metrics</name>
+    <message id="metric_direct_subgroups_name">
+        <source>Direct subgroups</source>
+        <translation>Direct subgroups</translation>
+    </message>
+    <message id="metric_direct_subgroups_description">
+        <source>The number of groups directly inside this node.</source>
+        <translation>The number of groups directly inside this node.</translation>
+    </message>
+    <message id="metric_total_subgroups_name">
+        <source>Total subgroups</source>
+        <translation>Total subgroups</translation>
+    </message>
+    <message id="metric_total_subgroups_description">
+        <source>The number of groups inside this node at any depth.</source>
+        <translation>The number of groups inside this node at any depth.</translation>
+    </message>
+    <message id="metric_direct_subfiles_name">
+        <source>Direct source files</source>
+        <translation>Direct source files</translation>
+    </message>
+    <message id="metric_direct_subfiles_description">
+        <source>The number of source files directly inside this node.</source>
+        <translation>The number of source files directly inside this node.</translation>
+    </message>
+    <message id="metric_total_subfiles_name">
+        <source>Total source files</source>
+        <translation>Total source files</translation>
+    </message>
+    <message id="metric_total_subfiles_description">
+        <source>The number of source files inside this node at any depth.</source>
+        <translation>The number of source files inside this node at any depth.</translation>
+    </message>
+    <message id="metric_direct_subentities_name">
+        <source>Direct entities</source>
+        <translation>Direct entities</translation>
+    </message>
+    <message id="metric_direct_subentities_description">
+        <source>The number of entities directly inside this node.</source>
+        <translation>The number of entities directly inside this node.</translation>
+    </message>
+    <message id="metric_total_subentities_name">
+        <source>Total entities</source>
+        <translation>Total entities</translation>
+    </message>
+    <message id="metric_total_subentities_description">
+        <source>The number of entities inside this node at any depth.</source>
+        <translation>The number of entities inside this node at any depth.</translation>
+    </message>
+    <message id="metric_project_max_total_subgroups_name">
+        <source>Most subgroups</source>
+        <translation>Most subgroups</translation>
+    </message>
+    <message id="metric_project_max_total_subgroups_description">
+        <source>The largest total number of subgroups of any node of the project.</source>
+        <translation>The largest total number of subgroups of any node of the project.</translation>
+    </message>
+    <message id="metric_project_max_total_subfiles_name">
+        <source>Most source files</source>
+        <translation>Most source files</translation>
+    </message>
+    <message id="metric_project_max_total_subfiles_description">
+        <source>The largest total number of source files of any node of the project.</source>
+        <translation>The largest total number of source files of any node of the project.</translation>
+    </message>
+    <message id="metric_project_max_total_subentities_name">
+        <source>Most entities</source>
+        <translation>Most entities</translation>
+    </message>
+    <message id="metric_project_max_total_subentities_description">
+        <source>The largest total number of entities of any node of the project.</source>
+        <translation>The largest total number of entities of any node of the project.</translation>
+    </message>
+    <message id="metric_content_chart_title">
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+    <message id="metric_content_chart_label_groups">
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message id="metric_content_chart_label_files">
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message id="metric_content_chart_label_entities">
+        <source>Entities</source>
+        <translation>Entities</translation>
+    </message>
+    <message id="metric_content_chart_legend_project">
+        <source>Project maximum</source>
+        <translation>Project maximum</translation>
+    </message>
+    <message id="metric_content_chart_legend_direct">
+        <source>Directly contained</source>
+        <translation>Directly contained</translation>
+    </message>
+    <message id="metric_content_chart_legend_total">
+        <source>Totally contained</source>
+        <translation>Totally contained</translation>
+    </message>
+    <message id="metric_incoming_edges_name">
+        <source>Incoming edges</source>
+        <translation>Incoming edges</translation>
+    </message>
+    <message id="metric_incoming_edges_description">
+        <source>The number of nodes that depend on this node.</source>
+        <translation>The number of nodes that depend on this node.</translation>
+    </message>
+    <message id="metric_outgoing_edges_name">
+        <source>Outgoing edges</source>
+        <translation>Outgoing edges</translation>
+    </message>
+    <message id="metric_outgoing_edges_description">
+        <source>The number of nodes this node depends on.</source>
+        <translation>The number of nodes this node depends on.</translation>
+    </message>
+    <message id="metric_project_max_incoming_edges_name">
+        <source>Most incoming edges</source>
+        <translation>Most incoming edges</translation>
+    </message>
+    <message id="metric_project_max_incoming_edges_description">
+        <source>The largest number of incoming edges of any node of the project.</source>
+        <translation>The largest number of incoming edges of any node of the project.</translation>
+    </message>
+    <message id="metric_project_max_outgoing_edges_name">
+        <source>Most outgoing edges</source>
+        <translation>Most outgoing edges</translation>
+    </message>
+    <message id="metric_project_max_outgoing_edges_description">
+        <source>The largest number of outgoing edges of any node of the project.</source>
+        <translation>The largest number of outgoing edges of any node of the project.</translation>
+    </message>
+    <message id="metric_dependsOn_name">
+        <source>Depends on</source>
+        <translation>Depends on</translation>
+    </message>
+    <message id="metric_dependsOn_description">
+        <source>The number of entities this entity depends on, directly or indirectly, itself included.</source>
+        <translation>The number of entities this entity depends on, directly or indirectly, itself included.</translation>
+    </message>
+    <message id="metric_ccd_name">
+        <source>Cumulative component dependency</source>
+        <translation>Cumulative component dependency</translation>
+    </message>
+    <message id="metric_ccd_description">
+        <source>The sum of the depends-on values of all entities.</source>
+        <translation>The sum of the depends-on values of all entities.</translation>
+    </message>
+    <message id="metric_acd_name">
+        <source>Average component dependency</source>
+        <translation>Average component dependency</translation>
+    </message>
+    <message id="metric_acd_description">
+        <source>The cumulative component dependency divided by the number of entities.</source>
+        <translation>The cumulative component dependency divided by the number of entities.</translation>
+    </message>
+    <message id="metric_project_max_dependsOn_name">
+        <source>Largest depends on</source>
+        <translation>Largest depends on</translation>
+    </message>
+    <message id="metric_project_max_dependsOn_description">
+        <source>The largest depends-on value of any entity of the project.</source>
+        <translation>The largest depends-on value of any entity of the project.</translation>
+    </message>
+    <message id="metric_project_max_ccd_name">
+        <source>Largest cumulative component dependency</source>
+        <translation>Largest cumulative component dependency</translation>
+    </message>
+    <message id="metric_project_max_ccd_description">
+        <source>The largest cumulative component dependency of any node of the project.</source>
+        <translation>The largest cumulative component dependency of any node of the project.</translation>
+    </message>
+    <message id="metric_project_max_acd_name">
+        <source>Largest average component dependency</source>
+        <translation>Largest average component dependency</translation>
+    </message>
+    <message id="metric_project_max_acd_description">
+        <source>The largest average component dependency of any node of the project.</source>
+        <translation>The largest average component dependency of any node of the project.</translation>
+    </message>
+</context>
+<context>
+    <name>annotations</name>
+    <message id="history_tab_cell_moved_type">
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message id="history_tab_cell_opened_type">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="history_tab_cell_closed_type">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="history_tab_cell_selected_type">
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message id="history_tab_cell_tag_type">
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="history_tab_cell_framework_type">
+        <source>Framework</source>
+        <translation>Framework</translation>
+    </message>
+    <message id="history_tab_cell_conjunction">
+        <source>and</source>
+        <translation>and</translation>
+    </message>
+    <message id="history_tab_cell_moved_single_title">
+        <source>Moved %1</source>
+        <translation>Moved %1</translation>
+    </message>
+    <message id="history_tab_cell_moved_single_text">
+        <source>By %1 horizontally and %2 vertically</source>
+        <translation>By %1 horizontally and %2 vertically</translation>
+    </message>
+    <message id="history_tab_cell_moved_multiple_title">
+        <source>Moved %1 nodes</source>
+        <translation>Moved %1 nodes</translation>
+    </message>
+    <message id="history_tab_cell_moved_multiple_text">
+        <source>%1 by %2 horizontally and %3 vertically</source>
+        <translation>%1 by %2 horizontally and %3 vertically</translation>
+    </message>
+    <message id="history_tab_cell_opened_title">
+        <source>Opened %1</source>
+        <translation>Opened %1</translation>
+    </message>
+    <message id="history_tab_cell_closed_title">
+        <source>Closed %1</source>
+        <translation>Closed %1</translation>
+    </message>
+    <message id="history_tab_cell_selected_single_title">
+        <source>Selected %1</source>
+        <translation>Selected %1</translation>
+    </message>
+    <message id="history_tab_cell_selected_multiple_title">
+        <source>Selected %1 elements</source>
+        <translation>Selected %1 elements</translation>
+    </message>
+    <message id="history_tab_cell_selected_multiple_text">
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message id="history_tab_cell_tag_added_title">
+        <source>Added the tag %1</source>
+        <translation>Added the tag %1</translation>
+    </message>
+    <message id="history_tab_cell_tag_deleted_title">
+        <source>Deleted the tag %1</source>
+        <translation>Deleted the tag %1</translation>
+    </message>
+    <message id="history_tab_cell_tag_renamed_title">
+        <source>Renamed a tag</source>
+        <translation>Renamed a tag</translation>
+    </message>
+    <message id="history_tab_cell_tag_renamed_text">
+        <source>From %1 to %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message id="history_tab_cell_tag_shown_title">
+        <source>Showed the tag %1</source>
+        <translation>Showed the tag %1</translation>
+    </message>
+    <message id="history_tab_cell_tag_shown_text_single">
+        <source>One element shown</source>
+        <translation>One element shown</translation>
+    </message>
+    <message id="history_tab_cell_tag_shown_text_multiple">
+        <source>%1 elements shown</source>
+        <translation>%1 elements shown</translation>
+    </message>
+    <message id="history_tab_cell_tag_hidden_title">
+        <source>Hid the tag %1</source>
+        <translation>Hid the tag %1</translation>
+    </message>
+    <message id="history_tab_cell_tag_hidden_text_single">
+        <source>One element hidden</source>
+        <translation>One element hidden</translation>
+    </message>
+    <message id="history_tab_cell_tag_hidden_text_multiple">
+        <source>%1 elements hidden</source>
+        <translation>%1 elements hidden</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_added_title_single">
+        <source>Added %1 element</source>
+        <translation>Added %1 element</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_added_title_multiple">
+        <source>Added %1 elements</source>
+        <translation>Added %1 elements</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_added_text">
+        <source>To %1: %2</source>
+        <translation>To %1: %2</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_deleted_title_single">
+        <source>Removed %1 element</source>
+        <translation>Removed %1 element</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_deleted_title_multiple">
+        <source>Removed %1 elements</source>
+        <translation>Removed %1 elements</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_deleted_text">
+        <source>From %1: %2</source>
+        <translation>From %1: %2</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_renamed_title">
+        <source>Renamed an element</source>
+        <translation>Renamed an element</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_renamed_text">
+        <source>%1 in %2 to %3</source>
+        <translation>%1 in %2 to %3</translation>
+    </message>
+    <message id="history_tab_cell_framework_added_title">
+        <source>Added the framework %1</source>
+        <translation>Added the framework %1</translation>
+    </message>
+    <message id="history_tab_cell_framework_deleted_title">
+        <source>Removed the framework %1</source>
+        <translation>Removed the framework %1</translation>
+    </message>
+    <message id="history_tab_cell_framework_renamed_title">
+        <source>Renamed a framework</source>
+        <translation>Renamed a framework</translation>
+    </message>
+    <message id="history_tab_cell_framework_renamed_text">
+        <source>From %1 to %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_added_title">
+        <source>Added an entity</source>
+        <translation>Added an entity</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_added_text">
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_removed_title">
+        <source>Removed an entity</source>
+        <translation>Removed an entity</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_removed_text">
+        <source>%1 from %2</source>
+        <translation>%1 from %2</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_renamed_title">
+        <source>Renamed an entity</source>
+        <translation>Renamed an entity</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_renamed_text">
+        <source>%1 in %2 to %3</source>
+        <translation>%1 in %2 to %3</translation>
+    </message>
+    <message id="tags_tab_add_element_placeholder">
+        <source>Add an element to %1</source>
+        <translation>Add an element to %1</translation>
+    </message>
+    <message id="frameworks_tab_add_element_placeholder">
+        <source>Add an entity to %1</source>
+        <translation>Add an entity to %1</translation>
+    </message>
+</context>
+<context>
+    <name>workflow</name>
+    <message id="analysis_error_failed title">
+        <source>Analysis failed with %1 error</source>
+        <translation>Analysis failed with %1 error</translation>
+    </message>
+    <message id="analysis_error_text">
+        <source>The project %1 could not be read.</source>
+        <translation>The project %1 could not be read.</translation>
+    </message>
+    <message id="analysis_error_finished_title">
+        <source>Analysis finished with %1 errors</source>
+        <translation>Analysis finished with %1 errors</translation>
+    </message>
+    <message id="analysis_error_not_available">
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message id="analysis_error_filename">
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message id="analysis_error_filepath">
+        <source>File path</source>
+        <translation>File path</translation>
+    </message>
+    <message id="analysis_error_line">
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message id="analysis_error_code">
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message id="analysis_error_module">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message id="analysis_error_reason">
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message id="selection_project_file_dialog_title">
+        <source>Choose an Xcode project or workspace and one of its targets.</source>
+        <translation>Choose an Xcode project or workspace and one of its targets.</translation>
+    </message>
+    <message id="selection_project_prompt_button_title">
+        <source>Analyse</source>
+        <translation>Analyse</translation>
+    </message>
+    <message id="information_panel_amount_selected_notes">
+        <source>%1 nodes selected</source>
+        <translation>%1 nodes selected</translation>
+    </message>
+    <message id="information_panel_entity_type">
+        <source>Entity</source>
+        <translation>Entity</translation>
+    </message>
+    <message id="information_panel_sourcefile_type">
+        <source>Source file</source>
+        <translation>Source file</translation>
+    </message>
+    <message id="information_panel_group_type">
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="information_panel_module_type">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+</context>
+<context>
     <name>views</name>
     <message id="context_menu_add_tag">
         <source>Add to Tag</source>
@@ -96,14 +537,6 @@ What were you doing when it happened?
     <message id="loading_screen_metrics_text">
         <source>Calculating the metrics…</source>
         <translation>Calculating the metrics…</translation>
-    </message>
-    <message id="selection_project_file_dialog_title">
-        <source>Choose an Xcode project or workspace and one of its targets</source>
-        <translation>Choose an Xcode project or workspace and one of its targets</translation>
-    </message>
-    <message id="selection_project_prompt_button_title">
-        <source>Analyse</source>
-        <translation>Analyse</translation>
     </message>
 </context>
 </TS>

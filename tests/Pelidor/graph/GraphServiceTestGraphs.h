@@ -4,7 +4,7 @@
 #include "graph/GraphServiceImpl.h"
 #include "graph/GraphViewModel.h"
 #include "graph/NodeViewModel.h"
-#include "workflow/AnalysisContent.h"
+#include "content/AnalysisContent.h"
 
 #include "GraphTestNodes.h"
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "content/OutlineElement.h"
+
+#include <ordalis/JsonError.h>
+#include <ordalis/Result.h>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelidor {
+
+/// The outline of a document: modules at the root, then groups, source files and the entities
+/// declared in them. A shared object (held by `std::shared_ptr` in the content), edited in place.
+/// Not synchronised: one thread at a time.
+class OutlineViewModel final {
+public:
+    /// Outlines whose elements nest deeper than this are refused on reading and writing.
+    static constexpr std::size_t maxNestingDepth = 256;
+
+    /// Stores `elements`; `elementsAsList` becomes `elements` followed by `flatten(elements)`;
+    /// nothing is moved to a framework. `OutlineViewModel({})` is the empty outline.
+    explicit OutlineViewModel(std::vector<OutlineElementPtr> elements);
+    OutlineViewModel(const OutlineViewModel&) = delete;
+    OutlineViewModel& operator=(const OutlineViewModel&) = delete;
+
+    /// The root elements, in order.
+    std::vector<OutlineElementPtr> elements;
+    /// Every element of the tree once, each after its parent. Elements moved to a framework
+    /// stay here.
+    std::vector<OutlineElementPtr> elementsAsList;
+    /// Per framework name, the entity elements taken out of the tree, in the order moved.
+    std::map<std::string, std::vector<OutlineElementPtr>> elementsMovedToFramework;
+
+    /// For each element in order: its children, then `flatten` of them. For roots A(a1(x), a2)
+    /// and B(b1) this is a1, a2, x, b1.
+    static std::vector<OutlineElementPtr> flatten(const std::vector<OutlineElementPtr>& elements);
+
+    /// The descriptions of the root elements joined by a line feed.
+    std::string description() const;
+
+    /// {"elements", "elementsAsList", "elementsMovedToFramework"}, every element in full with its
+    /// subtree, "highlighted" always false, "parent" {"fullPath": the parent's path} for an
+    /// element with a parent (or, without a link, its `parentNodeIdentifier`). Fails (nothing partial) on elements nested deeper than
+    /// `maxNestingDepth`.
+    ordalis::Result<nlohmann::json, ordalis::JsonError> toJson() const;
+    /// `toJson` as compact JSON text.
+    ordalis::Result<std::string, ordalis::JsonError> toJsonText() const;
+
+    /// Reads the form above: every occurrence becomes its own object; read elements have no
+    /// parent links, only `parentNodeIdentifier` from "parent".
+    /// Untrusted input: a missing key, a wrong JSON type, an unknown "type" and elements nested
+    /// deeper than `maxNestingDepth` are errors naming the key. `codingPath` is where `json`
+    /// stands in an enclosing document; it leads the path of an error. Never throws.
+    static ordalis::Result<std::shared_ptr<OutlineViewModel>, ordalis::JsonError>
+    fromJson(const nlohmann::json& json, const std::string& codingPath = {});
+    /// Parses `text` and decodes it; text nested too deep to hold a valid outline is refused
+    /// before it is parsed.
+    static ordalis::Result<std::shared_ptr<OutlineViewModel>, ordalis::JsonError>
+    fromJsonText(std::string_view text);
+};
+
+} // namespace pelidor

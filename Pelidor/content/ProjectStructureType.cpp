@@ -1,0 +1,26 @@
+#include "content/ProjectStructureType.h"
+
+#include "graph/RawValueTable.h"
+
+namespace pelidor {
+
+namespace {
+
+constexpr RawValueTable<ProjectStructureType, 4> rawValues{{{
+    {ProjectStructureType::module, "module"},
+    {ProjectStructureType::group, "group"},
+    {ProjectStructureType::sourcefile, "sourcefile"},
+    {ProjectStructureType::entity, "entity"},
+}}};
+
+} // namespace
+
+std::string_view rawValue(ProjectStructureType type) {
+    return rawValues.rawValue(type);
+}
+
+std::optional<ProjectStructureType> projectStructureTypeFromRawValue(std::string_view text) {
+    return rawValues.value(text);
+}
+
+} // namespace pelidor
