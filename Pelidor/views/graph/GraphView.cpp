@@ -96,7 +96,7 @@ GraphView::GraphView(QWidget* parent)
     m_imageView->setScaledContents(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_imageView);
+    layout->addWidget(m_imageView, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 
 void GraphView::render(const GraphViewModel& viewModel, const EdgeDrawMode& edgeDrawMode) {

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -167,21 +168,26 @@ TEST(GraphViewLabelTest, LabelOriginsLieUnderTheNode) {
 }
 
 TEST_F(GraphViewTest, LabelIsDrawnUprightUnderItsNode) {
-    GraphViewModel graph({makeNode("Wide", 400.0, 500.0)}, {});
+    GraphViewModel graph({makeNode("T", 400.0, 500.0)}, {});
     view.colorProvider = &provider;
     view.render(graph, EdgeDrawMode::all());
-    auto darkRows = [&](double fromY, double toY) {
+    auto darkInRow = [&](double y) {
         int dark = 0;
-        for (double y = fromY; y < toY; y += 1.0)
-            for (double x = 400.0; x < 500.0; x += 1.0)
-                dark += at({x + 0.5, y + 0.5}).lightness() < 100;
+        for (double x = 400.0; x < 500.0; x += 1.0)
+            dark += at({x + 0.5, y + 0.5}).lightness() < 100;
         return dark;
     };
-    EXPECT_GT(darkRows(472.0, 498.0), 20);
-    EXPECT_EQ(darkRows(400.0, 471.0), 0);
-    // Upright: the capital's top (nearer the node) is as wide as its bottom, and the text
-    // reads left to right, so the first columns hold ink.
-    EXPECT_GT(darkRows(472.0, 498.0), 0);
+    std::vector<int> rows; // from the node downward
+    for (double y = 497.0; y >= 440.0; y -= 1.0) // below the outline
+        rows.push_back(darkInRow(y));
+    const auto top = std::find_if(rows.begin(), rows.end(), [](int dark) { return dark > 0; });
+    const auto bottom = std::find_if(rows.rbegin(), rows.rend(), [](int dark) { return dark > 0; });
+    ASSERT_NE(top, rows.end());
+    // Ink only between 5 and 28 points under the node: one 20-pixel line whose block ends at 28.
+    EXPECT_GE(top - rows.begin(), 1);
+    EXPECT_LE(rows.rend() - bottom, 27);
+    // A "T" reads upright: its bar (wide) is nearer the node than its stem's foot (narrow).
+    EXPECT_GT(*top, 2 * *bottom);
 }
 
 TEST(GraphViewEdgeTest, EdgesRunOnLanesAndStopShort) {
