@@ -9,8 +9,11 @@
 #include "views/QtColor.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QStringList>
 #include <QLabel>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -81,6 +84,50 @@ bool isShownEnd(const NodeViewModel& node) {
         return false;
     const NodeViewModelPtr parent = node.parentViewModel.lock();
     return !parent || parent->opened;
+}
+
+// The part of `polygon` where coordinate `axis` (0: x, 1: y) lies between `low` and `high`.
+QPolygonF clipToBand(const QPolygonF& polygon, int axis, double low, double high) {
+    auto coordinate = [axis](const QPointF& point) { return axis == 0 ? point.x() : point.y(); };
+    auto clip = [&](const QPolygonF& input, double limit, bool keepAbove) {
+        QPolygonF output;
+        auto inside = [&](const QPointF& point) {
+            return keepAbove ? coordinate(point) >= limit : coordinate(point) <= limit;
+        };
+        for (qsizetype index = 0; index < input.size(); ++index) {
+            const QPointF& current = input[index];
+            const QPointF& previous = input[(index + input.size() - 1) % input.size()];
+            if (inside(current) != inside(previous)) {
+                const double t =
+                    (limit - coordinate(previous)) / (coordinate(current) - coordinate(previous));
+                output.push_back(previous + (current - previous) * t);
+            }
+            if (inside(current))
+                output.push_back(current);
+        }
+        return output;
+    };
+    return clip(clip(polygon, low, true), high, false);
+}
+
+// Fills `polygon` (device pixels) band by band along its longer side. The rasteriser's cost
+// grows steeply with the length of thin antialiased shapes, and a graph's long edges made it
+// the whole cost of a render; cuts on whole pixels leave no seams.
+void fillInBands(QPainter& painter, const QPolygonF& polygon) {
+    constexpr double band = 64.0;
+    const QRectF bounds = polygon.boundingRect();
+    const int axis = bounds.width() >= bounds.height() ? 0 : 1;
+    const double low = axis == 0 ? bounds.left() : bounds.top();
+    const double high = axis == 0 ? bounds.right() : bounds.bottom();
+    if (high - low <= band) {
+        painter.drawPolygon(polygon);
+        return;
+    }
+    for (double start = std::floor(low / band) * band; start < high; start += band) {
+        const QPolygonF piece = clipToBand(polygon, axis, start, start + band);
+        if (piece.size() >= 3)
+            painter.drawPolygon(piece);
+    }
 }
 
 const NodeViewModel* lookUp(const NodeCache& cache, const NodeIdentifier& id) {
@@ -305,10 +352,15 @@ void GraphView::drawLabel(QPainter& painter, const std::string& label, const QFo
     painter.scale(1.0, -1.0);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    constexpr double room = 100000.0;
-    painter.drawText(QRectF(0.0, -room, room, room),
-                     Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip,
-                     QString::fromStdString(label));
+    // Line by line from the bottom up: the last line's descent ends on the corner. Drawing at
+    // baselines spares the text layout of a rectangle, most of a label's cost.
+    const QFontMetricsF metrics(font);
+    const QStringList lines = QString::fromStdString(label).split(QLatin1Char('\n'));
+    double baseline = -metrics.descent();
+    for (qsizetype index = lines.size() - 1; index >= 0; --index) {
+        painter.drawText(QPointF(0.0, baseline), lines[index]);
+        baseline -= metrics.lineSpacing();
+    }
     painter.restore();
 }
 
@@ -374,10 +426,23 @@ void GraphView::drawEdge(QPainter& painter, QPointF from, QPointF to) {
     const auto line = arrowLine(from, to);
     if (!line)
         return;
-    painter.setPen(QPen(toQColor(edgeStrokeColor()), 1.0));
+    const QPolygonF outline =
+        painter.transform().map(makeArrowPath(line->p1(), line->p2(), arrowTailWidth,
+                                              arrowHeadWidth, arrowHeadLength)
+                                    .toFillPolygon());
+    painter.save();
+    painter.resetTransform();
+    painter.setPen(Qt::NoPen);
     painter.setBrush(toQColor(edgeFillColor()));
-    painter.drawPath(
-        makeArrowPath(line->p1(), line->p2(), arrowTailWidth, arrowHeadWidth, arrowHeadLength));
+    fillInBands(painter, outline);
+    // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
+    // slow stroker.
+    QPen pen(toQColor(edgeStrokeColor()), 1.0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(outline);
+    painter.restore();
 }
 
 void GraphView::drawGrid(QPainter& painter, double width, double height, double spacing) {
