@@ -40,15 +40,23 @@ ordalis::Result<GraphViewModel, std::string> readDocumentGraph(const std::string
         return "cannot open " + path;
     std::ostringstream text;
     text << file.rdbuf();
-    auto parsed = ordalis::parseJson(text.str());
-    if (!parsed.ok())
-        return path + ": " + parsed.error().message;
-    const nlohmann::json& document = parsed.value();
-    if (!document.is_object() || !document.contains("graphViewModel"))
-        return path + ": no \"graphViewModel\" in the document";
-    auto graph = GraphViewModel::fromJson(document["graphViewModel"], "graphViewModel");
+    auto graph = readDocumentGraphText(text.str());
     if (!graph.ok())
-        return path + ": " + graph.error().codingPath + ": " + graph.error().message;
+        return path + ": " + graph.error();
+    return graph;
+}
+
+ordalis::Result<GraphViewModel, std::string> readDocumentGraphText(std::string_view text) {
+    auto parsed = ordalis::parseJson(text);
+    if (!parsed.ok())
+        return parsed.error().message;
+    const nlohmann::json& document = parsed.value();
+    const auto found = document.is_object() ? document.find("graphViewModel") : document.end();
+    if (found == document.end())
+        return std::string("no \"graphViewModel\" in the document");
+    auto graph = GraphViewModel::fromJson(*found, "graphViewModel");
+    if (!graph.ok())
+        return graph.error().codingPath + ": " + graph.error().message;
     return std::move(graph).value();
 }
 

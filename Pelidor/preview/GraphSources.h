@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pelidor::preview {
 
 /// The graph stored under "graphViewModel" in the document at `path`, or why it cannot be read.
 ordalis::Result<GraphViewModel, std::string> readDocumentGraph(const std::string& path);
+/// The same for the document's text. Untrusted input: every fault is an error, never a throw.
+ordalis::Result<GraphViewModel, std::string> readDocumentGraphText(std::string_view text);
 
 /// The laid-out graph of `targetName` in the project or workspace at `projectPath`, as the
 /// analysis workflow's source and visualisation phases leave it, or why the project could not
