@@ -5,16 +5,23 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
+# Paths relative to the checkout in the compiler cache, so a fresh clone elsewhere reuses it.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: run test setup build build-asan bench fuzz clean
+.PHONY: run test layers setup build build-asan bench fuzz clean
 
 run: build
 	$(BUILD)/bin/ordalis-example
 
-test: build build-asan
+# The layering check comes first: it is quick and names the file and line of a wrong include.
+test: layers build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+layers:
+	scripts/check-layers
 
 setup:
 	@scripts/setup

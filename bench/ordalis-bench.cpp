@@ -4,19 +4,20 @@
 // project's structure, lists each module's folder, analyses every Swift file with one analyzer
 // and merges all entities. Standard output gets one JSON object of counts and timings (after
 // the entities' text forms with --entities); standard error gets the memory figures and
-// whatever the library prints while it works. A tool, not a test.
+// whatever the library prints while it works. A tool, not a test: an internal one, which also
+// times the parser and the visitor through Ordalis's internal headers.
 
 #include "analysis/DependencyVisitor.h"
-#include "syntax/SwiftParser.h"
+#include "syntax/parser/SwiftParser.h"
 
-#include <ordalis/CodeEntity.h>
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/FileManager.h>
-#include <ordalis/Module.h>
-#include <ordalis/Node.h>
-#include <ordalis/SourceFile.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/model/Node.h>
+#include <ordalis/model/SourceFile.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/support/FileManager.h>
 
 #include <nlohmann/json.hpp>
 #include <tree_sitter/api.h>

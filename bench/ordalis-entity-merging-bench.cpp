@@ -1,7 +1,7 @@
 // Times the entity-list operations on generated lists of 20,000 entities: finishing one large
 // list, merging it, merging the per-file results of a whole project (where the common placeholder
 // names recur once per file), and comparing two such lists.
-#include "ordalis/CodeEntityListOperations.h"
+#include <ordalis/model/CodeEntityListOperations.h>
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,14 @@
 // how many files have a syntax error, the seconds of the tree-sitter parse alone and of parse
 // plus building our tree (CPU seconds of the parsing thread, the best of N runs, so that other
 // load on the machine matters little). Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N]
-#include "syntax/SwiftParser.h"
+// An internal tool: it drives Ordalis's internal parser directly.
+#include "syntax/parser/SwiftParser.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>

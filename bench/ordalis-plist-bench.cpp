@@ -1,6 +1,7 @@
 // Measures how fast the property-list parser reads a large project file, in bytes per second.
 // The file is generated in memory in the layout Xcode writes: sections of build files, file
-// references and groups with trailing comments, quoted paths and build settings.
+// references and groups with trailing comments, quoted paths and build settings. An internal
+// tool: the parser is internal to Ordalis.
 #include "xcode/PlistParser.h"
 
 #include <benchmark/benchmark.h>

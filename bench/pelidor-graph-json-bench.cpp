@@ -1,6 +1,6 @@
 // Writes and reads the JSON form of a generated graph of 50,000 nodes and 200,000 edges and
 // reports the throughput (bytes of JSON text per second) both ways.
-#include "graph/GraphViewModel.h"
+#include "graph/model/GraphViewModel.h"
 
 #include <benchmark/benchmark.h>
 

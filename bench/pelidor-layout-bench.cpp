@@ -2,14 +2,14 @@
 // the edges that the dependencies of a generated project give in the graph view model. Prints
 // one JSON object.
 
-#include "graph/DFSCycleRemovingStrategy.h"
-#include "graph/DependencyGraph.h"
-#include "graph/GraphConverterImpl.h"
-#include "graph/SimplePlacingStrategy.h"
-#include "graph/Supernode.h"
-#include "graph/SupernodeToGraphViewModelConverterImpl.h"
+#include "graph/convert/Supernode.h"
+#include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
+#include "graph/layout/DependencyGraph.h"
+#include "graph/layout/DFSCycleRemovingStrategy.h"
+#include "graph/layout/GraphConverterImpl.h"
+#include "graph/layout/SimplePlacingStrategy.h"
 
-#include <ordalis/CodeEntity.h>
+#include <ordalis/model/CodeEntity.h>
 
 #include <algorithm>
 #include <chrono>

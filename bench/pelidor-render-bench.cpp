@@ -6,11 +6,11 @@
 //     the graph of a real project through the analysis workflow, optionally opened down to
 //     DEPTH; writes its export image and prints one JSON object of timings.
 
-#include "GraphSources.h"
+#include "preview/GraphSources.h"
 
 #include "views/Appearance.h"
 #include "views/ColorProviderImpl.h"
-#include "views/graph/AITNodeFindingStrategy.h"
+#include "views/interaction/AITNodeFindingStrategy.h"
 #include "views/graph/GraphView.h"
 
 #include <QApplication>

@@ -4,15 +4,32 @@ function(pelidor_warnings target)
                            -Wno-error=deprecated-declarations)
 endfunction()
 
-# The library a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
-# tools, `pelidor_prefix` graph-model ones. Sets `out` to the target, or empty when the name has
-# neither prefix or its library is not built.
+# The libraries a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
+# tools (the static archive, internals included), `pelidor_prefix` graph ones (the graph chain).
+# Further arguments are pairs of a prefix and the library its tools link, tried first. A name that
+# goes on (after the graph prefix, or without one) with "metrics-" or "metrics_" links the metrics
+# library. Sets `out` to the targets, or empty when the name has none of the prefixes or its
+# library is not built.
 function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     set(lib "")
+    set(rules ${ARGN})
+    while(rules)
+        list(POP_FRONT rules prefix target)
+        if(name MATCHES "^${prefix}")
+            if(TARGET ${target})
+                set(${out} ${target} PARENT_SCOPE)
+            else()
+                set(${out} "" PARENT_SCOPE)
+            endif()
+            return()
+        endif()
+    endwhile()
     if(name MATCHES "^${ordalis_prefix}")
         set(lib ordalis_static)
-    elseif(name MATCHES "^${pelidor_prefix}" AND TARGET pelidor_graph)
-        set(lib pelidor_graph)
+    elseif(name MATCHES "^(${pelidor_prefix})?metrics[-_]")
+        set(lib pelidor_metrics)
+    elseif(name MATCHES "^${pelidor_prefix}")
+        set(lib pelidor_graph_service pelidor_graph_convert)
     endif()
     set(${out} ${lib} PARENT_SCOPE)
 endfunction()

@@ -1,8 +1,8 @@
 // A small tour of the analysis records: a few entities as one file's analysis would leave
 // them, finished and merged, and a tiny project hierarchy, printed as text and JSON.
-#include <ordalis/CodeEntity.h>
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/Node.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/model/Node.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/NodeViewModel.h"
+#include "graph/model/NodeViewModel.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/GraphViewModel.h"
+#include "graph/model/GraphViewModel.h"
 
 #include <memory>
 #include <optional>

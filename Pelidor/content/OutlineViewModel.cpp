@@ -1,6 +1,6 @@
 #include "content/OutlineViewModel.h"
 
-#include <ordalis/JsonCoding.h>
+#include <ordalis/support/JsonCoding.h>
 
 #include <utility>
 
@@ -43,8 +43,8 @@ nlohmann::json encodeElement(const OutlineElement& element, const std::string& p
     nlohmann::json children = nlohmann::json::array();
     const std::string childrenPath = childPath(path, "children");
     for (std::size_t i = 0; i < element.children.size(); ++i)
-        children.push_back(encodeElement(*element.children[i], itemPath(childrenPath, i),
-                                         level + 1));
+        children.push_back(
+            encodeElement(*element.children[i], itemPath(childrenPath, i), level + 1));
     object["children"] = std::move(children);
     return object;
 }
@@ -84,8 +84,8 @@ OutlineElementPtr decodeElement(const JsonDecoder& decoder, std::size_t level) {
     std::vector<OutlineElementPtr> children;
     for (const auto& child : decoder.field("children").array())
         children.push_back(decodeElement(child, level + 1));
-    auto element = OutlineElement::create(std::move(name), type, highlighted, nullptr,
-                                          std::move(children));
+    auto element =
+        OutlineElement::create(std::move(name), type, highlighted, nullptr, std::move(children));
     element->parentNodeIdentifier = std::move(parent);
     return element;
 }
@@ -118,8 +118,8 @@ OutlineViewModel::OutlineViewModel(std::vector<OutlineElementPtr> elements_)
     elementsAsList.insert(elementsAsList.end(), descendants.begin(), descendants.end());
 }
 
-std::vector<OutlineElementPtr> OutlineViewModel::flatten(
-    const std::vector<OutlineElementPtr>& elements) {
+std::vector<OutlineElementPtr>
+OutlineViewModel::flatten(const std::vector<OutlineElementPtr>& elements) {
     std::vector<OutlineElementPtr> list;
     for (const auto& element : elements) {
         list.insert(list.end(), element->children.begin(), element->children.end());
@@ -163,13 +163,7 @@ ordalis::Result<std::string, JsonError> OutlineViewModel::toJsonText() const {
 
 ordalis::Result<std::shared_ptr<OutlineViewModel>, JsonError>
 OutlineViewModel::fromJson(const nlohmann::json& json, const std::string& codingPath) {
-    auto result = ordalis::decodeJson(json, decodeOutline);
-    if (!result.ok() && !codingPath.empty()) {
-        auto& error = result.error();
-        error.codingPath = error.codingPath.empty() ? codingPath
-                                                    : childPath(codingPath, error.codingPath);
-    }
-    return result;
+    return ordalis::decodeJsonAt(json, codingPath, decodeOutline);
 }
 
 ordalis::Result<std::shared_ptr<OutlineViewModel>, JsonError>

@@ -2,8 +2,8 @@
 
 #include "content/OutlineElement.h"
 
-#include <ordalis/JsonError.h>
-#include <ordalis/Result.h>
+#include <ordalis/support/JsonError.h>
+#include <ordalis/support/Result.h>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -46,8 +46,8 @@ public:
 
     /// {"elements", "elementsAsList", "elementsMovedToFramework"}, every element in full with its
     /// subtree, "highlighted" always false, "parent" {"fullPath": the parent's path} for an
-    /// element with a parent (or, without a link, its `parentNodeIdentifier`). Fails (nothing partial) on elements nested deeper than
-    /// `maxNestingDepth`.
+    /// element with a parent (or, without a link, its `parentNodeIdentifier`). Fails (nothing
+    /// partial) on elements nested deeper than `maxNestingDepth`.
     ordalis::Result<nlohmann::json, ordalis::JsonError> toJson() const;
     /// `toJson` as compact JSON text.
     ordalis::Result<std::string, ordalis::JsonError> toJsonText() const;

@@ -1,12 +1,12 @@
 #include "content/ProjectStructureType.h"
 
-#include "graph/RawValueTable.h"
+#include <ordalis/support/RawValueTable.h>
 
 namespace pelidor {
 
 namespace {
 
-constexpr RawValueTable<ProjectStructureType, 4> rawValues{{{
+constexpr ordalis::RawValueTable<ProjectStructureType, 4> rawValues{{{
     {ProjectStructureType::module, "module"},
     {ProjectStructureType::group, "group"},
     {ProjectStructureType::sourcefile, "sourcefile"},

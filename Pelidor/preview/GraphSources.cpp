@@ -1,17 +1,17 @@
 #include "GraphSources.h"
 
 #include "content/AnalysisContent.h"
-#include "graph/GraphServiceImpl.h"
+#include "graph/service/GraphServiceImpl.h"
 #include "workflow/AnalysisServiceImpl.h"
 #include "workflow/AnalysisWorkflowImpl.h"
 #include "workflow/InMemoryCrashLocationStore.h"
 #include "workflow/ProjectHierarchyConverterImpl.h"
 #include "workflow/TrackingDataConverterImpl.h"
 
-#include <ordalis/JsonCoding.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
-#include <ordalis/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/support/JsonCoding.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
 #include <QUuid>
 

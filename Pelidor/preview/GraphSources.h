@@ -1,8 +1,8 @@
 #pragma once
 
-#include "graph/GraphViewModel.h"
+#include "graph/model/GraphViewModel.h"
 
-#include <ordalis/Result.h>
+#include <ordalis/support/Result.h>
 
 #include <cstdint>
 #include <string>

@@ -2,78 +2,183 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>views</name>
+    <message id="context_menu_add_tag">
+        <source>Add to Tag</source>
+        <translation>Add to Tag</translation>
+    </message>
+    <message id="context_menu_add_tag_and_hide">
+        <source>Add to Tag and Hide</source>
+        <translation>Add to Tag and Hide</translation>
+    </message>
+    <message id="context_menu_add_framework">
+        <source>Move to Framework</source>
+        <translation>Move to Framework</translation>
+    </message>
+    <message id="crash_dialog_title">
+        <source>Pelidor Quit Unexpectedly</source>
+        <translation>Pelidor Quit Unexpectedly</translation>
+    </message>
+    <message id="crash_dialog_analysis_error_text">
+        <source>Pelidor quit unexpectedly while analysing the file %1 at line %2. You can send us feedback by e-mail.</source>
+        <translation>Pelidor quit unexpectedly while analysing the file %1 at line %2. You can send us feedback by e-mail.</translation>
+    </message>
+    <message id="crash_dialog_analysis_mail_text">
+        <source>Pelidor quit unexpectedly while analysing the file %1 at line %2.
+
+What were you doing when it happened?
+</source>
+        <translation>Pelidor quit unexpectedly while analysing the file %1 at line %2.
+
+What were you doing when it happened?
+</translation>
+    </message>
+    <message id="crash_dialog_unknown_error_text">
+        <source>Pelidor quit unexpectedly the last time it ran. You can send us feedback by e-mail.</source>
+        <translation>Pelidor quit unexpectedly the last time it ran. You can send us feedback by e-mail.</translation>
+    </message>
+    <message id="crash_dialog_send_feedback_button">
+        <source>Send Feedback</source>
+        <translation>Send Feedback</translation>
+    </message>
+    <message id="crash_dialog_close_button">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="edge_options_all_title">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="edge_options_all_tooltip">
+        <source>Show every dependency</source>
+        <translation>Show every dependency</translation>
+    </message>
+    <message id="edge_options_connecting_title">
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="edge_options_connecting_tooltip">
+        <source>Show only the dependencies between the selected nodes</source>
+        <translation>Show only the dependencies between the selected nodes</translation>
+    </message>
+    <message id="edge_options_incoming_title">
+        <source>Incoming</source>
+        <translation>Incoming</translation>
+    </message>
+    <message id="edge_options_incoming_tooltip">
+        <source>Show only the dependencies that lead into the selected nodes</source>
+        <translation>Show only the dependencies that lead into the selected nodes</translation>
+    </message>
+    <message id="edge_options_outgoing_title">
+        <source>Outgoing</source>
+        <translation>Outgoing</translation>
+    </message>
+    <message id="edge_options_outgoing_tooltip">
+        <source>Show only the dependencies that leave the selected nodes</source>
+        <translation>Show only the dependencies that leave the selected nodes</translation>
+    </message>
+    <message id="loading_screen_analyzing_text">
+        <source>Analysing the source files…</source>
+        <translation>Analysing the source files…</translation>
+    </message>
+    <message id="loading_screen_visualizing_text">
+        <source>Building the graph…</source>
+        <translation>Building the graph…</translation>
+    </message>
+    <message id="loading_screen_positioning_text">
+        <source>Calculating the positions…</source>
+        <translation>Calculating the positions…</translation>
+    </message>
+    <message id="loading_screen_frameworks_text">
+        <source>Detecting the frameworks…</source>
+        <translation>Detecting the frameworks…</translation>
+    </message>
+    <message id="loading_screen_metrics_text">
+        <source>Calculating the metrics…</source>
+        <translation>Calculating the metrics…</translation>
+    </message>
+    <message id="selection_project_file_dialog_title">
+        <source>Choose an Xcode project or workspace and one of its targets</source>
+        <translation>Choose an Xcode project or workspace and one of its targets</translation>
+    </message>
+    <message id="selection_project_prompt_button_title">
+        <source>Analyse</source>
+        <translation>Analyse</translation>
+    </message>
+</context>
+<context>
     <name>metrics</name>
     <message id="metric_direct_subgroups_name">
-        <source>Direct subgroups</source>
-        <translation>Direct subgroups</translation>
+        <source>Groups</source>
+        <translation>Groups</translation>
     </message>
     <message id="metric_direct_subgroups_description">
-        <source>The number of groups directly inside this node.</source>
-        <translation>The number of groups directly inside this node.</translation>
+        <source>Groups directly inside this element</source>
+        <translation>Groups directly inside this element</translation>
     </message>
     <message id="metric_total_subgroups_name">
-        <source>Total subgroups</source>
-        <translation>Total subgroups</translation>
+        <source>All groups</source>
+        <translation>All groups</translation>
     </message>
     <message id="metric_total_subgroups_description">
-        <source>The number of groups inside this node at any depth.</source>
-        <translation>The number of groups inside this node at any depth.</translation>
+        <source>Groups anywhere inside this element</source>
+        <translation>Groups anywhere inside this element</translation>
     </message>
     <message id="metric_direct_subfiles_name">
-        <source>Direct source files</source>
-        <translation>Direct source files</translation>
+        <source>Files</source>
+        <translation>Files</translation>
     </message>
     <message id="metric_direct_subfiles_description">
-        <source>The number of source files directly inside this node.</source>
-        <translation>The number of source files directly inside this node.</translation>
+        <source>Source files directly inside this element</source>
+        <translation>Source files directly inside this element</translation>
     </message>
     <message id="metric_total_subfiles_name">
-        <source>Total source files</source>
-        <translation>Total source files</translation>
+        <source>All files</source>
+        <translation>All files</translation>
     </message>
     <message id="metric_total_subfiles_description">
-        <source>The number of source files inside this node at any depth.</source>
-        <translation>The number of source files inside this node at any depth.</translation>
+        <source>Source files anywhere inside this element</source>
+        <translation>Source files anywhere inside this element</translation>
     </message>
     <message id="metric_direct_subentities_name">
-        <source>Direct entities</source>
-        <translation>Direct entities</translation>
+        <source>Entities</source>
+        <translation>Entities</translation>
     </message>
     <message id="metric_direct_subentities_description">
-        <source>The number of entities directly inside this node.</source>
-        <translation>The number of entities directly inside this node.</translation>
+        <source>Entities directly inside this element, without those moved to a framework</source>
+        <translation>Entities directly inside this element, without those moved to a framework</translation>
     </message>
     <message id="metric_total_subentities_name">
-        <source>Total entities</source>
-        <translation>Total entities</translation>
+        <source>All entities</source>
+        <translation>All entities</translation>
     </message>
     <message id="metric_total_subentities_description">
-        <source>The number of entities inside this node at any depth.</source>
-        <translation>The number of entities inside this node at any depth.</translation>
+        <source>Entities anywhere inside this element, without those moved to a framework</source>
+        <translation>Entities anywhere inside this element, without those moved to a framework</translation>
     </message>
     <message id="metric_project_max_total_subgroups_name">
-        <source>Most subgroups</source>
-        <translation>Most subgroups</translation>
+        <source>Most groups</source>
+        <translation>Most groups</translation>
     </message>
     <message id="metric_project_max_total_subgroups_description">
-        <source>The largest total number of subgroups of any node of the project.</source>
-        <translation>The largest total number of subgroups of any node of the project.</translation>
+        <source>The most groups any element of the project holds</source>
+        <translation>The most groups any element of the project holds</translation>
     </message>
     <message id="metric_project_max_total_subfiles_name">
-        <source>Most source files</source>
-        <translation>Most source files</translation>
+        <source>Most files</source>
+        <translation>Most files</translation>
     </message>
     <message id="metric_project_max_total_subfiles_description">
-        <source>The largest total number of source files of any node of the project.</source>
-        <translation>The largest total number of source files of any node of the project.</translation>
+        <source>The most source files any element of the project holds</source>
+        <translation>The most source files any element of the project holds</translation>
     </message>
     <message id="metric_project_max_total_subentities_name">
         <source>Most entities</source>
         <translation>Most entities</translation>
     </message>
     <message id="metric_project_max_total_subentities_description">
-        <source>The largest total number of entities of any node of the project.</source>
-        <translation>The largest total number of entities of any node of the project.</translation>
+        <source>The most entities any element of the project holds</source>
+        <translation>The most entities any element of the project holds</translation>
     </message>
     <message id="metric_content_chart_title">
         <source>Content</source>
@@ -100,88 +205,88 @@
         <translation>Directly contained</translation>
     </message>
     <message id="metric_content_chart_legend_total">
-        <source>Totally contained</source>
-        <translation>Totally contained</translation>
+        <source>Contained in total</source>
+        <translation>Contained in total</translation>
     </message>
     <message id="metric_incoming_edges_name">
-        <source>Incoming edges</source>
-        <translation>Incoming edges</translation>
+        <source>Incoming dependencies</source>
+        <translation>Incoming dependencies</translation>
     </message>
     <message id="metric_incoming_edges_description">
-        <source>The number of nodes that depend on this node.</source>
-        <translation>The number of nodes that depend on this node.</translation>
+        <source>Elements that depend on this element</source>
+        <translation>Elements that depend on this element</translation>
     </message>
     <message id="metric_outgoing_edges_name">
-        <source>Outgoing edges</source>
-        <translation>Outgoing edges</translation>
+        <source>Outgoing dependencies</source>
+        <translation>Outgoing dependencies</translation>
     </message>
     <message id="metric_outgoing_edges_description">
-        <source>The number of nodes this node depends on.</source>
-        <translation>The number of nodes this node depends on.</translation>
+        <source>Elements this element depends on</source>
+        <translation>Elements this element depends on</translation>
     </message>
     <message id="metric_project_max_incoming_edges_name">
-        <source>Most incoming edges</source>
-        <translation>Most incoming edges</translation>
+        <source>Most incoming dependencies</source>
+        <translation>Most incoming dependencies</translation>
     </message>
     <message id="metric_project_max_incoming_edges_description">
-        <source>The largest number of incoming edges of any node of the project.</source>
-        <translation>The largest number of incoming edges of any node of the project.</translation>
+        <source>The most incoming dependencies of any element of the project</source>
+        <translation>The most incoming dependencies of any element of the project</translation>
     </message>
     <message id="metric_project_max_outgoing_edges_name">
-        <source>Most outgoing edges</source>
-        <translation>Most outgoing edges</translation>
+        <source>Most outgoing dependencies</source>
+        <translation>Most outgoing dependencies</translation>
     </message>
     <message id="metric_project_max_outgoing_edges_description">
-        <source>The largest number of outgoing edges of any node of the project.</source>
-        <translation>The largest number of outgoing edges of any node of the project.</translation>
+        <source>The most outgoing dependencies of any element of the project</source>
+        <translation>The most outgoing dependencies of any element of the project</translation>
     </message>
     <message id="metric_dependsOn_name">
         <source>Depends on</source>
         <translation>Depends on</translation>
     </message>
     <message id="metric_dependsOn_description">
-        <source>The number of entities this entity depends on, directly or indirectly, itself included.</source>
-        <translation>The number of entities this entity depends on, directly or indirectly, itself included.</translation>
+        <source>Entities this entity reaches through its dependencies, itself included</source>
+        <translation>Entities this entity reaches through its dependencies, itself included</translation>
     </message>
     <message id="metric_ccd_name">
-        <source>Cumulative component dependency</source>
-        <translation>Cumulative component dependency</translation>
+        <source>CCD</source>
+        <translation>CCD</translation>
     </message>
     <message id="metric_ccd_description">
-        <source>The sum of the depends-on values of all entities.</source>
-        <translation>The sum of the depends-on values of all entities.</translation>
+        <source>Cumulative component dependency: the sum of depends-on over every entity this entity reaches</source>
+        <translation>Cumulative component dependency: the sum of depends-on over every entity this entity reaches</translation>
     </message>
     <message id="metric_acd_name">
-        <source>Average component dependency</source>
-        <translation>Average component dependency</translation>
+        <source>ACD</source>
+        <translation>ACD</translation>
     </message>
     <message id="metric_acd_description">
-        <source>The cumulative component dependency divided by the number of entities.</source>
-        <translation>The cumulative component dependency divided by the number of entities.</translation>
+        <source>Average component dependency: CCD divided by depends-on</source>
+        <translation>Average component dependency: CCD divided by depends-on</translation>
     </message>
     <message id="metric_project_max_dependsOn_name">
-        <source>Largest depends on</source>
-        <translation>Largest depends on</translation>
+        <source>Most depends on</source>
+        <translation>Most depends on</translation>
     </message>
     <message id="metric_project_max_dependsOn_description">
-        <source>The largest depends-on value of any entity of the project.</source>
-        <translation>The largest depends-on value of any entity of the project.</translation>
+        <source>The largest depends-on of any entity of the project</source>
+        <translation>The largest depends-on of any entity of the project</translation>
     </message>
     <message id="metric_project_max_ccd_name">
-        <source>Largest cumulative component dependency</source>
-        <translation>Largest cumulative component dependency</translation>
+        <source>Highest CCD</source>
+        <translation>Highest CCD</translation>
     </message>
     <message id="metric_project_max_ccd_description">
-        <source>The largest cumulative component dependency of any node of the project.</source>
-        <translation>The largest cumulative component dependency of any node of the project.</translation>
+        <source>The highest cumulative component dependency of any entity of the project</source>
+        <translation>The highest cumulative component dependency of any entity of the project</translation>
     </message>
     <message id="metric_project_max_acd_name">
-        <source>Largest average component dependency</source>
-        <translation>Largest average component dependency</translation>
+        <source>Highest ACD</source>
+        <translation>Highest ACD</translation>
     </message>
     <message id="metric_project_max_acd_description">
-        <source>The largest average component dependency of any node of the project.</source>
-        <translation>The largest average component dependency of any node of the project.</translation>
+        <source>The highest average component dependency of any entity of the project</source>
+        <translation>The highest average component dependency of any entity of the project</translation>
     </message>
 </context>
 <context>
@@ -413,14 +518,6 @@
         <source>Reason</source>
         <translation>Reason</translation>
     </message>
-    <message id="selection_project_file_dialog_title">
-        <source>Choose an Xcode project or workspace and one of its targets.</source>
-        <translation>Choose an Xcode project or workspace and one of its targets.</translation>
-    </message>
-    <message id="selection_project_prompt_button_title">
-        <source>Analyse</source>
-        <translation>Analyse</translation>
-    </message>
     <message id="information_panel_amount_selected_notes">
         <source>%1 nodes selected</source>
         <translation>%1 nodes selected</translation>
@@ -440,103 +537,6 @@
     <message id="information_panel_module_type">
         <source>Module</source>
         <translation>Module</translation>
-    </message>
-</context>
-<context>
-    <name>views</name>
-    <message id="context_menu_add_tag">
-        <source>Add to Tag</source>
-        <translation>Add to Tag</translation>
-    </message>
-    <message id="context_menu_add_tag_and_hide">
-        <source>Add to Tag and Hide</source>
-        <translation>Add to Tag and Hide</translation>
-    </message>
-    <message id="context_menu_add_framework">
-        <source>Move to Framework</source>
-        <translation>Move to Framework</translation>
-    </message>
-    <message id="crash_dialog_title">
-        <source>Pelidor Quit Unexpectedly</source>
-        <translation>Pelidor Quit Unexpectedly</translation>
-    </message>
-    <message id="crash_dialog_analysis_error_text">
-        <source>Pelidor quit unexpectedly while analysing the file %1 at line %2. You can send us feedback by e-mail.</source>
-        <translation>Pelidor quit unexpectedly while analysing the file %1 at line %2. You can send us feedback by e-mail.</translation>
-    </message>
-    <message id="crash_dialog_analysis_mail_text">
-        <source>Pelidor quit unexpectedly while analysing the file %1 at line %2.
-
-What were you doing when it happened?
-</source>
-        <translation>Pelidor quit unexpectedly while analysing the file %1 at line %2.
-
-What were you doing when it happened?
-</translation>
-    </message>
-    <message id="crash_dialog_unknown_error_text">
-        <source>Pelidor quit unexpectedly the last time it ran. You can send us feedback by e-mail.</source>
-        <translation>Pelidor quit unexpectedly the last time it ran. You can send us feedback by e-mail.</translation>
-    </message>
-    <message id="crash_dialog_send_feedback_button">
-        <source>Send Feedback</source>
-        <translation>Send Feedback</translation>
-    </message>
-    <message id="crash_dialog_close_button">
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message id="edge_options_all_title">
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message id="edge_options_all_tooltip">
-        <source>Show every dependency</source>
-        <translation>Show every dependency</translation>
-    </message>
-    <message id="edge_options_connecting_title">
-        <source>Connecting</source>
-        <translation>Connecting</translation>
-    </message>
-    <message id="edge_options_connecting_tooltip">
-        <source>Show only the dependencies between the selected nodes</source>
-        <translation>Show only the dependencies between the selected nodes</translation>
-    </message>
-    <message id="edge_options_incoming_title">
-        <source>Incoming</source>
-        <translation>Incoming</translation>
-    </message>
-    <message id="edge_options_incoming_tooltip">
-        <source>Show only the dependencies that lead into the selected nodes</source>
-        <translation>Show only the dependencies that lead into the selected nodes</translation>
-    </message>
-    <message id="edge_options_outgoing_title">
-        <source>Outgoing</source>
-        <translation>Outgoing</translation>
-    </message>
-    <message id="edge_options_outgoing_tooltip">
-        <source>Show only the dependencies that leave the selected nodes</source>
-        <translation>Show only the dependencies that leave the selected nodes</translation>
-    </message>
-    <message id="loading_screen_analyzing_text">
-        <source>Analysing the source files…</source>
-        <translation>Analysing the source files…</translation>
-    </message>
-    <message id="loading_screen_visualizing_text">
-        <source>Building the graph…</source>
-        <translation>Building the graph…</translation>
-    </message>
-    <message id="loading_screen_positioning_text">
-        <source>Calculating the positions…</source>
-        <translation>Calculating the positions…</translation>
-    </message>
-    <message id="loading_screen_frameworks_text">
-        <source>Detecting the frameworks…</source>
-        <translation>Detecting the frameworks…</translation>
-    </message>
-    <message id="loading_screen_metrics_text">
-        <source>Calculating the metrics…</source>
-        <translation>Calculating the metrics…</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/GraphConstants.h"
+#include "graph/model/GraphConstants.h"
 #include "support/RgbColor.h"
 
 #include <array>

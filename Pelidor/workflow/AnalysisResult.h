@@ -2,8 +2,8 @@
 
 #include "workflow/CodeAnalysisError.h"
 
-#include <ordalis/CodeEntity.h>
-#include <ordalis/Node.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/Node.h>
 
 #include <map>
 #include <string>

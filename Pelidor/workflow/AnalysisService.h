@@ -2,9 +2,9 @@
 
 #include "workflow/AnalysisResult.h"
 
-#include <ordalis/Node.h>
-#include <ordalis/StructureAnalyzer.h>
-#include <ordalis/Subject.h>
+#include <ordalis/model/Node.h>
+#include <ordalis/structure/StructureAnalyzer.h>
+#include <ordalis/support/Subject.h>
 
 #include <string>
 #include <vector>

@@ -1,12 +1,13 @@
 #include "workflow/AnalysisServiceImpl.h"
 
+#include "workflow/PathExtension.h"
 #include "workflow/SourceFileJobs.h"
-#include "workflow/TextPieces.h"
 
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/Module.h>
+#include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/model/Module.h>
 
 #include <algorithm>
+#include <cassert>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -34,8 +35,8 @@ public:
         , m_crashLocations(crashLocations)
         , m_outcomes(jobs.size()) {}
 
-    std::vector<FileOutcome> run(const std::vector<std::unique_ptr<ordalis::DependencyAnalyzer>>&
-                                     analyzers) {
+    std::vector<FileOutcome>
+    run(const std::vector<std::unique_ptr<ordalis::DependencyAnalyzer>>& analyzers) {
         {
             std::vector<std::jthread> threads;
             for (std::size_t slot = 1; slot < analyzers.size(); ++slot)
@@ -57,8 +58,7 @@ private:
                 m_announce.send(m_jobs[index].path.string());
             }
             const SourceFileJob& job = m_jobs[index];
-            m_crashLocations.setLocation(slot,
-                                         ordalis::Location(job.path.filename().string(), {}));
+            m_crashLocations.setLocation(slot, ordalis::Location(job.path.filename().string(), {}));
             if (job.external)
                 m_outcomes[index].publicDeclarations = analyzer.analyzeExternalFramework(job.path);
             else
@@ -104,8 +104,7 @@ AnalysisResult merged(const ordalis::NodeList& structure, const SourceFileJobs& 
 
 AnalysisServiceImpl::AnalysisServiceImpl(
     std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> structureAnalyzers,
-    DependencyAnalyzerFactory analyzerFactory, CrashLocationStore& crashLocations,
-    Options options)
+    DependencyAnalyzerFactory analyzerFactory, CrashLocationStore& crashLocations, Options options)
     : m_structureAnalyzers(std::move(structureAnalyzers))
     , m_analyzerFactory(std::move(analyzerFactory))
     , m_crashLocations(crashLocations)
@@ -114,8 +113,8 @@ AnalysisServiceImpl::AnalysisServiceImpl(
 AnalysisServiceImpl::AnalysisServiceImpl(
     std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> structureAnalyzers,
     DependencyAnalyzerFactory analyzerFactory, CrashLocationStore& crashLocations)
-    : AnalysisServiceImpl(std::move(structureAnalyzers), std::move(analyzerFactory),
-                          crashLocations, Options()) {}
+    : AnalysisServiceImpl(std::move(structureAnalyzers), std::move(analyzerFactory), crashLocations,
+                          Options()) {}
 
 AnalysisServiceImpl::~AnalysisServiceImpl() = default;
 
@@ -155,6 +154,8 @@ AnalysisResult AnalysisServiceImpl::analyzeDependencies(const ordalis::NodeList&
     const std::size_t workers = std::clamp<std::size_t>(jobs.files.size(), 1, workerCount());
     while (analyzers.size() < workers)
         analyzers.push_back(m_analyzerFactory());
+    assert(std::all_of(analyzers.begin(), analyzers.end(),
+                       [](const auto& a) { return a != nullptr; }));
     auto outcomes = WorkerPool(jobs.files, m_currentFilepath, m_crashLocations).run(analyzers);
     m_crashLocations.clear();
     return merged(structure, jobs, std::move(outcomes));

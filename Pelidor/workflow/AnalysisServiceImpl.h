@@ -4,7 +4,7 @@
 #include "workflow/CrashLocationStore.h"
 #include "workflow/DependencyAnalyzerFactory.h"
 
-#include <ordalis/StructureAnalyzer.h>
+#include <ordalis/structure/StructureAnalyzer.h>
 
 #include <cstddef>
 #include <memory>

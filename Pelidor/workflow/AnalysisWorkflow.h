@@ -5,9 +5,9 @@
 #include "workflow/CodeAnalysisError.h"
 
 #include "content/OutlineViewModel.h"
-#include "graph/GraphViewModel.h"
+#include "graph/model/GraphViewModel.h"
 
-#include <ordalis/StructureAnalyzer.h>
+#include <ordalis/structure/StructureAnalyzer.h>
 
 #include <QUuid>
 

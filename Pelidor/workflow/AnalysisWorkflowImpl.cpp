@@ -1,10 +1,10 @@
 #include "workflow/AnalysisWorkflowImpl.h"
 
-#include "graph/CodeEntityConverterImpl.h"
+#include "graph/convert/CodeEntityConverterImpl.h"
 #include "support/Localization.h"
 
 #include <chrono>
-#include <type_traits>
+#include <string>
 
 namespace pelidor {
 
@@ -12,25 +12,25 @@ namespace {
 
 using Clock = TrackingDataConverter::Clock;
 
-std::string labelled(const char* key, const std::string& value) {
-    return tr(key) + ": " + value;
+// "<label>: <value>", one line.
+std::string line(const std::string& label, const std::string& value) {
+    return label + ": " + value;
 }
 
 std::string description(const ordalis::DependencyAnalyzerError& error) {
     const std::string notAvailable = tr("analysis_error_not_available");
     const auto& location = error.location;
-    return labelled("analysis_error_filename", location.filename.value_or(notAvailable)) + "\n" +
-           labelled("analysis_error_filepath",
-                    error.fileURL ? error.fileURL->string() : notAvailable) +
-           "\n" +
-           labelled("analysis_error_line",
-                    location.line ? std::to_string(*location.line) : notAvailable) +
-           "\n" + tr("analysis_error_code") + ":\n" + error.sourceCode;
+    const std::string path = error.fileURL ? error.fileURL->string() : notAvailable;
+    const std::string number = location.line ? std::to_string(*location.line) : notAvailable;
+    return line(tr("analysis_error_filename"), location.filename.value_or(notAvailable)) + "\n" +
+           line(tr("analysis_error_filepath"), path) + "\n" +
+           line(tr("analysis_error_line"), number) + "\n" + tr("analysis_error_code") + ":\n" +
+           error.sourceCode;
 }
 
 std::string description(const ModuleFolderError& error) {
-    return labelled("analysis_error_module", error.moduleName) + "\n" +
-           labelled("analysis_error_reason", error.message);
+    return line(tr("analysis_error_module"), error.moduleName) + "\n" +
+           line(tr("analysis_error_reason"), error.message);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "workflow/ProjectHierarchyConverter.h"
 #include "workflow/TrackingDataConverter.h"
 
-#include "graph/CodeEntityConverter.h"
+#include "graph/convert/CodeEntityConverter.h"
 
-#include <ordalis/Subject.h>
+#include <ordalis/support/Subject.h>
 
 #include <atomic>
 #include <memory>

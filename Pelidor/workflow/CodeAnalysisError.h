@@ -2,7 +2,7 @@
 
 #include "workflow/ModuleFolderError.h"
 
-#include <ordalis/DependencyAnalyzerError.h>
+#include <ordalis/analysis/DependencyAnalyzerError.h>
 
 #include <variant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ordalis/Location.h>
+#include <ordalis/model/Location.h>
 
 #include <cstddef>
 #include <optional>

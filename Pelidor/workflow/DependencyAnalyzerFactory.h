@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ordalis/DependencyAnalyzer.h>
+#include <ordalis/analysis/DependencyAnalyzer.h>
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "content/OutlineViewModel.h"
 
-#include <ordalis/CodeEntity.h>
-#include <ordalis/Node.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/Node.h>
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "workflow/ProjectHierarchyConverterImpl.h"
 
-#include "graph/GroupedByOptionalKey.h"
+#include "graph/convert/GroupedByOptionalKey.h"
 
-#include <ordalis/Group.h>
-#include <ordalis/Module.h>
-#include <ordalis/SourceFile.h>
+#include <ordalis/model/Group.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/model/SourceFile.h>
 
 namespace pelidor {
 

@@ -1,9 +1,9 @@
 #include "workflow/ProjectStructureServiceImpl.h"
 
 #include "content/AnalysisContent.h"
-#include "workflow/TextPieces.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/PathComponents.h>
 
 #include <algorithm>
 #include <cassert>
@@ -24,32 +24,19 @@ bool matchesCanonical(const OutlineElement& element, const std::string& canonica
         if (contains(child->name, canonicalText))
             return true;
     }
-    return std::any_of(element.children.begin(), element.children.end(),
-                       [&](const OutlineElementPtr& child) {
-                           return matchesCanonical(*child, canonicalText);
-                       });
+    return std::any_of(
+        element.children.begin(), element.children.end(),
+        [&](const OutlineElementPtr& child) { return matchesCanonical(*child, canonicalText); });
 }
 
 // The path of the element a restored element goes back into: the parent's path, or the one read
 // from a document when the link is gone; "" for the root.
 std::string parentPath(const OutlineElement& element) {
-    std::string path;
-    if (const auto parent = element.parent.lock())
-        path = parent->path() + "/" + element.name;
-    else if (element.parentNodeIdentifier)
-        path = element.parentNodeIdentifier->fullPath + "/" + element.name;
-    else
-        path = element.name;
-    auto pieces = piecesDroppingEmpty(path, '/');
-    if (!pieces.empty())
-        pieces.pop_back();
-    std::string joined;
-    for (const auto& piece : pieces) {
-        if (!joined.empty())
-            joined += '/';
-        joined += piece;
-    }
-    return joined;
+    if (element.parent.lock())
+        return ordalis::parentPath(element.path());
+    if (element.parentNodeIdentifier)
+        return ordalis::parentPath(element.parentNodeIdentifier->fullPath + "/" + element.name);
+    return {};
 }
 
 void putBack(OutlineViewModel& outline, const OutlineElementPtr& element) {

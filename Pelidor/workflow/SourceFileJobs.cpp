@@ -1,10 +1,10 @@
 #include "workflow/SourceFileJobs.h"
 
-#include "workflow/TextPieces.h"
+#include "workflow/PathExtension.h"
 
-#include <ordalis/FileManager.h>
-#include <ordalis/Group.h>
-#include <ordalis/Module.h>
+#include <ordalis/model/Group.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/support/FileManager.h>
 
 #include <algorithm>
 #include <optional>
@@ -117,7 +117,8 @@ SourceFileJobs SourceFileJobs::collect(const ordalis::NodeList& structure,
             continue;
         std::unordered_set<std::string> packageSeen;
         const std::size_t first = jobs.files.size();
-        if (const std::size_t count = appendFiles(*folder, extension, true, packageSeen, jobs.files))
+        if (const std::size_t count =
+                appendFiles(*folder, extension, true, packageSeen, jobs.files))
             jobs.packages.push_back({module->name(), first, count});
     }
     return jobs;

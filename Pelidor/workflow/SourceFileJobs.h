@@ -2,8 +2,8 @@
 
 #include "workflow/CodeAnalysisError.h"
 
-#include <ordalis/Node.h>
-#include <ordalis/StructureAnalyzer.h>
+#include <ordalis/model/Node.h>
+#include <ordalis/structure/StructureAnalyzer.h>
 
 #include <cstddef>
 #include <filesystem>

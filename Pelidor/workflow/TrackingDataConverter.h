@@ -1,16 +1,16 @@
 #pragma once
 
 #include "workflow/AnalysisResult.h"
-#include "workflow/HierarchyInformation.h"
 #include "workflow/FrameworksPhaseData.h"
+#include "workflow/HierarchyInformation.h"
 #include "workflow/PositioningPhaseData.h"
 #include "workflow/SourceAnalysisPhaseData.h"
 #include "workflow/VisualizationPhaseData.h"
 
-#include "graph/GraphViewModel.h"
-#include "graph/Supernode.h"
+#include "graph/convert/Supernode.h"
+#include "graph/model/GraphViewModel.h"
 
-#include <ordalis/Node.h>
+#include <ordalis/model/Node.h>
 
 #include <QUuid>
 

@@ -1,8 +1,8 @@
 #include "workflow/TrackingDataConverterImpl.h"
 
-#include <ordalis/Group.h>
-#include <ordalis/Module.h>
-#include <ordalis/SourceFile.h>
+#include <ordalis/model/Group.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/model/SourceFile.h>
 
 #include <cstddef>
 #include <utility>

@@ -3,10 +3,10 @@
 // finishing steps. Nothing may crash, hang, leak or throw.
 #include "analysis/DependencyVisitor.h"
 #include "analysis/ExternalFrameworkVisitor.h"
-#include "syntax/SwiftParser.h"
+#include "syntax/parser/SwiftParser.h"
 #include "syntax/SyntaxTree.h"
 
-#include <ordalis/CodeEntityListOperations.h>
+#include <ordalis/model/CodeEntityListOperations.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "xcode/PlistParser.h"
 #include "xcode/ProjectFile.h"
 
-#include <ordalis/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the JSON readers of the analysis records. Every reader must answer
 // with a value or an error (never crash or throw), and whatever reads must read back equal
 // after being written.
-#include "ordalis/CodeEntity.h"
-#include "ordalis/JsonCoding.h"
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/support/JsonCoding.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the document's graph reader, then draws what reads and hit-tests it:
 // hostile sizes and positions must give a picture or no picture, never a crash or a hang.
-#include "GraphSources.h"
+#include "preview/GraphSources.h"
 
-#include "views/graph/AITNodeFindingStrategy.h"
-#include "views/graph/GraphInteractionStateMachine.h"
+#include "views/interaction/AITNodeFindingStrategy.h"
+#include "views/interaction/GraphInteractionStateMachine.h"
 #include "views/graph/GraphView.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ordalis/DependencyAnalyzerError.h"
+#include <ordalis/analysis/DependencyAnalyzerError.h>
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "syntax/SyntaxTree.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 #include <iterator>

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "analysis/DependencyVisitorError.h"
-#include "syntax/ExtensionDecl.h"
-#include "syntax/FunctionDecl.h"
-#include "syntax/GenericArgumentClause.h"
-#include "syntax/GenericParameterClause.h"
-#include "syntax/IdentifierType.h"
 #include "syntax/SyntaxVisitor.h"
-#include "syntax/TypeSyntax.h"
+#include "syntax/views/clauses/GenericArgumentClause.h"
+#include "syntax/views/clauses/GenericParameterClause.h"
+#include "syntax/views/decls/ExtensionDecl.h"
+#include "syntax/views/decls/FunctionDecl.h"
+#include "syntax/views/types/IdentifierType.h"
+#include "syntax/views/types/TypeSyntax.h"
 
-#include <ordalis/CodeEntity.h>
-#include <ordalis/DependencyAnalyzerError.h>
-#include <ordalis/Location.h>
-#include <ordalis/Result.h>
-#include <ordalis/StructuralDependencyType.h>
-#include <ordalis/Subject.h>
+#include <ordalis/analysis/DependencyAnalyzerError.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/Location.h>
+#include <ordalis/model/StructuralDependencyType.h>
+#include <ordalis/support/Result.h>
+#include <ordalis/support/Subject.h>
 
 #include <cstdint>
 #include <filesystem>

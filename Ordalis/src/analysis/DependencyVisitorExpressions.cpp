@@ -2,16 +2,16 @@
 
 #include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
-#include "syntax/AsExpr.h"
-#include "syntax/ClosureSignature.h"
 #include "syntax/CommentFreeText.h"
-#include "syntax/FunctionCallExpr.h"
-#include "syntax/FunctionParameter.h"
-#include "syntax/GenericArgument.h"
-#include "syntax/IdentifierExpr.h"
-#include "syntax/InOutExpr.h"
-#include "syntax/ParameterClause.h"
-#include "syntax/SpecializeExpr.h"
+#include "syntax/views/clauses/ClosureSignature.h"
+#include "syntax/views/clauses/FunctionParameter.h"
+#include "syntax/views/clauses/GenericArgument.h"
+#include "syntax/views/clauses/ParameterClause.h"
+#include "syntax/views/exprs/AsExpr.h"
+#include "syntax/views/exprs/FunctionCallExpr.h"
+#include "syntax/views/exprs/IdentifierExpr.h"
+#include "syntax/views/exprs/InOutExpr.h"
+#include "syntax/views/exprs/SpecializeExpr.h"
 
 // Expressions and closure signatures. Inside a function, every name used as an expression and
 // every specialised type a call is made on becomes a method call, and every cast a use of the

@@ -1,17 +1,17 @@
 #include "analysis/DependencyVisitor.h"
 
 #include "analysis/TextTrimming.h"
-#include "syntax/ClassDecl.h"
 #include "syntax/CommentFreeText.h"
-#include "syntax/CompositionType.h"
-#include "syntax/EnumDecl.h"
-#include "syntax/FunctionSignature.h"
-#include "syntax/GenericParameter.h"
-#include "syntax/MemberType.h"
-#include "syntax/ParameterClause.h"
-#include "syntax/ProtocolDecl.h"
-#include "syntax/ReturnClause.h"
-#include "syntax/StructDecl.h"
+#include "syntax/views/clauses/FunctionSignature.h"
+#include "syntax/views/clauses/GenericParameterSyntax.h"
+#include "syntax/views/clauses/ParameterClause.h"
+#include "syntax/views/clauses/ReturnClause.h"
+#include "syntax/views/decls/ClassDecl.h"
+#include "syntax/views/decls/EnumDecl.h"
+#include "syntax/views/decls/ProtocolDecl.h"
+#include "syntax/views/decls/StructDecl.h"
+#include "syntax/views/types/CompositionType.h"
+#include "syntax/views/types/MemberType.h"
 
 #include <string_view>
 

@@ -3,12 +3,12 @@
 #include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
 #include "syntax/CommentFreeText.h"
-#include "syntax/FunctionSignature.h"
-#include "syntax/GenericParameter.h"
-#include "syntax/InitializerDecl.h"
-#include "syntax/ParameterClause.h"
-#include "syntax/TypeInitializerClause.h"
-#include "syntax/TypealiasDecl.h"
+#include "syntax/views/clauses/FunctionSignature.h"
+#include "syntax/views/clauses/GenericParameterSyntax.h"
+#include "syntax/views/clauses/ParameterClause.h"
+#include "syntax/views/clauses/TypeInitializerClause.h"
+#include "syntax/views/decls/InitializerDecl.h"
+#include "syntax/views/decls/TypealiasDecl.h"
 
 // Functions, initializers and typealiases: the types of a signature become method-parameter
 // uses of the type that declares it (of the file's top-level entity for a free function), a

@@ -2,17 +2,17 @@
 
 #include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
-#include "syntax/ArrayType.h"
-#include "syntax/AttributedType.h"
-#include "syntax/DictionaryType.h"
-#include "syntax/FunctionType.h"
-#include "syntax/GenericArgument.h"
-#include "syntax/ImplicitlyUnwrappedOptionalType.h"
-#include "syntax/MemberType.h"
-#include "syntax/OptionalType.h"
-#include "syntax/SomeOrAnyType.h"
-#include "syntax/TupleType.h"
-#include "syntax/TupleTypeElement.h"
+#include "syntax/views/clauses/GenericArgument.h"
+#include "syntax/views/types/ArrayType.h"
+#include "syntax/views/types/AttributedType.h"
+#include "syntax/views/types/DictionaryType.h"
+#include "syntax/views/types/FunctionType.h"
+#include "syntax/views/types/ImplicitlyUnwrappedOptionalType.h"
+#include "syntax/views/types/MemberType.h"
+#include "syntax/views/types/OptionalType.h"
+#include "syntax/views/types/SomeOrAnyType.h"
+#include "syntax/views/types/TupleType.h"
+#include "syntax/views/types/TupleTypeElement.h"
 
 #include <string_view>
 

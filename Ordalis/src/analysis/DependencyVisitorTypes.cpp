@@ -1,15 +1,15 @@
 #include "analysis/DependencyVisitor.h"
 
 #include "analysis/TextTrimming.h"
-#include "syntax/ClassDecl.h"
 #include "syntax/CommentFreeText.h"
-#include "syntax/EnumCaseElement.h"
-#include "syntax/EnumCaseParameterClause.h"
-#include "syntax/EnumDecl.h"
-#include "syntax/InheritanceClause.h"
-#include "syntax/InheritedType.h"
-#include "syntax/ProtocolDecl.h"
-#include "syntax/StructDecl.h"
+#include "syntax/views/clauses/EnumCaseElement.h"
+#include "syntax/views/clauses/EnumCaseParameterClause.h"
+#include "syntax/views/clauses/InheritanceClause.h"
+#include "syntax/views/clauses/InheritedType.h"
+#include "syntax/views/decls/ClassDecl.h"
+#include "syntax/views/decls/EnumDecl.h"
+#include "syntax/views/decls/ProtocolDecl.h"
+#include "syntax/views/decls/StructDecl.h"
 
 namespace ordalis {
 

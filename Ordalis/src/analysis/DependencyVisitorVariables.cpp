@@ -2,9 +2,9 @@
 
 #include "analysis/NameFiltering.h"
 #include "analysis/TextTrimming.h"
-#include "syntax/IdentifierPattern.h"
-#include "syntax/TupleTypeElement.h"
-#include "syntax/VariableDecl.h"
+#include "syntax/views/decls/VariableDecl.h"
+#include "syntax/views/exprs/IdentifierPattern.h"
+#include "syntax/views/types/TupleTypeElement.h"
 
 #include <optional>
 

@@ -1,14 +1,14 @@
 #include "analysis/ExternalFrameworkVisitor.h"
 
 #include "analysis/TextTrimming.h"
-#include "syntax/ClassDecl.h"
-#include "syntax/DeclModifier.h"
-#include "syntax/EnumDecl.h"
-#include "syntax/ExtensionDecl.h"
-#include "syntax/ModifierList.h"
-#include "syntax/ProtocolDecl.h"
-#include "syntax/StructDecl.h"
-#include "syntax/TypealiasDecl.h"
+#include "syntax/views/clauses/DeclModifier.h"
+#include "syntax/views/clauses/ModifierList.h"
+#include "syntax/views/decls/ClassDecl.h"
+#include "syntax/views/decls/EnumDecl.h"
+#include "syntax/views/decls/ExtensionDecl.h"
+#include "syntax/views/decls/ProtocolDecl.h"
+#include "syntax/views/decls/StructDecl.h"
+#include "syntax/views/decls/TypealiasDecl.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "syntax/SyntaxVisitor.h"
 
-#include <ordalis/CodeEntity.h>
+#include <ordalis/model/CodeEntity.h>
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "analysis/NameFiltering.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "ordalis/SwiftSyntaxAnalyzer.h"
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 
 #include "analysis/DependencyVisitor.h"
 #include "analysis/ExternalFrameworkVisitor.h"
-#include "syntax/SwiftParser.h"
+#include "syntax/parser/SwiftParser.h"
 
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/TemporaryFile.h>
+#include <ordalis/analysis/TemporaryFile.h>
+#include <ordalis/model/CodeEntityListOperations.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,11 @@
-#include "ordalis/TemporaryFile.h"
+#include <ordalis/analysis/TemporaryFile.h>
+
+#include <ordalis/support/SecureRandom.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -17,11 +18,10 @@ namespace ordalis {
 namespace {
 
 std::string newUuidString() {
-    std::random_device device;
     std::array<std::uint8_t, 16> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); i += 4) {
-        const std::uint32_t word = device();
-        for (std::size_t k = 0; k < 4; ++k)
+    for (std::size_t i = 0; i < bytes.size(); i += 8) {
+        const std::uint64_t word = secureRandomBits();
+        for (std::size_t k = 0; k < 8; ++k)
             bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40); // version 4

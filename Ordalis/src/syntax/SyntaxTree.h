@@ -1,7 +1,7 @@
 #pragma once
 
-#include "syntax/SourceFile.h"
 #include "syntax/SyntaxNode.h"
+#include "syntax/views/decls/SourceFileSyntax.h"
 
 #include <cstdint>
 #include <string>

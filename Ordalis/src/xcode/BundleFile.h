@@ -2,7 +2,7 @@
 
 #include "xcode/ProjectFileError.h"
 
-#include <ordalis/Result.h>
+#include <ordalis/support/Result.h>
 
 #include <cstdint>
 #include <filesystem>

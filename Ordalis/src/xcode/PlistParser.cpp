@@ -1,8 +1,10 @@
 #include "xcode/PlistParser.h"
 
+#include <ordalis/support/DecodeGuard.h>
+
 #include <array>
 #include <cstdint>
-#include <new>
+#include <string_view>
 #include <string>
 #include <utility>
 
@@ -409,13 +411,19 @@ PlistError errorAt(std::string_view text, const char* at, std::string message) {
 } // namespace
 
 Result<PlistValue, PlistError> parsePlist(std::string_view text) {
-    try {
-        return Parser(text).parseDocument();
-    } catch (Failure& failure) {
-        return errorAt(text, failure.at, std::move(failure.message));
-    } catch (const std::bad_alloc&) {
-        return PlistError{"not enough memory to read the text", 1, 1};
-    }
+    return guardedDecode(
+        [&]() -> Result<PlistValue, PlistError> {
+            try {
+                return Parser(text).parseDocument();
+            } catch (Failure& failure) {
+                return errorAt(text, failure.at, std::move(failure.message));
+            }
+        },
+        [](DecodeFault fault, std::string_view what) -> Result<PlistValue, PlistError> {
+            if (fault == DecodeFault::outOfMemory)
+                return PlistError{"not enough memory to read the text", 1, 1};
+            return PlistError{"cannot read the text: " + std::string(what), 1, 1};
+        });
 }
 
 } // namespace ordalis::xcode

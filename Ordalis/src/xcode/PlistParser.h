@@ -3,7 +3,7 @@
 #include "xcode/PlistError.h"
 #include "xcode/PlistValue.h"
 
-#include <ordalis/Result.h>
+#include <ordalis/support/Result.h>
 
 #include <cstddef>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "xcode/ProjectFileDecoder.h"
 #include "xcode/ProjectFileStorage.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/CanonicalString.h>
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "xcode/ProjectFileError.h"
 #include "xcode/Target.h"
 
-#include <ordalis/Result.h>
+#include <ordalis/support/Result.h>
 
 #include <cstddef>
 #include <filesystem>

@@ -1,10 +1,12 @@
 #include "xcode/ProjectFileDecoder.h"
 
-#include <ordalis/CanonicalString.h>
+#include <ordalis/support/DecodeGuard.h>
+
+#include <ordalis/support/CanonicalString.h>
 
 #include <algorithm>
 #include <array>
-#include <new>
+#include <string_view>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -90,21 +92,27 @@ ProjectFileDecoder::ProjectFileDecoder(const PlistValue& root, std::filesystem::
     , m_storage(std::make_unique<ProjectFile::Storage>()) {}
 
 Result<ProjectFile, ProjectFileError> ProjectFileDecoder::decode() {
-    try {
-        indexObjects();
-        makeObjects();
-        linkChildren();
-        checkNesting();
-        makeTargets();
-        linkExceptions();
-        expandSynchronizedFolders();
-        collectGroups();
-    } catch (DecodeFailure& failure) {
-        return ProjectFileError{std::move(failure.message)};
-    } catch (const std::bad_alloc&) {
-        return ProjectFileError{"not enough memory to read the project file"};
-    }
-    return ProjectFile(std::move(m_storage));
+    return guardedDecode(
+        [&]() -> Result<ProjectFile, ProjectFileError> {
+            try {
+                indexObjects();
+                makeObjects();
+                linkChildren();
+                checkNesting();
+                makeTargets();
+                linkExceptions();
+                expandSynchronizedFolders();
+                collectGroups();
+            } catch (DecodeFailure& failure) {
+                return ProjectFileError{std::move(failure.message)};
+            }
+            return ProjectFile(std::move(m_storage));
+        },
+        [](DecodeFault fault, std::string_view what) -> Result<ProjectFile, ProjectFileError> {
+            if (fault == DecodeFault::outOfMemory)
+                return ProjectFileError{"not enough memory to read the project file"};
+            return ProjectFileError{"cannot read the project file: " + std::string(what)};
+        });
 }
 
 void ProjectFileDecoder::indexObjects() {

@@ -1,10 +1,12 @@
 #include "xcode/WorkspaceFile.h"
 
+#include <ordalis/support/DecodeGuard.h>
+
 #include "xcode/BundleFile.h"
 
 #include <pugixml.hpp>
 
-#include <new>
+#include <string_view>
 #include <string>
 
 namespace ordalis::xcode {
@@ -53,24 +55,28 @@ WorkspaceFile::open(const std::filesystem::path& bundlePath) {
 }
 
 Result<WorkspaceFile, ProjectFileError> WorkspaceFile::decode(std::string_view xml) {
-    try {
-        pugi::xml_document document;
-        const pugi::xml_parse_result parsed =
-            document.load_buffer(xml.data(), xml.size(), pugi::parse_default);
-        if (!parsed)
-            return ProjectFileError{std::string("the workspace contents are not XML (") +
-                                    parsed.description() + " at byte " +
-                                    std::to_string(parsed.offset) + ")"};
-        const pugi::xml_node root = document.child("Workspace");
-        if (!root)
-            return ProjectFileError{"the workspace contents have no Workspace element"};
-        WorkspaceFile workspace;
-        if (!appendElements(root, workspace.m_elements, 1))
-            return ProjectFileError{"workspace groups nest too deeply"};
-        return workspace;
-    } catch (const std::bad_alloc&) {
-        return ProjectFileError{"not enough memory to read the workspace contents"};
-    }
+    return guardedDecode(
+        [&]() -> Result<WorkspaceFile, ProjectFileError> {
+            pugi::xml_document document;
+            const pugi::xml_parse_result parsed =
+                document.load_buffer(xml.data(), xml.size(), pugi::parse_default);
+            if (!parsed)
+                return ProjectFileError{std::string("the workspace contents are not XML (") +
+                                        parsed.description() + " at byte " +
+                                        std::to_string(parsed.offset) + ")"};
+            const pugi::xml_node root = document.child("Workspace");
+            if (!root)
+                return ProjectFileError{"the workspace contents have no Workspace element"};
+            WorkspaceFile workspace;
+            if (!appendElements(root, workspace.m_elements, 1))
+                return ProjectFileError{"workspace groups nest too deeply"};
+            return workspace;
+        },
+        [](DecodeFault fault, std::string_view what) -> Result<WorkspaceFile, ProjectFileError> {
+            if (fault == DecodeFault::outOfMemory)
+                return ProjectFileError{"not enough memory to read the workspace contents"};
+            return ProjectFileError{"cannot read the workspace contents: " + std::string(what)};
+        });
 }
 
 } // namespace ordalis::xcode

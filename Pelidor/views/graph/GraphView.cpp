@@ -3,8 +3,8 @@
 #include "views/graph/ArrowPath.h"
 #include "views/graph/OffscreenImage.h"
 
-#include "graph/GraphConstants.h"
-#include "graph/StringSplitting.h"
+#include "graph/model/GraphConstants.h"
+#include "support/StringSplitting.h"
 #include "views/Palette.h"
 #include "views/QtColor.h"
 

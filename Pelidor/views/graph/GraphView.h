@@ -1,8 +1,8 @@
 #pragma once
 
-#include "graph/EdgeDrawMode.h"
-#include "graph/GraphViewModel.h"
-#include "graph/NodeCacheService.h"
+#include "graph/model/EdgeDrawMode.h"
+#include "graph/model/GraphViewModel.h"
+#include "graph/service/NodeCacheService.h"
 #include "views/ColorProvider.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/FileManager.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/support/FileManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Ordalis/analysis/VisitorTestSupport.h"
 
-#include <ordalis/CodeEntityListOperations.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/CodeEntityListOperations.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "Ordalis/analysis/VisitorTestSupport.h"
 
 #include "analysis/DependencyVisitor.h"
-#include "syntax/IdentifierType.h"
-#include "syntax/TypealiasDecl.h"
-#include "syntax/TypeInitializerClause.h"
+#include "syntax/views/clauses/TypeInitializerClause.h"
+#include "syntax/views/decls/TypealiasDecl.h"
+#include "syntax/views/types/IdentifierType.h"
 
 #include <gtest/gtest.h>
 

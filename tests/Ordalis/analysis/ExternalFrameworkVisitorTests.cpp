@@ -1,10 +1,10 @@
 #include "Ordalis/analysis/VisitorTestSupport.h"
 
 #include "analysis/ExternalFrameworkVisitor.h"
-#include "syntax/ClassDecl.h"
-#include "syntax/ModifierList.h"
-#include "syntax/SwiftParser.h"
+#include "syntax/parser/SwiftParser.h"
 #include "syntax/SyntaxTree.h"
+#include "syntax/views/clauses/ModifierList.h"
+#include "syntax/views/decls/ClassDecl.h"
 
 #include <gtest/gtest.h>
 

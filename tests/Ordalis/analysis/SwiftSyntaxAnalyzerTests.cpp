@@ -1,8 +1,8 @@
-#include "ordalis/SwiftSyntaxAnalyzer.h"
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 
+#include "analysis/TextTrimming.h"
 #include "Ordalis/analysis/TemporaryDirectoryOverride.h"
 #include "Ordalis/analysis/VisitorTestSupport.h"
-#include "analysis/TextTrimming.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemporaryFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -12,9 +14,8 @@ namespace ordalis {
 class TemporaryDirectoryOverride {
 public:
     TemporaryDirectoryOverride() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelidor-tmp-XXXXXX");
-        m_owned = ::mkdtemp(pattern.data()) != nullptr;
-        m_path = pattern;
+        m_owned.emplace();
+        m_path = m_owned->path();
         set();
     }
     explicit TemporaryDirectoryOverride(std::filesystem::path path)
@@ -28,10 +29,6 @@ public:
             ::setenv("TMPDIR", m_previous->c_str(), 1);
         else
             ::unsetenv("TMPDIR");
-        if (m_owned) {
-            std::error_code ignored;
-            std::filesystem::remove_all(m_path, ignored);
-        }
     }
 
     const std::filesystem::path& path() const { return m_path; }
@@ -45,7 +42,7 @@ private:
 
     std::filesystem::path m_path;
     std::optional<std::string> m_previous;
-    bool m_owned = false;
+    std::optional<pelidor::testing::TemporaryFolder> m_owned;
 };
 
 } // namespace ordalis

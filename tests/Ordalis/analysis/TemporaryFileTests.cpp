@@ -1,4 +1,4 @@
-#include "ordalis/TemporaryFile.h"
+#include <ordalis/analysis/TemporaryFile.h>
 
 #include "Ordalis/analysis/TemporaryDirectoryOverride.h"
 

@@ -1,12 +1,12 @@
 #include "Ordalis/analysis/VisitorTestSupport.h"
 
-#include "syntax/ExtensionDecl.h"
-#include "syntax/FunctionDecl.h"
-#include "syntax/FunctionParameter.h"
-#include "syntax/FunctionSignature.h"
-#include "syntax/ParameterClause.h"
-#include "syntax/TypealiasDecl.h"
-#include "syntax/TypeInitializerClause.h"
+#include "syntax/views/clauses/FunctionParameter.h"
+#include "syntax/views/clauses/FunctionSignature.h"
+#include "syntax/views/clauses/ParameterClause.h"
+#include "syntax/views/clauses/TypeInitializerClause.h"
+#include "syntax/views/decls/ExtensionDecl.h"
+#include "syntax/views/decls/FunctionDecl.h"
+#include "syntax/views/decls/TypealiasDecl.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "syntax/SyntaxTree.h"
 
-#include <ordalis/StructuralDependencyUseCase.h>
+#include <ordalis/model/StructuralDependencyUseCase.h>
 
 #include <gtest/gtest.h>
 

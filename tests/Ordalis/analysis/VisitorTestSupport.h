@@ -1,12 +1,12 @@
 #pragma once
 
 #include "analysis/DependencyVisitor.h"
-#include "syntax/SwiftParser.h"
+#include "syntax/parser/SwiftParser.h"
 #include "syntax/SyntaxTree.h"
 
-#include <ordalis/CodeEntity.h>
-#include <ordalis/DependencyAnalyzerError.h>
-#include <ordalis/Location.h>
+#include <ordalis/analysis/DependencyAnalyzerError.h>
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/Location.h>
 
 #include <cstddef>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "ordalis/CodeEntityListOperations.h"
+#include <ordalis/model/CodeEntityListOperations.h>
 
 #include "Ordalis/model/ModelTestSupport.h"
 

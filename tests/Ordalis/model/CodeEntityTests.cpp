@@ -1,4 +1,4 @@
-#include "ordalis/CodeEntity.h"
+#include <ordalis/model/CodeEntity.h>
 
 #include <nlohmann/json.hpp>
 

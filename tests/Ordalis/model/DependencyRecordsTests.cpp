@@ -1,8 +1,8 @@
-#include "ordalis/DependencyConnection.h"
-#include "ordalis/GenericParameter.h"
-#include "ordalis/Location.h"
-#include "ordalis/MethodCall.h"
-#include "ordalis/StructuralDependencyType.h"
+#include <ordalis/model/DependencyConnection.h>
+#include <ordalis/model/GenericParameter.h>
+#include <ordalis/model/Location.h>
+#include <ordalis/model/MethodCall.h>
+#include <ordalis/model/StructuralDependencyType.h>
 
 #include <nlohmann/json.hpp>
 

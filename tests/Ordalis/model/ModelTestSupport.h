@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ordalis/CodeEntity.h"
-#include "ordalis/JsonError.h"
-#include "ordalis/Node.h"
-#include "ordalis/Result.h"
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/Node.h>
+#include <ordalis/support/JsonError.h>
+#include <ordalis/support/Result.h>
 
 #include <gtest/gtest.h>
 

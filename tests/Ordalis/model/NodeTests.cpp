@@ -1,7 +1,7 @@
-#include "ordalis/Node.h"
+#include <ordalis/model/Node.h>
 
-#include "ordalis/Group.h"
-#include "ordalis/SourceFile.h"
+#include <ordalis/model/Group.h>
+#include <ordalis/model/SourceFile.h>
 
 #include "Ordalis/model/ModelTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "ordalis/ProjectHierarchyComparison.h"
+#include <ordalis/model/ProjectHierarchyComparison.h>
 
 #include "Ordalis/model/ModelTestSupport.h"
 

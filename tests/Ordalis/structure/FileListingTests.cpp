@@ -1,6 +1,8 @@
-#include <ordalis/CocoapodsProjectAnalyzer.h>
-#include <ordalis/FileManager.h>
-#include <ordalis/NormalizedPath.h>
+#include <ordalis/structure/CocoapodsProjectAnalyzer.h>
+#include <ordalis/support/FileManager.h>
+#include <ordalis/support/NormalizedPath.h>
+
+#include "common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +19,7 @@ using ordalis::FileManager;
 namespace {
 
 // A fresh folder below the system's temporary folder, removed afterwards.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "ordalis-listing-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { fs::remove_all(m_path); }
-    const fs::path& path() const { return m_path; }
-
-    void addFile(const fs::path& relative) const {
-        fs::create_directories((m_path / relative).parent_path());
-        std::ofstream(m_path / relative) << "x";
-    }
-
-private:
-    fs::path m_path;
-};
+using pelidor::testing::TemporaryFolder;
 
 std::set<std::string> relativeNames(const std::vector<fs::path>& items, const fs::path& base) {
     std::set<std::string> names;

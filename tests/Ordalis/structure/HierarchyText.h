@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ordalis/Module.h>
-#include <ordalis/Node.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/model/Node.h>
 
 #include <string>
 

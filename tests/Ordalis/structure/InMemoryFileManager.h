@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ordalis/FileManagerProtocol.h>
+#include <ordalis/support/FileManagerProtocol.h>
 
 #include <algorithm>
 #include <filesystem>

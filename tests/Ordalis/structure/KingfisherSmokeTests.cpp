@@ -1,7 +1,7 @@
-#include <ordalis/FileManager.h>
-#include <ordalis/SourceFile.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
-#include <ordalis/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/model/SourceFile.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/support/FileManager.h>
 
 #include "Ordalis/structure/InMemoryFileManager.h"
 #include "xcode/ProjectFile.h"

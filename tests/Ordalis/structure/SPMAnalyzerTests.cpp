@@ -1,6 +1,6 @@
-#include <ordalis/SPMFrameworksAnalyzer.h>
-#include <ordalis/SPMPackageAnalyzer.h>
-#include <ordalis/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/SPMFrameworksAnalyzer.h>
+#include <ordalis/structure/SPMPackageAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
 
 #include "Ordalis/structure/HierarchyText.h"
 #include "Ordalis/structure/InMemoryFileManager.h"

@@ -1,4 +1,4 @@
-#include <ordalis/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
 
 #include "Ordalis/structure/HierarchyText.h"
 #include "Ordalis/structure/InMemoryFileManager.h"

@@ -1,4 +1,4 @@
-#include <ordalis/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
 #include "Ordalis/structure/HierarchyText.h"
 #include "Ordalis/structure/InMemoryFileManager.h"

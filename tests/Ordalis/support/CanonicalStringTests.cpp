@@ -1,5 +1,5 @@
-#include "ordalis/CanonicalString.h"
-#include "ordalis/RemovingDuplicates.h"
+#include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/RemovingDuplicates.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ordalis/JsonCoding.h"
+#include <ordalis/support/JsonCoding.h>
 
 #include <gtest/gtest.h>
 

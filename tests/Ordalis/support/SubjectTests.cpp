@@ -1,4 +1,4 @@
-#include "ordalis/Subject.h"
+#include <ordalis/support/Subject.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "syntax/CommentFreeText.h"
 
-#include "syntax/SwiftParser.h"
+#include "syntax/parser/SwiftParser.h"
 #include "syntax/SyntaxTree.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "syntax/SourcePreparer.h"
+#include "syntax/parser/SourcePreparer.h"
 
 #include <gtest/gtest.h>
 

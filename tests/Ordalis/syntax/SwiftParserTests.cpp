@@ -1,5 +1,7 @@
 #include "syntax/Syntax.h"
 
+#include "common/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,14 +57,11 @@ TEST(SwiftParserTests, FileThatCannotBeReadIsAParseFailure) {
 }
 
 TEST(SwiftParserTests, ParsesAFile) {
-    auto path = std::filesystem::temp_directory_path() / "ordalis-swift-parser-test.swift";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << "struct S {\r\n  let a: Int\r\n}\r\n";
-    }
+    pelidor::testing::TemporaryFolder folder;
+    auto path =
+        folder.addFile("ordalis-swift-parser-test.swift", "struct S {\r\n  let a: Int\r\n}\r\n");
     SwiftParser parser;
     auto tree = parser.parseFile(path);
-    std::filesystem::remove(path);
     ASSERT_TRUE(tree.ok());
     auto decl = tree->root().statements().at(0).as<StructDecl>();
     EXPECT_EQ(decl.members().at(0).line(), 2u);

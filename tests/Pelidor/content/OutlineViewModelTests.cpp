@@ -18,10 +18,13 @@ namespace {
 
 // A chain of `depth` nested groups, as JSON text of one outline.
 std::string chainText(std::size_t depth) {
-    nlohmann::json element = {
-        {"name", "leaf"}, {"type", "group"}, {"highlighted", false}, {"children", nlohmann::json::array()}};
+    nlohmann::json element = {{"name", "leaf"},
+                              {"type", "group"},
+                              {"highlighted", false},
+                              {"children", nlohmann::json::array()}};
     for (std::size_t i = 1; i < depth; ++i)
-        element = {{"name", "g"}, {"type", "group"}, {"highlighted", false}, {"children", {element}}};
+        element = {
+            {"name", "g"}, {"type", "group"}, {"highlighted", false}, {"children", {element}}};
     return nlohmann::json{{"elements", {element}},
                           {"elementsAsList", nlohmann::json::array()},
                           {"elementsMovedToFramework", nlohmann::json::object()}}
@@ -39,9 +42,9 @@ std::string repeated(const std::string& text, std::size_t count) {
 
 TEST(OutlineViewModel, ListsTheRootsThenTheDescendantsLevelByLevelPerRoot) {
     auto x = entityElement("x");
-    const OutlineViewModel model({outline("A", Type::module, {outline("a1", Type::group, {x}),
-                                                              outline("a2", Type::group)}),
-                                  outline("B", Type::module, {outline("b1", Type::group)})});
+    const OutlineViewModel model(
+        {outline("A", Type::module, {outline("a1", Type::group, {x}), outline("a2", Type::group)}),
+         outline("B", Type::module, {outline("b1", Type::group)})});
     EXPECT_EQ(names(model.elementsAsList), "A,B,a1,a2,x,b1");
     EXPECT_EQ(model.elementsAsList[4], x);
     EXPECT_TRUE(model.elementsMovedToFramework.empty());
@@ -64,19 +67,23 @@ TEST(OutlineElement, PathDepthEqualityAndDescriptionFollowTheParents) {
     EXPECT_TRUE(*other == *file);
     EXPECT_FALSE(*outline("Car.swift", Type::sourcefile) == *file);
     EXPECT_FALSE(*outline("Bus.swift", Type::sourcefile, {entityElement("Car")}) == *file);
+    // Names compare by canonical equivalence: a precomposed "é" equals "e" with a combining accent.
+    EXPECT_TRUE(*entityElement("Caf\u00e9") == *entityElement("Cafe\u0301"));
 }
 
 TEST(OutlineViewModelJson, WritesEveryOccurrenceInFullAndNeverAHighlight) {
     auto entity = entityElement("Car");
     entity->highlighted = true;
-    auto sources = outline("Sources", Type::group, {outline("Car.swift", Type::sourcefile, {entity})});
+    auto sources =
+        outline("Sources", Type::group, {outline("Car.swift", Type::sourcefile, {entity})});
     OutlineViewModel model({outline("App", Type::module, {sources})});
     model.elementsMovedToFramework["Kit"] = {entity};
 
     const nlohmann::json json = model.toJson().value();
     const auto& root = json["elements"][0];
     EXPECT_FALSE(root.contains("parent"));
-    EXPECT_EQ(root["children"][0]["children"][0]["parent"], nlohmann::json({{"fullPath", "App/Sources"}}));
+    EXPECT_EQ(root["children"][0]["children"][0]["parent"],
+              nlohmann::json({{"fullPath", "App/Sources"}}));
     EXPECT_EQ(json["elementsAsList"].size(), 4u);
     EXPECT_EQ(json["elementsAsList"][3], json["elementsMovedToFramework"]["Kit"][0]);
     EXPECT_EQ(json["elementsAsList"][3]["highlighted"], false);
@@ -117,23 +124,32 @@ TEST(OutlineViewModelJson, BadInputFailsNamingTheKey) {
         ordalis::JsonError::Kind kind;
         std::string codingPath;
     } cases[] = {
-        {"unknown type", element(R"("type": "folder", "highlighted": false, "children": [])") + list,
+        {"unknown type",
+         element(R"("type": "folder", "highlighted": false, "children": [])") + list,
          ordalis::JsonError::Kind::dataCorrupted, "elements[0].type"},
-        {"type in other case", element(R"("type": "Module", "highlighted": false, "children": [])") + list,
+        {"type in other case",
+         element(R"("type": "Module", "highlighted": false, "children": [])") + list,
          ordalis::JsonError::Kind::dataCorrupted, "elements[0].type"},
-        {"number as name", R"({"elements": [{"name": 1, "type": "group", "highlighted": false, "children": []}])" + list,
+        {"number as name",
+         R"({"elements": [{"name": 1, "type": "group", "highlighted": false, "children": []}])" +
+             list,
          ordalis::JsonError::Kind::typeMismatch, "elements[0].name"},
-        {"string as flag", element(R"("type": "group", "highlighted": "no", "children": [])") + list,
+        {"string as flag",
+         element(R"("type": "group", "highlighted": "no", "children": [])") + list,
          ordalis::JsonError::Kind::typeMismatch, "elements[0].highlighted"},
         {"no children", element(R"("type": "group", "highlighted": false)") + list,
          ordalis::JsonError::Kind::keyNotFound, "elements[0]"},
-        {"object as children", element(R"("type": "group", "highlighted": false, "children": {})") + list,
+        {"object as children",
+         element(R"("type": "group", "highlighted": false, "children": {})") + list,
          ordalis::JsonError::Kind::typeMismatch, "elements[0].children"},
-        {"parent without path", element(R"("type": "group", "highlighted": false, "parent": {}, "children": [])") + list,
+        {"parent without path",
+         element(R"("type": "group", "highlighted": false, "parent": {}, "children": [])") + list,
          ordalis::JsonError::Kind::keyNotFound, "elements[0].parent"},
-        {"frameworks as array", R"({"elements": [], "elementsAsList": [], "elementsMovedToFramework": []})",
+        {"frameworks as array",
+         R"({"elements": [], "elementsAsList": [], "elementsMovedToFramework": []})",
          ordalis::JsonError::Kind::typeMismatch, "elementsMovedToFramework"},
-        {"framework list as object", R"({"elements": [], "elementsAsList": [], "elementsMovedToFramework": {"Kit": {}}})",
+        {"framework list as object",
+         R"({"elements": [], "elementsAsList": [], "elementsMovedToFramework": {"Kit": {}}})",
          ordalis::JsonError::Kind::typeMismatch, "elementsMovedToFramework.Kit"},
         {"no list", R"({"elements": [], "elementsMovedToFramework": {}})",
          ordalis::JsonError::Kind::keyNotFound, ""},
@@ -168,8 +184,8 @@ TEST(OutlineViewModelJson, ReadsAndWritesExactlyTheDeepestAllowedNesting) {
 }
 
 TEST(OutlineViewModelJson, ACodingPathLeadsTheErrorOfANestedOutline) {
-    const auto read =
-        OutlineViewModel::fromJson(nlohmann::json::parse(R"({"elements": 1})"), "projectStructureViewModel");
+    const auto read = OutlineViewModel::fromJson(nlohmann::json::parse(R"({"elements": 1})"),
+                                                 "projectStructureViewModel");
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error().codingPath, "projectStructureViewModel.elements");
 }

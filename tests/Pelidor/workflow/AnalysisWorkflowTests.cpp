@@ -5,8 +5,8 @@
 #include "workflow/ProjectHierarchyConverterImpl.h"
 #include "workflow/TrackingDataConverterImpl.h"
 
-#include <ordalis/Module.h>
-#include <ordalis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/Module.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "workflow/ProjectHierarchyConverterImpl.h"
 
 #include "Pelidor/content/OutlineTestSupport.h"
-#include "Pelidor/graph/HierarchyTestSupport.h"
+#include "Pelidor/graph/convert/HierarchyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,14 @@ std::string listText(const OutlineViewModel& model) {
 
 TEST(ProjectHierarchyConverter, BuildsTheOutlineOfModulesGroupsFilesAndTheirEntities) {
     const ordalis::NodeList nodes = {
-        module("App", {group("Sources", {file("Car.swift"), file("Empty.swift")}),
-                       group("Old", {file("Car.swift")}),
-                       externalModule("Nested", {file("Kit.swift")})}),
+        module("App",
+               {group("Sources", {file("Car.swift"), file("Empty.swift")}),
+                group("Old", {file("Car.swift")}), externalModule("Nested", {file("Kit.swift")})}),
         externalModule("Package", {file("Car.swift")}),
     };
-    const ordalis::CodeEntityList entities = {entity("Car", "Car.swift"), entity("Bus", std::nullopt),
-                                              entity("Wheel", "Car.swift"),
-                                              entity("Kit", "Kit.swift")};
+    const ordalis::CodeEntityList entities = {
+        entity("Car", "Car.swift"), entity("Bus", std::nullopt), entity("Wheel", "Car.swift"),
+        entity("Kit", "Kit.swift")};
     const auto model = ProjectHierarchyConverterImpl().convert(nodes, entities);
     EXPECT_EQ(listText(*model), "App (module)\n"
                                 "App/Sources (group)\n"
@@ -59,10 +59,13 @@ TEST(ProjectHierarchyConverter, EdgeCases) {
         const char* expected;
     } cases[] = {
         {"no nodes", {}, {entity("Car", "Car.swift")}, ""},
-        {"only an external module", {externalModule("Package", {file("Car.swift")})},
-         {entity("Car", "Car.swift")}, ""},
+        {"only an external module",
+         {externalModule("Package", {file("Car.swift")})},
+         {entity("Car", "Car.swift")},
+         ""},
         {"a file named \"\" lists the entities without a file",
-         {module("App", {file(""), file("Car.swift")})}, {entity("Bus", std::nullopt)},
+         {module("App", {file(""), file("Car.swift")})},
+         {entity("Bus", std::nullopt)},
          "App (module)\nApp/ (sourcefile)\nApp/Car.swift (sourcefile)\nApp//Bus (entity)\n"},
     };
     for (const Case& c : cases) {

@@ -56,8 +56,8 @@ TEST(ProjectStructureService, FilteredOutlineKeepsTheMatchingRootsWhole) {
         const char* text;
         const char* roots;
     } cases[] = {
-        {"Car", "App"},       {"car", ""},   {"ool", "Kit"},  {"Kit", "Kit"},
-        {"App", "App"},       {"Sources", "App"}, {".swift", "App,Kit"}, {"Nothing", ""},
+        {"Car", "App"}, {"car", ""},        {"ool", "Kit"},        {"Kit", "Kit"},
+        {"App", "App"}, {"Sources", "App"}, {".swift", "App,Kit"}, {"Nothing", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -111,31 +111,36 @@ TEST(ProjectStructureService, MovingAndRemovingEntities) {
          {move("Car", "UIKit")},
          "App\nApp/Sources\nApp/Sources/Car.swift\nApp/Sources/Car.swift/Wheel\n"
          "App/Sources/Bus.swift\nKit\nKit/Kit.swift\nKit/Kit.swift/Tool\n",
-         "UIKit:Car,Car;", 10},
+         "UIKit:Car,Car;",
+         10},
         {"a removed element returns at the end of its file and the entry stays []",
          {move("Car", "UIKit"), remove("Car", "UIKit")},
          "App\nApp/Sources\nApp/Sources/Car.swift\nApp/Sources/Car.swift/Wheel\n"
          "App/Sources/Car.swift/Car\nApp/Sources/Bus.swift\nApp/Sources/Bus.swift/Car\nKit\n"
          "Kit/Kit.swift\nKit/Kit.swift/Tool\n",
-         "UIKit:;", 10},
+         "UIKit:;",
+         10},
         {"moving twice, then removing, appends twice",
          {move("Tool", "Kit"), move("Tool", "Kit"), remove("Tool", "Kit")},
          "App\nApp/Sources\nApp/Sources/Car.swift\nApp/Sources/Car.swift/Car\n"
          "App/Sources/Car.swift/Wheel\nApp/Sources/Bus.swift\nApp/Sources/Bus.swift/Car\nKit\n"
          "Kit/Kit.swift\nKit/Kit.swift/Tool\nKit/Kit.swift/Tool\n",
-         "Kit:;", 10},
+         "Kit:;",
+         10},
         {"removing from a framework without an entry changes nothing",
          {move("Tool", "Kit"), remove("Tool", "Other")},
          "App\nApp/Sources\nApp/Sources/Car.swift\nApp/Sources/Car.swift/Car\n"
          "App/Sources/Car.swift/Wheel\nApp/Sources/Bus.swift\nApp/Sources/Bus.swift/Car\nKit\n"
          "Kit/Kit.swift\n",
-         "Kit:Tool;", 10},
+         "Kit:Tool;",
+         10},
         {"removing keeps the other names recorded",
          {move("Tool", "Kit"), move("Wheel", "Kit"), remove("Tool", "Kit")},
          "App\nApp/Sources\nApp/Sources/Car.swift\nApp/Sources/Car.swift/Car\n"
          "App/Sources/Bus.swift\nApp/Sources/Bus.swift/Car\nKit\nKit/Kit.swift\n"
          "Kit/Kit.swift/Tool\n",
-         "Kit:Wheel;", 10},
+         "Kit:Wheel;",
+         10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,26 +168,32 @@ TEST(ProjectStructureService, AnElementWithoutItsParentReturnsToTheRoot) {
         std::function<void(OutlineViewModel&, OutlineElement&, OutlineElementPtr&)> loseParent;
         const char* roots;
     } cases[] = {
-        {"parentless", [](OutlineViewModel&, OutlineElement& e,
-                          OutlineElementPtr&) { e.parent.reset(); },
+        {"parentless",
+         [](OutlineViewModel&, OutlineElement& e, OutlineElementPtr&) { e.parent.reset(); },
          "App,Kit,Tool"},
         {"parent taken out of the outline",
-         [&](OutlineViewModel& m, OutlineElement&, OutlineElementPtr& keep) { dropKitFile(m, keep); },
+         [&](OutlineViewModel& m, OutlineElement&, OutlineElementPtr& keep) {
+             dropKitFile(m, keep);
+         },
          "App,Kit,Tool"},
-        {"parent gone", [&](OutlineViewModel& m, OutlineElement&, OutlineElementPtr& keep) {
+        {"parent gone",
+         [&](OutlineViewModel& m, OutlineElement&, OutlineElementPtr& keep) {
              dropKitFile(m, keep);
              keep.reset();
-         }, "App,Kit,Tool"},
-        {"parent path read from a document", [](OutlineViewModel&, OutlineElement& e,
-                                                OutlineElementPtr&) {
+         },
+         "App,Kit,Tool"},
+        {"parent path read from a document",
+         [](OutlineViewModel&, OutlineElement& e, OutlineElementPtr&) {
              e.parent.reset();
              e.parentNodeIdentifier = NodeIdentifier{"Kit/Kit.swift"};
-         }, "App,Kit"},
-        {"read parent path that no element has", [](OutlineViewModel&, OutlineElement& e,
-                                                     OutlineElementPtr&) {
+         },
+         "App,Kit"},
+        {"read parent path that no element has",
+         [](OutlineViewModel&, OutlineElement& e, OutlineElementPtr&) {
              e.parent.reset();
              e.parentNodeIdentifier = NodeIdentifier{"Kit/Old.swift"};
-         }, "App,Kit,Tool"},
+         },
+         "App,Kit,Tool"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,7 +2,7 @@
 
 #include "workflow/MetricsPhaseData.h"
 
-#include <ordalis/Module.h>
+#include <ordalis/model/Module.h>
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,197 @@
+// condensed(), equals() and diff() of entity lists; finalize() lives beside the other
+// list operations.
+#include <ordalis/model/CodeEntityListOperations.h>
+
+#include "model/RecordSupport.h"
+
+#include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/RemovingDuplicates.h>
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace ordalis {
+
+namespace {
+
+/// A hash of everything entity equality compares. The entity's own hash is its name alone, which
+/// puts the many entities of one name (a common type's placeholder from every file of a
+/// project) into one bucket and makes removing duplicates quadratic.
+struct EntityContentHash {
+    std::size_t operator()(const std::shared_ptr<CodeEntity>& entity) const {
+        Hasher hasher;
+        hasher.combineName(entity->name());
+        hasher.combine(static_cast<std::size_t>(entity->type()));
+        hasher.combine(entity->filename() ? canonicalHash(*entity->filename()) : 0);
+        for (const auto& dependency : entity->dependencies())
+            hasher.combine(dependency.hash());
+        for (const auto& call : entity->methodCalls()) {
+            hasher.combineName(call.name);
+            hasher.combineName(call.containingFunctionName);
+            hasher.combine(call.location.hash());
+        }
+        return hasher.value();
+    }
+};
+
+using EntitySet =
+    std::unordered_set<std::shared_ptr<CodeEntity>, EntityContentHash, CodeEntityValueEqual>;
+
+/// An entity with the length of its dependency list without repetitions.
+struct CountedEntity {
+    std::shared_ptr<CodeEntity> entity;
+    std::size_t distinctDependencies;
+};
+
+bool byNameThenCount(const CountedEntity& a, const CountedEntity& b) {
+    const int order = canonicalCompare(a.entity->name(), b.entity->name());
+    if (order != 0)
+        return order < 0;
+    return a.distinctDependencies < b.distinctDependencies;
+}
+
+/// An entity with its dependencies in dependency order, as the list comparison matches them.
+struct ComparedEntity {
+    const CodeEntity* entity;
+    std::vector<DependencyConnection> dependencies;
+};
+
+std::vector<ComparedEntity> comparedEntities(const CodeEntityList& entities) {
+    std::vector<ComparedEntity> result;
+    result.reserve(entities.size());
+    for (const auto& entity : entities) {
+        std::vector<DependencyConnection> dependencies = entity->dependencies();
+        std::stable_sort(dependencies.begin(), dependencies.end());
+        result.push_back({entity.get(), std::move(dependencies)});
+    }
+    return result;
+}
+
+int compareFilenames(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (a.has_value() != b.has_value())
+        return a ? 1 : -1;
+    return a ? canonicalCompare(*a, *b) : 0;
+}
+
+/// A total order whose ties are exactly the entities that match: equal names, types and
+/// filenames, and dependency lists equal in dependency order.
+bool matchOrder(const ComparedEntity& a, const ComparedEntity& b) {
+    if (const int order = canonicalCompare(a.entity->name(), b.entity->name()); order != 0)
+        return order < 0;
+    if (a.entity->type() != b.entity->type())
+        return a.entity->type() < b.entity->type();
+    if (const int order = compareFilenames(a.entity->filename(), b.entity->filename()); order != 0)
+        return order < 0;
+    return std::lexicographical_compare(a.dependencies.begin(), a.dependencies.end(),
+                                        b.dependencies.begin(), b.dependencies.end());
+}
+
+bool matches(const ComparedEntity& a, const ComparedEntity& b) {
+    return canonicalEquals(a.entity->name(), b.entity->name()) &&
+           a.entity->type() == b.entity->type() &&
+           optionalNameEquals(a.entity->filename(), b.entity->filename()) &&
+           a.dependencies == b.dependencies;
+}
+
+/// The first entity of each name.
+std::unordered_map<std::string_view, const CodeEntity*, CanonicalHash, CanonicalEqual>
+firstByName(const CodeEntityList& entities) {
+    std::unordered_map<std::string_view, const CodeEntity*, CanonicalHash, CanonicalEqual> result;
+    result.reserve(entities.size());
+    for (const auto& entity : entities)
+        result.try_emplace(entity->name(), entity.get());
+    return result;
+}
+
+} // namespace
+
+std::shared_ptr<CodeEntity> mergedEntity(const CodeEntityList& group) {
+    const auto known = std::find_if(group.begin(), group.end(), [](const auto& entity) {
+        return entity->type() != CodeEntityType::unknown;
+    });
+    const CodeEntityType type = known == group.end() ? CodeEntityType::unknown : (*known)->type();
+    std::optional<std::string> filename;
+    std::vector<DependencyConnection> dependencies;
+    bool unsure = true;
+    for (const auto& member : group) {
+        if (!filename && member->filename() && member->type() == type)
+            filename = member->filename();
+        dependencies.insert(dependencies.end(), member->dependencies().begin(),
+                            member->dependencies().end());
+        unsure = unsure && member->unsure();
+    }
+    return CodeEntity::make(group.front()->name(), type, std::move(filename),
+                            removingDuplicates(dependencies), {}, {}, unsure);
+}
+
+CodeEntityList condensed(const CodeEntityList& entities) {
+    EntitySet seen;
+    std::vector<CountedEntity> kept;
+    for (const auto& entity : entities) {
+        if (seen.insert(entity).second)
+            kept.push_back({entity, removingDuplicates(entity->dependencies()).size()});
+    }
+    std::stable_sort(kept.begin(), kept.end(), byNameThenCount);
+    CodeEntityList result;
+    for (std::size_t begin = 0; begin < kept.size();) {
+        CodeEntityList group;
+        std::size_t end = begin;
+        for (; end < kept.size() &&
+               canonicalEquals(kept[end].entity->name(), kept[begin].entity->name());
+             ++end)
+            group.push_back(kept[end].entity);
+        result.push_back(mergedEntity(group));
+        begin = end;
+    }
+    return result;
+}
+
+bool equals(const CodeEntityList& self, const CodeEntityList& other) {
+    if (self.size() != other.size())
+        return false;
+    // Entities of one name are matched as a group, so their order within the list never
+    // matters (a plain position-by-position test after ordering by name and dependency count
+    // would depend on it). Sorting both lists by an order whose ties are the matches pairs each
+    // group up in one pass.
+    std::vector<ComparedEntity> sortedSelf = comparedEntities(self);
+    std::vector<ComparedEntity> sortedOther = comparedEntities(other);
+    std::sort(sortedSelf.begin(), sortedSelf.end(), matchOrder);
+    std::sort(sortedOther.begin(), sortedOther.end(), matchOrder);
+    return std::equal(sortedSelf.begin(), sortedSelf.end(), sortedOther.begin(), matches);
+}
+
+CodeEntityDiff diff(const CodeEntityList& self, const CodeEntityList& other) {
+    const EntitySet inOther(other.begin(), other.end());
+    const auto namesakes = firstByName(other);
+    EntitySet common;
+    CodeEntityDiff result;
+    for (const auto& entity : self) {
+        if (inOther.count(entity)) {
+            common.insert(entity);
+            continue;
+        }
+        const auto namesake = namesakes.find(entity->name());
+        if (namesake == namesakes.end())
+            continue;
+        const auto& dependencies = namesake->second->dependencies();
+        const std::unordered_set<DependencyConnection> known(dependencies.begin(),
+                                                             dependencies.end());
+        for (const auto& dependency : entity->dependencies()) {
+            if (!known.count(dependency))
+                result.differentDependencies.push_back(dependency);
+        }
+    }
+    for (const auto& entity : self) {
+        if (!common.count(entity))
+            result.onlyInSelf.push_back(entity);
+    }
+    for (const auto& entity : other) {
+        if (!common.count(entity))
+            result.onlyInOther.push_back(entity);
+    }
+    return result;
+}
+
+} // namespace ordalis

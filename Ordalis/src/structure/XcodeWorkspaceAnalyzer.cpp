@@ -1,0 +1,170 @@
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
+
+#include "structure/OpenProject.h"
+#include "xcode/WorkspaceFile.h"
+
+#include <ordalis/support/FileManager.h>
+#include <ordalis/support/NormalizedPath.h>
+
+namespace ordalis {
+
+namespace {
+
+using xcode::WorkspaceElement;
+
+bool isCocoapodsProject(const std::string& path) {
+    return path.find("Pods.xcodeproj") != std::string::npos;
+}
+
+std::string joined(const std::string& folder, const std::string& path) {
+    if (path.empty())
+        return folder;
+    return folder.ends_with('/') ? folder + path : folder + "/" + path;
+}
+
+// The element's location resolved by its kind; absent for kinds that name no place here.
+std::optional<std::string> resolvedLocation(const WorkspaceElement& element,
+                                            const std::string& groupFolder,
+                                            const std::string& workspaceFolder) {
+    if (!element.hasLocation)
+        return groupFolder;
+    const std::string& kind = element.locationKind;
+    if (kind == "group")
+        return joined(groupFolder, element.location);
+    if (kind == "container" || kind == "self")
+        return joined(workspaceFolder, element.location);
+    if (kind == "absolute")
+        return element.location;
+    return std::nullopt;
+}
+
+void collectProjectPaths(const std::vector<WorkspaceElement>& elements,
+                         const std::string& groupFolder, const std::string& workspaceFolder,
+                         std::vector<std::string>& paths) {
+    for (const WorkspaceElement& element : elements) {
+        const std::optional<std::string> location =
+            resolvedLocation(element, groupFolder, workspaceFolder);
+        if (!location)
+            continue;
+        if (element.kind == WorkspaceElement::Kind::group) {
+            collectProjectPaths(element.children, *location, workspaceFolder, paths);
+        } else if (element.hasLocation) {
+            std::string path = *location;
+            while (path.size() > 1 && path.ends_with('/'))
+                path.pop_back();
+            if (path.ends_with(".xcodeproj"))
+                paths.push_back(std::move(path));
+        }
+    }
+}
+
+bool hasNativeTarget(const std::string& projectPath, const std::string& name) {
+    auto project = openProject(projectPath);
+    return project.ok() && project->nativeTarget(name) != nullptr;
+}
+
+} // namespace
+
+XcodeWorkspaceAnalyzer::XcodeWorkspaceAnalyzer()
+    : XcodeWorkspaceAnalyzer(FileManager::defaultManager()) {}
+
+XcodeWorkspaceAnalyzer::XcodeWorkspaceAnalyzer(FileManagerProtocol& fileManager)
+    : m_projectAnalyzer(fileManager) {}
+
+std::string XcodeWorkspaceAnalyzer::supportedFileExtension() const {
+    return "xcworkspace";
+}
+
+StructureResult<std::vector<std::string>>
+XcodeWorkspaceAnalyzer::projectPaths(const std::string& path) const {
+    auto workspace = xcode::WorkspaceFile::open(path);
+    if (!workspace.ok())
+        return StructureFailure(StructureAnalyzerError::projectFileNotReadable(path));
+    const std::string folder = normalizedPath(path);
+    std::vector<std::string> paths;
+    collectProjectPaths(workspace->elements(), folder, folder, paths);
+    return paths;
+}
+
+StructureResult<std::vector<std::string>>
+XcodeWorkspaceAnalyzer::targets(const std::string& path) const {
+    auto projects = projectPaths(path);
+    if (!projects.ok())
+        return std::move(projects).error();
+    std::vector<std::string> names;
+    for (const std::string& projectPath : projects.value()) {
+        auto project = openProject(projectPath);
+        if (!project.ok())
+            continue;
+        for (const xcode::Target* target : project->nativeTargets())
+            names.push_back(target->name);
+    }
+    return names;
+}
+
+StructureResult<NodeList>
+XcodeWorkspaceAnalyzer::analyzeProject(const std::string& path,
+                                       const std::string& targetName) const {
+    if (isCocoapodsProject(path)) {
+        auto pods = m_cocoapodsAnalyzer.analyze(path);
+        if (!pods.ok())
+            return StructureFailure(pods.error());
+        return std::move(pods).value();
+    }
+    auto project = openProject(path);
+    if (!project.ok())
+        return StructureFailure(project.error());
+    if (project->nativeTarget(targetName) == nullptr)
+        return NodeList();
+    return m_projectAnalyzer.analyze(path, targetName);
+}
+
+StructureResult<NodeList> XcodeWorkspaceAnalyzer::analyze(const std::string& path,
+                                                          const std::string& targetName) const {
+    auto projects = projectPaths(path);
+    if (!projects.ok())
+        return std::move(projects).error();
+    NodeList modules;
+    for (const std::string& projectPath : projects.value()) {
+        auto projectModules = analyzeProject(projectPath, targetName);
+        if (!projectModules.ok())
+            return std::move(projectModules).error();
+        modules.insert(modules.end(), projectModules->begin(), projectModules->end());
+    }
+    return modules;
+}
+
+StructureResult<std::optional<std::string>>
+XcodeWorkspaceAnalyzer::pathToGroup(const std::string& name, const std::string& projectPath) const {
+    const auto askPods =
+        [this, &name](const std::string& path) -> StructureResult<std::optional<std::string>> {
+        auto folder = m_cocoapodsAnalyzer.pathToGroup(name, path);
+        if (!folder.ok())
+            return StructureFailure(folder.error());
+        return std::move(folder).value();
+    };
+    if (isCocoapodsProject(projectPath))
+        return askPods(projectPath);
+    auto projects = projectPaths(projectPath);
+    if (!projects.ok())
+        return std::move(projects).error();
+    // A Swift package's project answers every name with its sources folder, so the answer of
+    // the project that has the target wins over the first answer of any project.
+    std::optional<std::string> first;
+    std::optional<std::string> owners;
+    for (const std::string& path : projects.value()) {
+        const bool pods = isCocoapodsProject(path);
+        auto folder = pods ? askPods(path) : m_projectAnalyzer.pathToGroup(name, path);
+        if (!folder.ok())
+            return std::move(folder).error();
+        if (!folder.value())
+            continue;
+        if (!first)
+            first = folder.value();
+        if (!owners && (pods || hasNativeTarget(path, name)))
+            owners = folder.value();
+    }
+    return owners ? owners : first;
+}
+
+} // namespace ordalis

@@ -1,0 +1,159 @@
+#include "syntax/parser/SwiftParser.h"
+
+#include "syntax/parser/GrammarSymbols.h"
+#include "syntax/parser/SourcePreparer.h"
+#include "syntax/parser/TreeBuilder.h"
+
+#include <tree_sitter/api.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+extern "C" const TSLanguage* tree_sitter_swift(void);
+
+namespace ordalis::syntax {
+
+namespace {
+
+struct ParserDeleter {
+    void operator()(TSParser* parser) const { ts_parser_delete(parser); }
+};
+struct TreeDeleter {
+    void operator()(TSTree* tree) const { ts_tree_delete(tree); }
+};
+using ParserHandle = std::unique_ptr<TSParser, ParserDeleter>;
+using TreeHandle = std::unique_ptr<TSTree, TreeDeleter>;
+
+// Well-formed UTF-8 as Unicode defines it: no overlong forms, surrogates or values above
+// U+10FFFF.
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t size = text.size();
+    while (i < size) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (byte >= 0xC2 && byte <= 0xDF) {
+            length = 2;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3;
+            low = byte == 0xE0 ? 0xA0 : 0x80;
+            high = byte == 0xED ? 0x9F : 0xBF;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            low = byte == 0xF0 ? 0x90 : 0x80;
+            high = byte == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + length > size)
+            return false;
+        auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second < low || second > high)
+            return false;
+        for (std::size_t k = 2; k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < 0x80 || next > 0xBF)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
+class SwiftParser::Impl {
+public:
+    explicit Impl(Options options)
+        : m_options(options)
+        , m_parser(ts_parser_new())
+        , m_symbols(tree_sitter_swift())
+        , m_builder(m_symbols) {
+        ts_parser_set_language(m_parser.get(), tree_sitter_swift());
+    }
+
+    TreeHandle parseTree(std::string_view text) {
+        ts_parser_reset(m_parser.get());
+        // A backstop against loops of the grammar that check the clock: generous next to the
+        // third of a microsecond per byte that real files take.
+        ts_parser_set_timeout_micros(m_parser.get(), 2'000'000 + 20 * std::uint64_t(text.size()));
+        return TreeHandle(ts_parser_parse_string(m_parser.get(), nullptr, text.data(),
+                                                 std::uint32_t(text.size())));
+    }
+
+    Options m_options;
+    ParserHandle m_parser;
+    GrammarSymbols m_symbols;
+    TreeBuilder m_builder;
+};
+
+SwiftParser::SwiftParser()
+    : SwiftParser(Options()) {}
+
+SwiftParser::SwiftParser(Options options)
+    : m_impl(std::make_unique<Impl>(options)) {}
+
+SwiftParser::~SwiftParser() = default;
+
+Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
+    if (source.size() >= std::numeric_limits<std::uint32_t>::max())
+        return ParseError{ParseError::Kind::TooLarge, "source text is larger than 4 GiB"};
+    if (!isValidUtf8(source))
+        return ParseError{ParseError::Kind::InvalidUtf8, "source text is not valid UTF-8"};
+    SourcePreparer::Prepared prepared;
+    if (m_impl->m_options.prepareSource) {
+        prepared = SourcePreparer::prepare(source);
+        prepared.text += '\n';
+    } else {
+        prepared.text = source;
+    }
+    TreeHandle tree = m_impl->parseTree(prepared.text);
+    if (!tree)
+        return ParseError{ParseError::Kind::ParserFailed, "the Swift parser gave up (time limit)"};
+    return m_impl->m_builder.build(ts_tree_root_node(tree.get()), std::move(source),
+                                   prepared.blanked);
+}
+
+Result<SyntaxTree, ParseError> SwiftParser::parseFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::error_code error;
+    if (!in || std::filesystem::is_directory(path, error)) {
+        return ParseError{ParseError::Kind::Unreadable,
+                          "cannot read " + path.string() + ": " + std::strerror(errno)};
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad())
+        return ParseError{ParseError::Kind::Unreadable, "cannot read " + path.string()};
+    Result<SyntaxTree, ParseError> result = parse(std::move(content).str());
+    if (!result.ok())
+        result.error().message = path.string() + ": " + result.error().message;
+    return result;
+}
+
+Result<bool, ParseError> SwiftParser::parseRaw(std::string_view preparedSource) {
+    if (preparedSource.size() >= std::numeric_limits<std::uint32_t>::max())
+        return ParseError{ParseError::Kind::TooLarge, "source text is larger than 4 GiB"};
+    TreeHandle tree = m_impl->parseTree(preparedSource);
+    if (!tree)
+        return ParseError{ParseError::Kind::ParserFailed, "the Swift parser gave up (time limit)"};
+    return ts_node_has_error(ts_tree_root_node(tree.get()));
+}
+
+std::string SwiftParser::prepareSource(std::string_view source) {
+    return SourcePreparer::prepare(source).text + '\n';
+}
+
+} // namespace ordalis::syntax

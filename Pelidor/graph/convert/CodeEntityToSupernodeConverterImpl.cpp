@@ -1,0 +1,113 @@
+#include "graph/convert/CodeEntityToSupernodeConverterImpl.h"
+
+#include <ordalis/model/Group.h>
+#include <ordalis/model/Module.h>
+#include <ordalis/model/SourceFile.h>
+#include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/PathComponents.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace pelidor {
+
+using ordalis::CodeEntity;
+using ordalis::CodeEntityList;
+using ordalis::Node;
+
+namespace {
+
+template <typename Value>
+using NameTable =
+    std::unordered_map<std::string, Value, ordalis::CanonicalHash, ordalis::CanonicalEqual>;
+
+// The lookups the conversion needs, made once for the whole tree instead of a scan of the
+// entity list per node. Lists keep the order of the entities.
+struct EntityIndex {
+    NameTable<std::shared_ptr<CodeEntity>> firstByName;
+    NameTable<CodeEntityList> byDirectory;
+    NameTable<CodeEntityList> byFilename;
+};
+
+EntityIndex makeIndex(const CodeEntityList& entities) {
+    EntityIndex index;
+    for (const auto& entity : entities) {
+        index.firstByName.emplace(entity->name(), entity);
+        if (const auto& filename = entity->filename()) {
+            index.byDirectory[ordalis::parentPath(*filename)].push_back(entity);
+            index.byFilename[*filename].push_back(entity);
+        }
+    }
+    return index;
+}
+
+bool isExternalModule(const Node& node) {
+    const auto* module = node.valueAs<ordalis::Module>();
+    return module && module->type().kind == ordalis::Module::ModuleType::Case::externalFramework;
+}
+
+std::optional<SupernodeType> supernodeType(const Node& node) {
+    if (node.valueAs<ordalis::Module>())
+        return SupernodeType::module;
+    if (node.valueAs<ordalis::Group>())
+        return SupernodeType::group;
+    if (node.valueAs<ordalis::SourceFile>())
+        return SupernodeType::sourcefile;
+    return std::nullopt;
+}
+
+CodeEntityList childEntities(const Node& node, SupernodeType type, const CodeEntity& own,
+                             const EntityIndex& index) {
+    const auto& table = type == SupernodeType::sourcefile ? index.byFilename : index.byDirectory;
+    const auto found =
+        table.find(type == SupernodeType::sourcefile ? node.value().name() : node.hierarchyPath());
+    CodeEntityList children;
+    if (found == table.end())
+        return children;
+    for (const auto& entity : found->second) {
+        if (!ordalis::canonicalEquals(entity->name(), own.name()))
+            children.push_back(entity);
+    }
+    return children;
+}
+
+std::vector<SupernodePtr> convertNodes(const ordalis::NodeList& nodes, const EntityIndex& index,
+                                       const SupernodePtr& parent);
+
+SupernodePtr makeSupernode(const std::shared_ptr<Node>& node, const EntityIndex& index,
+                           const SupernodePtr& parent) {
+    const auto own = index.firstByName.find(node->value().name());
+    const auto type = supernodeType(*node);
+    if (own == index.firstByName.end() || !type)
+        return nullptr;
+    auto supernode = std::make_shared<Supernode>(
+        own->second, childEntities(*node, *type, *own->second, index), parent, *type, std::nullopt,
+        static_cast<std::int64_t>(node->hierarchyNodes().size()), node->hierarchyPath(),
+        std::vector<SupernodePtr>());
+    supernode->childSupernodes = convertNodes(node->children(), index, supernode);
+    return supernode;
+}
+
+std::vector<SupernodePtr> convertNodes(const ordalis::NodeList& nodes, const EntityIndex& index,
+                                       const SupernodePtr& parent) {
+    std::vector<SupernodePtr> supernodes;
+    for (const auto& node : nodes) {
+        if (isExternalModule(*node))
+            continue;
+        if (auto supernode = makeSupernode(node, index, parent))
+            supernodes.push_back(std::move(supernode));
+    }
+    return supernodes;
+}
+
+} // namespace
+
+std::vector<SupernodePtr> CodeEntityToSupernodeConverterImpl::convert(
+    const ordalis::NodeList& nodes, const CodeEntityList& entities, const SupernodePtr& parent) {
+    return convertNodes(nodes, makeIndex(entities), parent);
+}
+
+} // namespace pelidor

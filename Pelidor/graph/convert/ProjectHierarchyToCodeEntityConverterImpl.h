@@ -1,0 +1,71 @@
+#pragma once
+
+#include "graph/convert/GroupedByOptionalKey.h"
+#include "graph/convert/ProjectHierarchyToCodeEntityConverter.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace pelidor {
+
+/// One converter serves one analysis run, on one thread; its caches are not guarded.
+class ProjectHierarchyToCodeEntityConverterImpl final
+    : public ProjectHierarchyToCodeEntityConverter {
+public:
+    /// Hierarchy nodes as keys by node equality; the same object is found without a deep
+    /// comparison.
+    struct NodeKeyHash {
+        std::size_t operator()(const std::shared_ptr<ordalis::Node>& node) const;
+    };
+    struct NodeKeyEqual {
+        bool operator()(const std::shared_ptr<ordalis::Node>& a,
+                        const std::shared_ptr<ordalis::Node>& b) const;
+    };
+    using SourcefilesCache = std::unordered_map<std::shared_ptr<ordalis::Node>, ordalis::NodeList,
+                                                NodeKeyHash, NodeKeyEqual>;
+
+    /// Sets `sourcefileDictionary` to `groupedByOptionalKey(entities)`, converts `hierarchy`,
+    /// then appends to each hierarchy entity, for each of its dependencies on an analysed
+    /// entity X (the first of that name) in a source file F (the first file of X's filename in
+    /// hierarchy order, external modules included), one connection per node from F's module
+    /// down to F, naming that node, with `originalDestination` X.
+    ordalis::CodeEntityList convertHierarchy(const ordalis::NodeList& hierarchy,
+                                             const ordalis::CodeEntityList& entities) override;
+
+    /// The hierarchy entities of `nodes` and their descendants, in pre-order; external-framework
+    /// modules and everything below them are left out. `entities` is passed on and otherwise
+    /// unused: the entities come from `sourcefileDictionary`.
+    ordalis::CodeEntityList convert(const ordalis::NodeList& nodes,
+                                    const ordalis::CodeEntityList& entities);
+
+    /// The source-file nodes at or below `node`, in hierarchy order; the lists of containers
+    /// are cached for the life of the converter.
+    ordalis::NodeList sourceFiles(const std::shared_ptr<ordalis::Node>& node);
+
+    /// The analysed entities by file name of the last `convertHierarchy`; none before.
+    const std::optional<EntitiesByFilename>& sourcefileDictionary() const {
+        return m_sourcefileDictionary;
+    }
+    const SourcefilesCache& sourcefilesOfHierarchyCache() const {
+        return m_sourcefilesOfHierarchyCache;
+    }
+
+private:
+    std::shared_ptr<ordalis::CodeEntity>
+    hierarchyEntity(const std::shared_ptr<ordalis::Node>& node);
+    /// The entities of `sourcefileDictionary` under `filename`, or null.
+    const ordalis::CodeEntityList* analysedEntities(const std::string& filename) const;
+    using FilesByName = std::unordered_map<std::string, std::shared_ptr<ordalis::Node>,
+                                           ordalis::CanonicalHash, ordalis::CanonicalEqual>;
+    FilesByName firstSourceFilesByName(const ordalis::NodeList& hierarchy);
+    void appendTargetConnections(const ordalis::CodeEntityList& hierarchyEntities,
+                                 const ordalis::NodeList& hierarchy,
+                                 const ordalis::CodeEntityList& entities);
+
+    std::optional<EntitiesByFilename> m_sourcefileDictionary;
+    SourcefilesCache m_sourcefilesOfHierarchyCache;
+};
+
+} // namespace pelidor

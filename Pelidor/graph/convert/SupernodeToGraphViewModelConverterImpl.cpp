@@ -1,0 +1,231 @@
+#include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
+
+#include "graph/model/GraphConstants.h"
+#include "graph/model/RandomValue.h"
+
+#include <ordalis/model/CodeEntity.h>
+#include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/PathComponents.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace pelidor {
+
+namespace {
+
+NodeType nodeType(SupernodeType type) {
+    switch (type) {
+    case SupernodeType::module:
+        return NodeType::module;
+    case SupernodeType::group:
+        return NodeType::group;
+    case SupernodeType::sourcefile:
+        return NodeType::sourceFile;
+    }
+    return NodeType::group;
+}
+
+// The placing only produces small whole numbers; anything else is treated as unplaced.
+std::int64_t gridIndex(double value) {
+    assert(std::isfinite(value) && std::abs(value) < 9.0e15);
+    return std::isfinite(value) && std::abs(value) < 9.0e15 ? static_cast<std::int64_t>(value) : 0;
+}
+
+// Column and layer of the child named `name` in `container`'s positioning; (0, 0) when absent.
+std::pair<std::int64_t, std::int64_t> gridPoint(const Supernode* container,
+                                                const std::string& name) {
+    if (!container || !container->childPositioning)
+        return {0, 0};
+    auto found = container->childPositioning->find(name);
+    if (found == container->childPositioning->end())
+        return {0, 0};
+    return {gridIndex(found->second.x()), gridIndex(found->second.y())};
+}
+
+NodeViewModelPtr makePlainNode(std::string id, const Supernode* container, const std::string& title,
+                               NodeType type, std::int64_t hierarchyLevel) {
+    auto [column, layer] = gridPoint(container, title);
+    return NodeViewModel::create(NodeIdentifier{std::move(id)}, 0.0, 0.0, column, layer,
+                                 defaultNodeWidth, defaultNodeHeight, title, type, hierarchyLevel);
+}
+
+NodeViewModelPtr makeSupernodeNode(const Supernode& supernode, const Supernode* parent) {
+    assert(supernode.codeEntity);
+    return makePlainNode(supernode.path, parent, supernode.codeEntity->name(),
+                         nodeType(supernode.type), supernode.hierarchyLevel);
+}
+
+std::string entityPath(const Supernode& sourceFile, std::string_view name) {
+    std::string path = sourceFile.path;
+    path += '/';
+    path += name;
+    return path;
+}
+
+// Calls `visit` on every supernode of the trees in pre-order, depth first.
+template <typename Visit>
+void forEachInPreOrder(const std::vector<SupernodePtr>& roots, Visit visit) {
+    std::vector<const Supernode*> pending;
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+        pending.push_back(root->get());
+    while (!pending.empty()) {
+        const Supernode* current = pending.back();
+        pending.pop_back();
+        visit(*current);
+        const auto& children = current->childSupernodes;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.push_back(child->get());
+    }
+}
+
+// The first supernode in pre-order whose child entities hold a given name, found by hash.
+class EntityHolderIndex {
+public:
+    explicit EntityHolderIndex(const std::vector<SupernodePtr>& roots) {
+        forEachInPreOrder(roots, [&](const Supernode& supernode) {
+            for (const auto& entity : supernode.childEntities)
+                m_holders.try_emplace(entity->name(), &supernode);
+        });
+    }
+
+    const Supernode* findSupernode(std::string_view holdingEntityNamed) const {
+        auto found = m_holders.find(holdingEntityNamed);
+        return found == m_holders.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, const Supernode*, ordalis::CanonicalHash,
+                       ordalis::CanonicalEqual>
+        m_holders;
+};
+
+// One (original source, original destination) pair of paths, compared canonically. Equal edges
+// have equal pairs and the edges of one pair are distinct, so keeping each pair once is the same
+// as putting every edge into a set, without building the duplicates first.
+struct PathPair {
+    std::string source;
+    std::string destination;
+};
+
+struct PathPairHash {
+    std::size_t operator()(const PathPair& pair) const {
+        return ordalis::canonicalHash(pair.source) * 31 + ordalis::canonicalHash(pair.destination);
+    }
+};
+
+struct PathPairEqual {
+    bool operator()(const PathPair& a, const PathPair& b) const {
+        return ordalis::canonicalEquals(a.source, b.source) &&
+               ordalis::canonicalEquals(a.destination, b.destination);
+    }
+};
+
+// `path` followed by its ancestors up to the root; empty for an empty path.
+std::vector<std::string> selfAndAncestors(std::string_view path) {
+    std::vector<std::string> chain;
+    for (std::string current(path); !current.empty(); current = ordalis::parentPath(current))
+        chain.push_back(current);
+    return chain;
+}
+
+void appendAncestorPathPairs(const std::string& source, const std::string& destination,
+                             std::vector<EdgeViewModel>& edges) {
+    auto destinations = selfAndAncestors(destination);
+    for (const auto& sourcePath : selfAndAncestors(source)) {
+        for (const auto& destinationPath : destinations)
+            edges.push_back({NodeIdentifier{sourcePath}, NodeIdentifier{destinationPath},
+                             NodeIdentifier{source}, NodeIdentifier{destination}});
+    }
+}
+
+// The edges of the leaves of one tree (supernodes without child supernodes), in pre-order.
+void edgesOfTree(const SupernodePtr& tree, const EntityHolderIndex& holders,
+                 std::unordered_set<PathPair, PathPairHash, PathPairEqual>& seen,
+                 std::vector<EdgeViewModel>& edges) {
+    forEachInPreOrder({tree}, [&](const Supernode& supernode) {
+        if (!supernode.childSupernodes.empty())
+            return;
+        for (const auto& entity : supernode.childEntities) {
+            for (const auto& connection : entity->dependencies()) {
+                const Supernode* target = holders.findSupernode(connection.dependency);
+                if (!target)
+                    continue;
+                PathPair pair{entityPath(supernode, entity->name()),
+                              entityPath(*target, connection.dependency)};
+                if (seen.insert(pair).second)
+                    appendAncestorPathPairs(pair.source, pair.destination, edges);
+            }
+        }
+    });
+}
+
+} // namespace
+
+GraphViewModel
+SupernodeToGraphViewModelConverterImpl::convert(const std::vector<SupernodePtr>& roots) const {
+    std::vector<NodeViewModelPtr> nodes;
+    nodes.reserve(roots.size());
+    for (const auto& root : roots)
+        nodes.push_back(makeNode(*root, nullptr));
+    for (const auto& node : nodes) {
+        node->xPosition = randomValue(rootPositionRange);
+        node->yPosition = randomValue(rootPositionRange);
+    }
+    return GraphViewModel(std::move(nodes), makeEdges(roots));
+}
+
+NodeViewModelPtr SupernodeToGraphViewModelConverterImpl::makeNode(const Supernode& supernode,
+                                                                  const Supernode* parent) const {
+    // Built with a work list rather than recursion: hierarchies can nest deeply.
+    auto root = makeSupernodeNode(supernode, parent);
+    std::vector<std::pair<const Supernode*, NodeViewModel*>> pending = {{&supernode, root.get()}};
+    while (!pending.empty()) {
+        auto [current, node] = pending.back();
+        pending.pop_back();
+        if (current->type == SupernodeType::sourcefile) {
+            for (const auto& entity : current->childEntities)
+                node->addSubNode(makeEntityNode(*entity, *current));
+            continue;
+        }
+        for (const auto& child : current->childSupernodes) {
+            auto childNode = makeSupernodeNode(*child, current);
+            node->addSubNode(childNode);
+            pending.emplace_back(child.get(), childNode.get());
+        }
+    }
+    return root;
+}
+
+NodeViewModelPtr
+SupernodeToGraphViewModelConverterImpl::makeEntityNode(const ordalis::CodeEntity& entity,
+                                                       const Supernode& sourceFile) const {
+    return makePlainNode(entityPath(sourceFile, entity.name()), &sourceFile, entity.name(),
+                         NodeType::entity, sourceFile.hierarchyLevel + 1);
+}
+
+std::vector<EdgeViewModel>
+SupernodeToGraphViewModelConverterImpl::ancestorPathPairs(std::string_view source,
+                                                          std::string_view destination) {
+    std::vector<EdgeViewModel> edges;
+    appendAncestorPathPairs(std::string(source), std::string(destination), edges);
+    return edges;
+}
+
+std::vector<EdgeViewModel>
+SupernodeToGraphViewModelConverterImpl::makeEdges(const std::vector<SupernodePtr>& roots) const {
+    EntityHolderIndex holders(roots);
+    std::unordered_set<PathPair, PathPairHash, PathPairEqual> seen;
+    std::vector<EdgeViewModel> edges;
+    for (const auto& root : roots)
+        edgesOfTree(root, holders, seen, edges);
+    return edges;
+}
+
+} // namespace pelidor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "graph/layout/DependencyGraph.h"
+
+#include <memory>
+#include <vector>
+
+namespace pelidor {
+
+/// Builds the dependency graph of a list of sibling code entities.
+class GraphConverter {
+public:
+    virtual ~GraphConverter() = default;
+
+    /// A graph whose vertices are `entities` in the given order, with an edge e -> t for every
+    /// entity t whose name e depends on. Entities must not be null.
+    virtual DependencyGraph
+    convert(const std::vector<std::shared_ptr<ordalis::CodeEntity>>& entities) const = 0;
+};
+
+} // namespace pelidor

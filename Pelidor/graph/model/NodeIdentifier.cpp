@@ -1,0 +1,42 @@
+#include "graph/model/NodeIdentifier.h"
+
+#include "graph/model/GraphJsonCoding.h"
+
+#include <ordalis/support/CanonicalString.h>
+
+namespace pelidor {
+
+std::string NodeIdentifier::name() const {
+    const std::size_t end = fullPath.find_last_not_of('/');
+    if (end == std::string::npos)
+        return {};
+    const std::size_t slash = fullPath.rfind('/', end);
+    const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+    return fullPath.substr(begin, end + 1 - begin);
+}
+
+nlohmann::json NodeIdentifier::toJson() const {
+    return graphjson::encodeIdentifier(*this);
+}
+
+ordalis::Result<NodeIdentifier, ordalis::JsonError>
+NodeIdentifier::fromJson(const nlohmann::json& json, const std::string& codingPath) {
+    return graphjson::decodeAt(json, codingPath, graphjson::decodeIdentifier);
+}
+
+bool operator==(const NodeIdentifier& a, const NodeIdentifier& b) {
+    return ordalis::canonicalEquals(a.fullPath, b.fullPath);
+}
+
+std::weak_ordering operator<=>(const NodeIdentifier& a, const NodeIdentifier& b) {
+    const int order = ordalis::canonicalCompare(a.fullPath, b.fullPath);
+    if (order < 0)
+        return std::weak_ordering::less;
+    return order > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent;
+}
+
+std::size_t NodeIdentifierHash::operator()(const NodeIdentifier& id) const {
+    return ordalis::canonicalHash(id.fullPath);
+}
+
+} // namespace pelidor

@@ -1,0 +1,232 @@
+// views_shot_check: checks screenshots of pelidor-preview against the colours and pictures the
+// views are made of. The preview's "probe NAME X Y" lines say where to look.
+//   views_shot_check palette SHOT.png PROBES
+//   views_shot_check loading FIRST.png SECOND.png PROBES   (two shots of one running animation)
+//   views_shot_check graph SHOT.png PROBES FIXTURE.pelidor
+
+#include "views/AnimatedLoadingView.h"
+#include "views/Appearance.h"
+#include "views/ColorProviderImpl.h"
+#include "views/Palette.h"
+#include "views/QtColor.h"
+
+#include "preview/GraphSources.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPalette>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+using Probes = std::map<std::string, QPoint>;
+
+int failures = 0;
+
+void fail(const std::string& message) {
+    std::fprintf(stderr, "FAIL: %s\n", message.c_str());
+    ++failures;
+}
+
+Probes readProbes(const QString& path) {
+    Probes probes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return probes;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList parts = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() == 4 && parts[0] == QLatin1String("probe"))
+            probes[parts[1].toStdString()] = QPoint(parts[2].toInt(), parts[3].toInt());
+    }
+    return probes;
+}
+
+int distance(QColor a, QColor b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())});
+}
+
+std::string describe(QColor color) {
+    return color.name(QColor::HexRgb).toStdString();
+}
+
+bool pixelNear(const QImage& shot, const Probes& probes, const std::string& name, QColor expected,
+               int tolerance) {
+    const auto found = probes.find(name);
+    if (found == probes.end()) {
+        fail("no probe " + name);
+        return false;
+    }
+    if (!shot.rect().contains(found->second)) {
+        fail("probe " + name + " lies off the screen");
+        return false;
+    }
+    const QColor actual = shot.pixelColor(found->second);
+    if (distance(actual, expected) > tolerance) {
+        fail(name + " is " + describe(actual) + ", expected " + describe(expected));
+        return false;
+    }
+    return true;
+}
+
+void checkPalette(const QImage& shot, const Probes& probes) {
+    pixelNear(shot, probes, "window", QApplication::palette().color(QPalette::Window), 2);
+    if (!pelidor::isDarkMode(QApplication::palette()))
+        fail("the dark appearance is not dark");
+    pelidor::ColorProviderImpl provider;
+    provider.setLayerCount(4);
+    for (int level = 1; level <= 4; ++level)
+        pixelNear(shot, probes, "swatch" + std::to_string(level),
+                  pelidor::toQColor(provider.colorForLayer(level)), 1);
+
+    for (const auto& entry : pelidor::historyEntryColors()) {
+        const std::string name = std::string("badge_") + entry.kind;
+        if (!pixelNear(shot, probes, name, pelidor::toQColor(entry.backgroundColor()), 1))
+            continue;
+        // The title runs along the badge's middle row, in the text colour.
+        const QPoint start = probes.at(name);
+        const QColor text = pelidor::toQColor(entry.textColor());
+        bool seen = false;
+        for (int x = start.x(); x < std::min(start.x() + 130, shot.width()) && !seen; ++x)
+            for (int y = start.y() - 4; y <= start.y() + 4 && !seen; ++y)
+                seen = shot.valid(x, y) && distance(shot.pixelColor(x, y), text) <= 48;
+        if (!seen)
+            fail(name + " shows no title in " + describe(text));
+    }
+}
+
+void checkLoading(const QImage& first, const QImage& second, const Probes& probes) {
+    const auto found = probes.find("loading_view");
+    if (found == probes.end())
+        return fail("no probe loading_view");
+    if (first.size() != second.size())
+        return fail("the two shots differ in size");
+    const QPoint origin = found->second;
+    const auto images = pelidor::AnimatedLoadingView::applicationImages();
+    const QImage mask = images.mask.convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = images.icon.convertToFormat(QImage::Format_ARGB32);
+
+    int opaque = 0;
+    int matching = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor pixel = icon.pixelColor(x, y);
+            if (pixel.alpha() < 255)
+                continue;
+            ++opaque;
+            const QPoint at = origin + QPoint(x, y);
+            matching += first.valid(at) && distance(first.pixelColor(at), pixel) <= 2;
+        }
+    if (opaque == 0 || matching * 100 < opaque * 95)
+        fail("the magnifier does not show: " + std::to_string(matching) + " of " +
+             std::to_string(opaque) + " of its pixels");
+
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            if (first.pixel(x, y) == second.pixel(x, y))
+                continue;
+            const QPoint local = QPoint(x, y) - origin;
+            const bool inMask = mask.valid(local) && qAlpha(mask.pixel(local)) > 0 &&
+                                qAlpha(icon.pixel(local)) < 255;
+            ++(inMask ? inside : outside);
+        }
+    if (inside == 0)
+        fail("the background did not move between the shots");
+    if (outside > 0)
+        fail(std::to_string(outside) + " pixels outside the mask changed");
+    std::printf("loading: %d pixels changed inside the mask, %d outside\n", inside, outside);
+}
+
+// The first visible entity of the fixture is filled in its layer's colour (layer count: the
+// deepest level), outlined in black and labelled under it; the first arrow is in the arrow
+// colour; the ground is white.
+void checkGraph(const QImage& shot, const Probes& probes, const QString& fixture) {
+    auto graph = pelidor::preview::readDocumentGraph(fixture.toStdString());
+    if (!graph.ok())
+        return fail(graph.error());
+    const pelidor::NodeViewModel* entity = nullptr;
+    for (const auto& node : graph->nodes)
+        if (node->type == pelidor::NodeType::entity && node->isVisible()) {
+            entity = node.get();
+            break;
+        }
+    if (!entity)
+        return fail("the fixture has no visible entity");
+    pelidor::ColorProviderImpl provider;
+    provider.setLayerCount(static_cast<int>(pelidor::preview::deepestLevel(*graph)));
+    const QColor fill =
+        pelidor::toQColor(provider.colorForLayer(static_cast<int>(entity->hierarchyLevel)));
+    pixelNear(shot, probes, "entity", fill, 1);
+    pixelNear(shot, probes, "entity_outline", QColor(Qt::black), 16);
+    pixelNear(shot, probes, "arrow", pelidor::toQColor(pelidor::edgeFillColor()), 1);
+    pixelNear(shot, probes, "background", QColor(Qt::white), 0);
+    if (distance(fill, QColor(Qt::white)) < 32)
+        fail("the layer colour cannot be told from the ground");
+
+    // Label ink: black text pixels in the first line's box (20 high, up from its lower-left
+    // corner), over whatever lies under it.
+    const auto label = probes.find("entity_label");
+    if (label == probes.end())
+        return fail("no probe entity_label");
+    auto inkIn = [&](int top, int bottom) {
+        int ink = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = label->second.x(); x < label->second.x() + 100; ++x)
+                ink += shot.valid(x, y) && distance(shot.pixelColor(x, y), Qt::black) <= 48;
+        return ink;
+    };
+    const int inside = inkIn(label->second.y() - 20, label->second.y());
+    if (inside < 20 || inside > 1000)
+        fail("no label under the entity: " + std::to_string(inside) + " black pixels");
+    std::printf("graph: %d black pixels in the entity's label\n", inside);
+}
+
+int usage() {
+    std::fputs("usage: views_shot_check palette SHOT.png PROBES\n"
+               "       views_shot_check loading FIRST.png SECOND.png PROBES\n"
+               "       views_shot_check graph SHOT.png PROBES FIXTURE.pelidor\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    pelidor::applyDarkAppearance(application);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("palette")) {
+        const QImage shot(arguments[2]);
+        if (shot.isNull())
+            return fail("cannot read " + arguments[2].toStdString()), 1;
+        checkPalette(shot, readProbes(arguments[3]));
+    } else if (arguments.size() == 5 && arguments[1] == QLatin1String("loading")) {
+        const QImage first(arguments[2]);
+        const QImage second(arguments[3]);
+        if (first.isNull() || second.isNull())
+            return fail("cannot read the shots"), 1;
+        checkLoading(first.convertToFormat(QImage::Format_RGB32),
+                     second.convertToFormat(QImage::Format_RGB32), readProbes(arguments[4]));
+    } else if (arguments.size() == 5 && arguments[1] == QLatin1String("graph")) {
+        const QImage shot(arguments[2]);
+        if (shot.isNull())
+            return fail("cannot read " + arguments[2].toStdString()), 1;
+        checkGraph(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]),
+                   arguments[4]);
+    } else {
+        return usage();
+    }
+    if (failures == 0)
+        std::puts("ok");
+    return failures == 0 ? 0 : 1;
+}
