@@ -109,9 +109,8 @@ void benchGenerated(std::size_t count, pelidor::ColorProvider& provider) {
         view.render(graph, pelidor::EdgeDrawMode::all());
     });
     std::optional<QImage> image;
-    const double secondsExport = medianSeconds([&] {
-        image = view.makeImage(graph, pelidor::EdgeDrawMode::all(), true, false, {});
-    });
+    const double secondsExport = medianSeconds(
+        [&] { image = view.makeImage(graph, pelidor::EdgeDrawMode::all(), true, false, {}); });
     const QRectF bounds = pelidor::GraphView::drawingBounds(graph);
     const HitFigures hits = timeHitTesting(graph, bounds);
     std::printf("{\"nodes\": %zu, \"edges\": %zu, \"side\": %.0f, \"secondsRender\": %.4f, "

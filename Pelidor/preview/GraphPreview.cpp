@@ -21,7 +21,8 @@ namespace {
 class GraphPreviewWindow final : public QWidget {
 public:
     explicit GraphPreviewWindow(GraphViewModel graph)
-        : m_graph(std::move(graph)), m_view(new GraphView) {
+        : m_graph(std::move(graph))
+        , m_view(new GraphView) {
         m_provider.setLayerCount(static_cast<int>(deepestLevel(m_graph)));
         m_view->colorProvider = &m_provider;
         m_view->render(m_graph, EdgeDrawMode::all());
@@ -88,23 +89,8 @@ void addProbes(PreviewContent& content, const GraphPreviewWindow& window) {
                       QPointF(0.5, 0.5));
             break;
         }
-    if (!view.nodeCache)
-        return;
     for (const EdgeViewModel& edge : graph.edges) {
-        const auto source = view.nodeCache->find(edge.sourceNodeID);
-        const auto destination = view.nodeCache->find(edge.destinationNodeID);
-        if (source == view.nodeCache->end() || destination == view.nodeCache->end())
-            continue;
-        auto original = [&](const NodeIdentifier& id) -> const NodeViewModel* {
-            const auto found = view.nodeCache->find(id);
-            return found == view.nodeCache->end() ? nullptr : found->second.get();
-        };
-        if (!GraphView::shouldDrawEdge(*source->second, *destination->second,
-                                       original(edge.originalSourceNodeID),
-                                       original(edge.originalDestinationNodeID),
-                                       EdgeDrawMode::all()))
-            continue;
-        const auto line = GraphView::edgeLine(*source->second, *destination->second);
+        const auto line = view.drawnEdgeLine(edge, EdgeDrawMode::all());
         const auto arrow = line ? GraphView::arrowLine(line->p1(), line->p2()) : std::nullopt;
         if (!arrow)
             continue;

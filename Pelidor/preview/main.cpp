@@ -1,5 +1,5 @@
-// pelidor-preview VIEW [FIXTURE | ARGUMENTS...]: shows one view in a real, dark window, for looking at it and
-// for the screenshot tests (which read the "probe NAME X Y" lines it prints once shown).
+// pelidor-preview VIEW [FIXTURE | ARGUMENTS...]: shows one view in a real, dark window, for looking
+// at it and for the screenshot tests (which read the "probe NAME X Y" lines it prints once shown).
 
 #include "PreviewView.h"
 

@@ -30,10 +30,9 @@ class StrategyDataSource final : public pelidor::StateChangeDataSource {
 public:
     StrategyDataSource(const pelidor::NodeFindingStrategy& strategy,
                        const pelidor::GraphViewModel& graph)
-        : m_strategy(strategy), m_graph(graph) {}
-    pelidor::NodeViewModelPtr node(const QPointF& point) override {
-        return m_strategy.node(point);
-    }
+        : m_strategy(strategy)
+        , m_graph(graph) {}
+    pelidor::NodeViewModelPtr node(const QPointF& point) override { return m_strategy.node(point); }
     std::vector<pelidor::NodeViewModelPtr> nodes(const QRectF& rect) override {
         return m_strategy.nodes(rect);
     }

@@ -138,7 +138,8 @@ const NodeViewModel* lookUp(const NodeCache& cache, const NodeIdentifier& id) {
 } // namespace
 
 GraphView::GraphView(QWidget* parent)
-    : QWidget(parent), m_imageView(new QLabel(this)) {
+    : QWidget(parent)
+    , m_imageView(new QLabel(this)) {
     m_imageView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_imageView->setScaledContents(false);
     auto* layout = new QVBoxLayout(this);
@@ -163,9 +164,8 @@ void GraphView::render(const GraphViewModel& viewModel, const EdgeDrawMode& edge
 }
 
 std::optional<QImage> GraphView::makeImage(const GraphViewModel& viewModel,
-                                           const EdgeDrawMode& edgeDrawMode,
-                                           bool croppedToContent, bool showsGrid,
-                                           const std::vector<QPointF>& markers) {
+                                           const EdgeDrawMode& edgeDrawMode, bool croppedToContent,
+                                           bool showsGrid, const std::vector<QPointF>& markers) {
     nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
     if (!croppedToContent) {
         const QRectF rect(QPointF(0.0, 0.0), QSizeF(size()));
@@ -273,20 +273,9 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
         for (const NodeViewModel* node : nodes)
             drawNode(*node, painter, font);
 
-    if (nodeCache && !nodeCache->empty()) {
-        for (const EdgeViewModel& edge : viewModel.edges) {
-            const NodeViewModel* source = lookUp(*nodeCache, edge.sourceNodeID);
-            const NodeViewModel* destination = lookUp(*nodeCache, edge.destinationNodeID);
-            if (!source || !destination)
-                continue;
-            if (!shouldDrawEdge(*source, *destination,
-                                lookUp(*nodeCache, edge.originalSourceNodeID),
-                                lookUp(*nodeCache, edge.originalDestinationNodeID), edgeDrawMode))
-                continue;
-            if (const auto line = edgeLine(*source, *destination))
-                drawEdge(painter, line->p1(), line->p2());
-        }
-    }
+    for (const EdgeViewModel& edge : viewModel.edges)
+        if (const auto line = drawnEdgeLine(edge, edgeDrawMode))
+            drawEdge(painter, line->p1(), line->p2());
 
     for (const auto& nodes : closed)
         for (const NodeViewModel* node : nodes)
@@ -297,23 +286,23 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::red);
     for (const QPointF& marker : markers)
-        painter.drawRoundedRect(QRectF(marker, QSizeF(markerSide, markerSide)),
-                                markerCornerRadius, markerCornerRadius);
+        painter.drawRoundedRect(QRectF(marker, QSizeF(markerSide, markerSide)), markerCornerRadius,
+                                markerCornerRadius);
     painter.restore();
 }
 
 void GraphView::drawNode(const NodeViewModel& node, QPainter& painter, const QFont& font) const {
     const bool isOpened = node.opened;
-    const QSizeF size = isOpened ? QSizeF(node.width, node.height)
-                                 : QSizeF(defaultNodeWidth, defaultNodeHeight);
+    const QSizeF size =
+        isOpened ? QSizeF(node.width, node.height) : QSizeF(defaultNodeWidth, defaultNodeHeight);
     const RgbColor& outline =
         isOpened ? openedSupernodeStrokeColor() : closedSupernodeStrokeColor();
-    const QColor fill = colorProvider
-                            ? toQColor(colorProvider->colorForLayer(static_cast<int>(std::clamp<
-                                  std::int64_t>(node.hierarchyLevel,
-                                                std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()))))
-                            : QColor(Qt::black);
+    const QColor fill =
+        colorProvider
+            ? toQColor(colorProvider->colorForLayer(static_cast<int>(
+                  std::clamp<std::int64_t>(node.hierarchyLevel, std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max()))))
+            : QColor(Qt::black);
     QPainterPath path;
     path.addRoundedRect(QRectF(QPointF(node.xPosition, node.yPosition), size), nodeCornerRadius,
                         nodeCornerRadius);
@@ -372,8 +361,7 @@ QFont GraphView::labelFont() {
 
 bool GraphView::shouldDrawEdge(const NodeViewModel& source, const NodeViewModel& destination,
                                const NodeViewModel* originalSource,
-                               const NodeViewModel* originalDestination,
-                               const EdgeDrawMode& mode) {
+                               const NodeViewModel* originalDestination, const EdgeDrawMode& mode) {
     if (source == destination || !admits(mode, source, destination))
         return false;
     if (!isShownEnd(source) || !isShownEnd(destination))
@@ -408,6 +396,19 @@ std::optional<QLineF> GraphView::edgeLine(const NodeViewModel& source,
     return QLineF(x0, y0, x1, y1);
 }
 
+std::optional<QLineF> GraphView::drawnEdgeLine(const EdgeViewModel& edge,
+                                               const EdgeDrawMode& edgeDrawMode) const {
+    if (!nodeCache || nodeCache->empty())
+        return std::nullopt;
+    const NodeViewModel* source = lookUp(*nodeCache, edge.sourceNodeID);
+    const NodeViewModel* destination = lookUp(*nodeCache, edge.destinationNodeID);
+    if (!source || !destination ||
+        !shouldDrawEdge(*source, *destination, lookUp(*nodeCache, edge.originalSourceNodeID),
+                        lookUp(*nodeCache, edge.originalDestinationNodeID), edgeDrawMode))
+        return std::nullopt;
+    return edgeLine(*source, *destination);
+}
+
 std::optional<QLineF> GraphView::arrowLine(QPointF from, QPointF to) {
     const double dx = to.x() - from.x();
     const double dy = to.y() - from.y();
@@ -426,10 +427,9 @@ void GraphView::drawEdge(QPainter& painter, QPointF from, QPointF to) {
     const auto line = arrowLine(from, to);
     if (!line)
         return;
-    const QPolygonF outline =
-        painter.transform().map(makeArrowPath(line->p1(), line->p2(), arrowTailWidth,
-                                              arrowHeadWidth, arrowHeadLength)
-                                    .toFillPolygon());
+    const QPolygonF outline = painter.transform().map(
+        makeArrowPath(line->p1(), line->p2(), arrowTailWidth, arrowHeadWidth, arrowHeadLength)
+            .toFillPolygon());
     painter.save();
     painter.resetTransform();
     painter.setPen(Qt::NoPen);

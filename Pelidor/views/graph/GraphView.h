@@ -96,12 +96,15 @@ public:
     /// original ends (when both are known) neither hidden nor moved.
     static bool shouldDrawEdge(const NodeViewModel& source, const NodeViewModel& destination,
                                const NodeViewModel* originalSource,
-                               const NodeViewModel* originalDestination,
-                               const EdgeDrawMode& mode);
+                               const NodeViewModel* originalDestination, const EdgeDrawMode& mode);
     /// The centre-to-centre line of an edge, moved 20 points sideways onto its lane when the
     /// ends lie 60 points or more apart; none when an end has no drawable size.
     static std::optional<QLineF> edgeLine(const NodeViewModel& source,
                                           const NodeViewModel& destination);
+    /// The line `edge` is drawn on (before `arrowLine` shortens it), looked up in `nodeCache`;
+    /// none when an end is missing or the edge is not drawn.
+    std::optional<QLineF> drawnEdgeLine(const EdgeViewModel& edge,
+                                        const EdgeDrawMode& edgeDrawMode) const;
     /// The drawn arrow's line: `from` to `to` cut short by the clearance (55 points when the
     /// ends are less than 60 apart on an axis, else 75). None when nothing sensible remains to
     /// draw: the ends are not farther apart than the clearance plus the head, or not finite.

@@ -13,8 +13,8 @@ void AITNodeFindingStrategy::build(const std::vector<NodeViewModelPtr>& nodes) {
         const double end = node->yPosition + node->height;
         if (!std::isfinite(node->yPosition) || !std::isfinite(end) || end < node->yPosition)
             continue;
-        tree.insert(std::make_unique<TreeInterval<double, NodeViewModelPtr>>(node->yPosition, end,
-                                                                             node));
+        tree.insert(
+            std::make_unique<TreeInterval<double, NodeViewModelPtr>>(node->yPosition, end, node));
     }
 }
 

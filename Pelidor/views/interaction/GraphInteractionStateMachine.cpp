@@ -92,10 +92,9 @@ GraphInteractionStateMachine::transition(const GraphInteractionEvent& anEvent) {
                         if (!m_dataSource)
                             return state::AllNodesUnselected{};
                         const QPointF& a = overlay.firstPoint;
-                        const QRectF rect(std::min(a.x(), up.point.x()),
-                                          std::min(a.y(), up.point.y()),
-                                          std::abs(a.x() - up.point.x()),
-                                          std::abs(a.y() - up.point.y()));
+                        const QRectF rect(
+                            std::min(a.x(), up.point.x()), std::min(a.y(), up.point.y()),
+                            std::abs(a.x() - up.point.x()), std::abs(a.y() - up.point.y()));
                         // Only what is drawn can be selected: moved nodes and containers
                         // whose children are all hidden are not.
                         std::vector<NodeViewModelPtr> found;
@@ -117,7 +116,8 @@ GraphInteractionStateMachine::transition(const GraphInteractionEvent& anEvent) {
         anEvent);
 }
 
-ordalis::Status<StateError> GraphInteractionStateMachine::handle(const GraphInteractionEvent& event) {
+ordalis::Status<StateError>
+GraphInteractionStateMachine::handle(const GraphInteractionEvent& event) {
     std::optional<GraphInteractionStateType> next = transition(event);
     if (!next)
         return StateError::transitionNotFound;

@@ -26,9 +26,7 @@ public:
     void setCurrentState(GraphInteractionStateType state) { m_currentState = std::move(state); }
 
     StateChangedDelegate* stateChangeDelegate() const override { return m_delegate; }
-    void setStateChangeDelegate(StateChangedDelegate* delegate) override {
-        m_delegate = delegate;
-    }
+    void setStateChangeDelegate(StateChangedDelegate* delegate) override { m_delegate = delegate; }
     StateChangeDataSource* stateChangeDataSource() const override { return m_dataSource; }
     void setStateChangeDataSource(StateChangeDataSource* dataSource) override {
         m_dataSource = dataSource;

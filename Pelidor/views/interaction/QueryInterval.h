@@ -11,7 +11,8 @@ template <typename T> class QueryInterval final {
 public:
     /// `start` must not exceed `end`.
     QueryInterval(T queryStart, T queryEnd)
-        : start(std::move(queryStart)), end(std::move(queryEnd)) {
+        : start(std::move(queryStart))
+        , end(std::move(queryEnd)) {
         assert(!(this->end < this->start));
     }
 

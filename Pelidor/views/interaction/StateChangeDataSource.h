@@ -21,8 +21,7 @@ public:
     /// The nodes found in `rect`.
     virtual std::vector<NodeViewModelPtr> nodes(const QRectF& rect) = 0;
     /// The node objects of the current graph that carry one of `identifiers`, each at most once.
-    virtual std::vector<NodeViewModelPtr>
-    nodes(const std::vector<NodeIdentifier>& identifiers) = 0;
+    virtual std::vector<NodeViewModelPtr> nodes(const std::vector<NodeIdentifier>& identifiers) = 0;
 };
 
 } // namespace pelidor

@@ -14,8 +14,10 @@ template <typename T, typename V> class TreeInterval final {
 public:
     /// `start` must not exceed `end`.
     TreeInterval(T intervalStart, T intervalEnd, V payload)
-        : start(std::move(intervalStart)), end(std::move(intervalEnd)), value(std::move(payload)),
-          max(end) {
+        : start(std::move(intervalStart))
+        , end(std::move(intervalEnd))
+        , value(std::move(payload))
+        , max(end) {
         assert(!(this->end < this->start));
     }
     TreeInterval(const TreeInterval&) = delete;
@@ -47,7 +49,9 @@ public:
     std::unique_ptr<TreeInterval> right;
 
     /// Orders by `start` only.
-    friend bool operator<(const TreeInterval& a, const TreeInterval& b) { return a.start < b.start; }
+    friend bool operator<(const TreeInterval& a, const TreeInterval& b) {
+        return a.start < b.start;
+    }
     /// `start`, `end` and `value` equal; `max` and the children are not compared.
     friend bool operator==(const TreeInterval& a, const TreeInterval& b) {
         return a.start == b.start && a.end == b.end && a.value == b.value;

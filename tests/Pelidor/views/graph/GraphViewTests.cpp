@@ -106,9 +106,8 @@ TEST_F(GraphViewTest, DrawingAreaGrowsWithTheRootNodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GraphViewModel graph({makeNode("Root", c.node.x(), c.node.y(), c.node.width(),
-                                       c.node.height())},
-                             {});
+        GraphViewModel graph(
+            {makeNode("Root", c.node.x(), c.node.y(), c.node.width(), c.node.height())}, {});
         EXPECT_EQ(GraphView::drawingBounds(graph), c.bounds);
     }
     GraphViewModel graph({makeNode("Root", 3500.0, 100.0, 200.0, 100.0)}, {});
@@ -177,7 +176,7 @@ TEST_F(GraphViewTest, LabelIsDrawnUprightUnderItsNode) {
             dark += at({x + 0.5, y + 0.5}).lightness() < 100;
         return dark;
     };
-    std::vector<int> rows; // from the node downward
+    std::vector<int> rows;                       // from the node downward
     for (double y = 497.0; y >= 440.0; y -= 1.0) // below the outline
         rows.push_back(darkInRow(y));
     const auto top = std::find_if(rows.begin(), rows.end(), [](int dark) { return dark > 0; });
@@ -307,9 +306,7 @@ TEST(GraphViewEdgeTest, ModesAndEndsDecideWhichEdgesAreDrawn) {
          [](NodeViewModel& e, NodeViewModel& p, NodeViewModel&) { p.opened = e.opened = true; },
          false},
         {"hidden end",
-         [](NodeViewModel& e, NodeViewModel& p, NodeViewModel&) {
-             p.opened = e.isHidden = true;
-         },
+         [](NodeViewModel& e, NodeViewModel& p, NodeViewModel&) { p.opened = e.isHidden = true; },
          false},
         {"moved end",
          [](NodeViewModel& e, NodeViewModel& p, NodeViewModel&) {
@@ -397,8 +394,7 @@ TEST_F(GraphViewTest, UncroppedExportHasTheViewsSizeWithGridAndMarkers) {
 TEST_F(GraphViewTest, NodesWithoutADrawableSizeAreSkippedWithOneLine) {
     auto flat = makeNode("Flat", 600.0, 500.0, 0.0, 100.0);
     auto endless = makeNode("Endless", 800.0, 500.0, qInf(), 100.0);
-    GraphViewModel graph({makeNode("Fine", 400.0, 500.0), flat, endless},
-                         {edge("Fine", "Flat")});
+    GraphViewModel graph({makeNode("Fine", 400.0, 500.0), flat, endless}, {edge("Fine", "Flat")});
     testing::internal::CaptureStdout();
     view.render(graph, EdgeDrawMode::all());
     const std::string output = testing::internal::GetCapturedStdout();
@@ -425,7 +421,7 @@ TEST_F(GraphViewTest, BitmapThatCannotBeMadeGivesNoImage) {
 
 TEST(ArrowPathTest, OutlineFollowsTheArrow) {
     const QPainterPath path = makeArrowPath({10.0, 20.0}, {10.0, 120.0}, 5.0, 23.0, 20.0);
-    const std::vector<QPointF> expected{{7.5, 20.0},  {7.5, 100.0},   {-1.5, 100.0}, {10.0, 120.0},
+    const std::vector<QPointF> expected{{7.5, 20.0},   {7.5, 100.0},  {-1.5, 100.0}, {10.0, 120.0},
                                         {21.5, 100.0}, {12.5, 100.0}, {12.5, 20.0},  {7.5, 20.0}};
     ASSERT_EQ(path.elementCount(), static_cast<int>(expected.size()));
     for (int index = 0; index < path.elementCount(); ++index) {

@@ -13,7 +13,8 @@ namespace {
 namespace event = graph_interaction_event;
 namespace state = graph_interaction_state;
 
-NodeViewModelPtr makeNode(const std::string& name, double x = 0.0, NodeType type = NodeType::entity) {
+NodeViewModelPtr makeNode(const std::string& name, double x = 0.0,
+                          NodeType type = NodeType::entity) {
     return NodeViewModel::create(NodeIdentifier{name}, x, 0.0, 0, 0, 100.0, 100.0, name, type, 1);
 }
 
@@ -41,7 +42,8 @@ public:
 
 class RecordingDelegate final : public StateChangedDelegate {
 public:
-    explicit RecordingDelegate(const GraphInteractionStateMachine& machine) : m_machine(machine) {}
+    explicit RecordingDelegate(const GraphInteractionStateMachine& machine)
+        : m_machine(machine) {}
 
     std::vector<std::pair<GraphInteractionStateType, GraphInteractionStateType>> changes;
     std::vector<std::pair<NodeViewModelPtr, GraphInteractionStateType>> doubleClicks;
@@ -96,46 +98,120 @@ TEST_F(GraphInteractionStateMachineTest, TableOfEveryStateAndEvent) {
     const state::SelectionOverlayActive overlay{i, f};
     const state::SelectedNodes selectedA{{a}, true, i, f};
     const Case cases[] = {
-        {"unselected, press on a node keeps the hit object", state::AllNodesUnselected{},
-         event::MouseDown{p, false}, a, {}, state::SelectedNodes{{a}, false, p, p}},
-        {"unselected, press with the flag on a node", state::AllNodesUnselected{},
-         event::MouseDown{p, true}, a, {}, state::SelectedNodes{{a}, false, p, p}},
-        {"unselected, press on empty space", state::AllNodesUnselected{},
-         event::MouseDown{p, true}, nullptr, {}, state::SelectionOverlayActive{p, p}},
-        {"selected, press on another node replaces and refetches", selectedA,
-         event::MouseDown{p, false}, b, {}, state::SelectedNodes{{currentB}, false, p, p}},
-        {"selected, press with the flag appends", selectedA, event::MouseDown{p, true}, b, {},
+        {"unselected, press on a node keeps the hit object",
+         state::AllNodesUnselected{},
+         event::MouseDown{p, false},
+         a,
+         {},
+         state::SelectedNodes{{a}, false, p, p}},
+        {"unselected, press with the flag on a node",
+         state::AllNodesUnselected{},
+         event::MouseDown{p, true},
+         a,
+         {},
+         state::SelectedNodes{{a}, false, p, p}},
+        {"unselected, press on empty space",
+         state::AllNodesUnselected{},
+         event::MouseDown{p, true},
+         nullptr,
+         {},
+         state::SelectionOverlayActive{p, p}},
+        {"selected, press on another node replaces and refetches",
+         selectedA,
+         event::MouseDown{p, false},
+         b,
+         {},
+         state::SelectedNodes{{currentB}, false, p, p}},
+        {"selected, press with the flag appends",
+         selectedA,
+         event::MouseDown{p, true},
+         b,
+         {},
          state::SelectedNodes{{currentA, currentB}, false, p, p}},
-        {"selected, press with the flag on a selected node adds no duplicate", selectedA,
-         event::MouseDown{p, true}, a, {}, state::SelectedNodes{{currentA}, false, p, p}},
-        {"selected, press on empty space", selectedA, event::MouseDown{p, false}, nullptr, {},
+        {"selected, press with the flag on a selected node adds no duplicate",
+         selectedA,
+         event::MouseDown{p, true},
+         a,
+         {},
+         state::SelectedNodes{{currentA}, false, p, p}},
+        {"selected, press on empty space",
+         selectedA,
+         event::MouseDown{p, false},
+         nullptr,
+         {},
          state::SelectionOverlayActive{p, p}},
         {"overlay, press", overlay, event::MouseDown{p, false}, a, {}, std::nullopt},
-        {"unselected, drag", state::AllNodesUnselected{}, event::MouseDragged{p}, a, {},
+        {"unselected, drag",
+         state::AllNodesUnselected{},
+         event::MouseDragged{p},
+         a,
+         {},
          std::nullopt},
-        {"selected, drag keeps the list", state::SelectedNodes{{a}, false, i, f},
-         event::MouseDragged{p}, b, {}, state::SelectedNodes{{a}, true, i, p}},
-        {"overlay, drag extends", overlay, event::MouseDragged{p}, a, {},
+        {"selected, drag keeps the list",
+         state::SelectedNodes{{a}, false, i, f},
+         event::MouseDragged{p},
+         b,
+         {},
+         state::SelectedNodes{{a}, true, i, p}},
+        {"overlay, drag extends",
+         overlay,
+         event::MouseDragged{p},
+         a,
+         {},
          state::SelectionOverlayActive{i, p}},
-        {"unselected, release", state::AllNodesUnselected{}, event::MouseUp{p}, a, {},
+        {"unselected, release",
+         state::AllNodesUnselected{},
+         event::MouseUp{p},
+         a,
+         {},
          std::nullopt},
-        {"selected, release 9.9 away is a click", selectedA,
-         event::MouseUp{i + QPointF(9.9, -9.9)}, nullptr, {},
+        {"selected, release 9.9 away is a click",
+         selectedA,
+         event::MouseUp{i + QPointF(9.9, -9.9)},
+         nullptr,
+         {},
          state::SelectedNodes{{currentA}, false, i, i}},
-        {"selected, release 10.0 away is a move", selectedA, event::MouseUp{i + QPointF(10.0, 0.0)},
-         nullptr, {}, state::SelectedNodes{{currentA}, false, i, i + QPointF(10.0, 0.0)}},
-        {"selected, release -10.0 away is a move", selectedA,
-         event::MouseUp{i + QPointF(0.0, -10.0)}, nullptr, {},
+        {"selected, release 10.0 away is a move",
+         selectedA,
+         event::MouseUp{i + QPointF(10.0, 0.0)},
+         nullptr,
+         {},
+         state::SelectedNodes{{currentA}, false, i, i + QPointF(10.0, 0.0)}},
+        {"selected, release -10.0 away is a move",
+         selectedA,
+         event::MouseUp{i + QPointF(0.0, -10.0)},
+         nullptr,
+         {},
          state::SelectedNodes{{currentA}, false, i, i + QPointF(0.0, -10.0)}},
-        {"overlay, release over nodes selects them", overlay, event::MouseUp{p}, nullptr, {a, b},
+        {"overlay, release over nodes selects them",
+         overlay,
+         event::MouseUp{p},
+         nullptr,
+         {a, b},
          state::SelectedNodes{{a, b}, false, p, p}},
-        {"overlay, release over nothing", overlay, event::MouseUp{p}, nullptr, {},
+        {"overlay, release over nothing",
+         overlay,
+         event::MouseUp{p},
+         nullptr,
+         {},
          state::AllNodesUnselected{}},
-        {"unselected, double click", state::AllNodesUnselected{}, event::DoubleClick{p}, a, {},
+        {"unselected, double click",
+         state::AllNodesUnselected{},
+         event::DoubleClick{p},
+         a,
+         {},
          state::AllNodesUnselected{}},
-        {"selected, double click", selectedA, event::DoubleClick{p}, nullptr, {},
+        {"selected, double click",
+         selectedA,
+         event::DoubleClick{p},
+         nullptr,
+         {},
          state::AllNodesUnselected{}},
-        {"overlay, double click", overlay, event::DoubleClick{p}, a, {},
+        {"overlay, double click",
+         overlay,
+         event::DoubleClick{p},
+         a,
+         {},
          state::AllNodesUnselected{}},
     };
     for (const Case& c : cases) {
@@ -163,13 +239,15 @@ TEST_F(GraphInteractionStateMachineTest, TableOfEveryStateAndEvent) {
 TEST_F(GraphInteractionStateMachineTest, WithoutDataSourceNothingIsUnderThePointer) {
     machine.setStateChangeDataSource(nullptr);
     ASSERT_TRUE(machine.handle(event::MouseDown{p, false}).ok());
-    EXPECT_EQ(machine.currentState(), GraphInteractionStateType(state::SelectionOverlayActive{p, p}));
+    EXPECT_EQ(machine.currentState(),
+              GraphInteractionStateType(state::SelectionOverlayActive{p, p}));
     ASSERT_TRUE(machine.handle(event::MouseUp{p}).ok());
     EXPECT_EQ(machine.currentState(), GraphInteractionStateType(state::AllNodesUnselected{}));
 
     machine.setCurrentState(state::SelectedNodes{{a}, true, i, f});
     ASSERT_TRUE(machine.handle(event::MouseUp{p}).ok());
-    EXPECT_EQ(machine.currentState(), GraphInteractionStateType(state::SelectedNodes{{}, false, i, p}));
+    EXPECT_EQ(machine.currentState(),
+              GraphInteractionStateType(state::SelectedNodes{{}, false, i, p}));
 }
 
 TEST_F(GraphInteractionStateMachineTest, ReleaseAfterTheModelLostTheNodesSelectsNothing) {
@@ -178,7 +256,8 @@ TEST_F(GraphInteractionStateMachineTest, ReleaseAfterTheModelLostTheNodesSelects
     ASSERT_TRUE(machine.handle(event::MouseDragged{p}).ok());
     dataSource.model.clear();
     ASSERT_TRUE(machine.handle(event::MouseUp{p}).ok());
-    EXPECT_EQ(machine.currentState(), GraphInteractionStateType(state::SelectedNodes{{}, false, i, p}));
+    EXPECT_EQ(machine.currentState(),
+              GraphInteractionStateType(state::SelectedNodes{{}, false, i, p}));
 }
 
 TEST_F(GraphInteractionStateMachineTest, DoubleClickReachesTheDelegateInTheOldState) {
@@ -209,8 +288,8 @@ TEST_F(GraphInteractionStateMachineTest, RubberBandSelectsOnlyWhatIsDrawn) {
     ASSERT_TRUE(machine.handle(event::MouseDown{QPointF(300.0, 50.0), false}).ok());
     ASSERT_TRUE(machine.handle(event::MouseUp{QPointF(-10.0, 400.0)}).ok());
     EXPECT_EQ(machine.currentState(),
-              GraphInteractionStateType(state::SelectedNodes{{a}, false, QPointF(-10.0, 400.0),
-                                                             QPointF(-10.0, 400.0)}));
+              GraphInteractionStateType(
+                  state::SelectedNodes{{a}, false, QPointF(-10.0, 400.0), QPointF(-10.0, 400.0)}));
     ASSERT_TRUE(dataSource.askedRect);
     EXPECT_EQ(*dataSource.askedRect, QRectF(-10.0, 50.0, 310.0, 350.0));
 
@@ -224,7 +303,8 @@ TEST_F(GraphInteractionStateMachineTest, LostReleaseKeepsTheRubberBandGoing) {
     ASSERT_TRUE(machine.handle(event::MouseDown{i, false}).ok());
     EXPECT_FALSE(machine.handle(event::MouseDown{f, false}).ok());
     ASSERT_TRUE(machine.handle(event::MouseDragged{p}).ok());
-    EXPECT_EQ(machine.currentState(), GraphInteractionStateType(state::SelectionOverlayActive{i, p}));
+    EXPECT_EQ(machine.currentState(),
+              GraphInteractionStateType(state::SelectionOverlayActive{i, p}));
 }
 
 TEST_F(GraphInteractionStateMachineTest, DelegateFailureIsPassedOnAndTheStateKept) {

@@ -12,9 +12,8 @@
 namespace pelidor {
 namespace {
 
-NodeViewModelPtr makeNode(const std::string& name, double x, double y, double width,
-                          double height, NodeType type = NodeType::entity,
-                          std::int64_t level = 1) {
+NodeViewModelPtr makeNode(const std::string& name, double x, double y, double width, double height,
+                          NodeType type = NodeType::entity, std::int64_t level = 1) {
     return NodeViewModel::create(NodeIdentifier{name}, x, y, 0, 0, width, height, name, type,
                                  level);
 }
@@ -37,8 +36,8 @@ TEST(AITNodeFindingStrategyTest, PointsOnTheEdgesOfANode) {
         QPointF point;
         const char* found;
     } cases[] = {
-        {{150.0, 225.0}, "A"},   {{100.0, 225.0}, "none"}, {{200.0, 225.0}, "none"},
-        {{150.0, 200.0}, "A"},   {{150.0, 250.0}, "A"},    {{150.0, 250.1}, "none"},
+        {{150.0, 225.0}, "A"},   {{100.0, 225.0}, "none"},   {{200.0, 225.0}, "none"},
+        {{150.0, 200.0}, "A"},   {{150.0, 250.0}, "A"},      {{150.0, 250.1}, "none"},
         {{99.9, 225.0}, "none"}, {{150.0, qQNaN()}, "none"},
     };
     for (const Case& c : cases) {
@@ -113,8 +112,7 @@ TEST(AITNodeFindingStrategyTest, NodesWithoutAnExtentAreLeftOut) {
     strategy.build({makeNode("Negative", 0.0, 0.0, 100.0, -5.0),
                     makeNode("Infinite", 0.0, 0.0, 100.0, qInf()), nullptr,
                     makeNode("Fine", 0.0, 0.0, 100.0, 100.0)});
-    EXPECT_EQ(names(strategy.nodes({-1.0, -10.0, 102.0, 200.0})),
-              std::vector<std::string>{"Fine"});
+    EXPECT_EQ(names(strategy.nodes({-1.0, -10.0, 102.0, 200.0})), std::vector<std::string>{"Fine"});
 }
 
 TEST(AugmentedIntervalTreeTest, AscendingInsertionMakesAChain) {
