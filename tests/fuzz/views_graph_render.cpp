@@ -10,17 +10,19 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace {
 
+// Made on the first input and ended with the process, so that the font caches are let go.
 QApplication& application() {
     static int argc = 1;
     static char name[] = "fuzz_views_graph_render";
     static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
+    static const std::unique_ptr<QApplication> instance = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        return std::make_unique<QApplication>(argc, argv);
     }();
     return *instance;
 }
