@@ -110,10 +110,11 @@ QPolygonF clipToBand(const QPolygonF& polygon, int axis, double low, double high
     return clip(clip(polygon, low, true), high, false);
 }
 
-// Fills `polygon` (device pixels) band by band along its longer side. The rasteriser's cost
-// grows steeply with the length of thin antialiased shapes, and a graph's long edges made it
-// the whole cost of a render; cuts on whole pixels leave no seams.
-void fillInBands(QPainter& painter, const QPolygonF& polygon) {
+// Fills `polygon` (device pixels) with the painter's brush and outlines it with its pen. A
+// long one is filled band by band along its longer side: the rasteriser's cost grows steeply
+// with the length of thin antialiased shapes, and a graph's long edges made it the whole cost
+// of a render; cuts on whole pixels leave no seams.
+void fillAndOutline(QPainter& painter, const QPolygonF& polygon) {
     constexpr double band = 64.0;
     const QRectF bounds = polygon.boundingRect();
     const int axis = bounds.width() >= bounds.height() ? 0 : 1;
@@ -123,11 +124,18 @@ void fillInBands(QPainter& painter, const QPolygonF& polygon) {
         painter.drawPolygon(polygon);
         return;
     }
+    const QPen pen = painter.pen();
+    painter.setPen(Qt::NoPen);
     for (double start = std::floor(low / band) * band; start < high; start += band) {
         const QPolygonF piece = clipToBand(polygon, axis, start, start + band);
         if (piece.size() >= 3)
             painter.drawPolygon(piece);
     }
+    const QBrush brush = painter.brush();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(polygon);
+    painter.setBrush(brush);
 }
 
 const NodeViewModel* lookUp(const NodeCache& cache, const NodeIdentifier& id) {
@@ -303,12 +311,17 @@ void GraphView::drawNode(const NodeViewModel& node, QPainter& painter, const QFo
                   std::clamp<std::int64_t>(node.hierarchyLevel, std::numeric_limits<int>::min(),
                                            std::numeric_limits<int>::max()))))
             : QColor(Qt::black);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(QPointF(node.xPosition, node.yPosition), size), nodeCornerRadius,
-                        nodeCornerRadius);
-    painter.setPen(QPen(toQColor(outline), isOpened ? openedOutlineWidth : closedOutlineWidth));
+    // The outline centred on the edge is the band between the rounded rectangles half its width
+    // outside and inside: two fills, which cost a fraction of stroking a wide pen.
+    const double half = (isOpened ? openedOutlineWidth : closedOutlineWidth) / 2;
+    const QRectF frame(QPointF(node.xPosition, node.yPosition), size);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(outline));
+    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), nodeCornerRadius + half,
+                            nodeCornerRadius + half);
     painter.setBrush(fill);
-    painter.drawPath(path);
+    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), nodeCornerRadius - half,
+                            nodeCornerRadius - half);
     drawLabel(painter, labelText(node.title), font, QPointF(node.xPosition, node.yPosition));
 }
 
@@ -432,16 +445,13 @@ void GraphView::drawEdge(QPainter& painter, QPointF from, QPointF to) {
             .toFillPolygon());
     painter.save();
     painter.resetTransform();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(edgeFillColor()));
-    fillInBands(painter, outline);
     // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
     // slow stroker.
     QPen pen(toQColor(edgeStrokeColor()), 1.0);
     pen.setCosmetic(true);
     painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(outline);
+    painter.setBrush(toQColor(edgeFillColor()));
+    fillAndOutline(painter, outline);
     painter.restore();
 }
 
