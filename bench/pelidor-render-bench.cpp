@@ -35,9 +35,10 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Root entities on a square grid, listed row by row upward (the order that makes the hit-test
-// tree one chain), each with edges to four neighbours.
-GraphViewModel makeGraph(std::size_t count, bool withEdges) {
+// Root entities on a square grid, listed row by row upward, each with edges to four neighbours.
+// `strictlyAscending` lifts each node a little above the one before, so that every insertion
+// goes right and the hit-test tree is one chain.
+GraphViewModel makeGraph(std::size_t count, bool withEdges, bool strictlyAscending = false) {
     const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(double(count))));
     constexpr double spacing = 110.0;
     std::vector<pelidor::NodeViewModelPtr> nodes;
@@ -45,8 +46,9 @@ GraphViewModel makeGraph(std::size_t count, bool withEdges) {
         const std::string name = "Node" + std::to_string(index);
         nodes.push_back(pelidor::NodeViewModel::create(
             pelidor::NodeIdentifier{name}, double(index % columns) * spacing,
-            double(index / columns) * spacing, 0, 0, 100.0, 100.0, "Generated" + name,
-            pelidor::NodeType::entity, 1));
+            strictlyAscending ? double(index) * spacing / double(columns)
+                              : double(index / columns) * spacing,
+            0, 0, 100.0, 100.0, "Generated" + name, pelidor::NodeType::entity, 1));
     }
     std::vector<pelidor::EdgeViewModel> edges;
     if (withEdges)
@@ -123,7 +125,7 @@ void benchGenerated(std::size_t count, pelidor::ColorProvider& provider) {
 }
 
 void benchAscendingTree(std::size_t count) {
-    const GraphViewModel graph = makeGraph(count, false);
+    const GraphViewModel graph = makeGraph(count, false, true);
     const HitFigures hits = timeHitTesting(graph, pelidor::GraphView::drawingBounds(graph));
     std::printf("{\"nodes\": %zu, \"edges\": 0, \"insertedInAscendingY\": true, "
                 "\"secondsBuildHitTest\": %.4f, \"microsecondsPerHit\": %.2f}\n",
