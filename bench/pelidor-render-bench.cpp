@@ -80,13 +80,12 @@ HitFigures timeHitTesting(const GraphViewModel& graph, const QRectF& area) {
     std::vector<QPointF> points;
     for (int index = 0; index < hits; ++index)
         points.emplace_back(x(random), y(random));
-    std::size_t found = 0;
+    // Kept, so that the queries are not optimised away.
+    volatile std::size_t found = 0;
     const auto hitStart = Clock::now();
     for (const QPointF& point : points)
-        found += strategy.node(point) != nullptr;
+        found = found + (strategy.node(point) != nullptr);
     figures.microsecondsPerHit = secondsSince(hitStart) * 1e6 / hits;
-    if (found == 0)
-        std::fputs("no hit test found a node\n", stderr);
     return figures;
 }
 
