@@ -142,8 +142,8 @@ QString ActionViewModelConverterImpl::dateFormat(const QLocale& locale) {
     QString joint = QStringLiteral(" ");
     if (combined.startsWith(shortDate) && combined.endsWith(shortTime) &&
         combined.size() >= shortDate.size() + shortTime.size())
-        joint = combined.mid(shortDate.size(),
-                             combined.size() - shortDate.size() - shortTime.size());
+        joint =
+            combined.mid(shortDate.size(), combined.size() - shortDate.size() - shortTime.size());
     return date + joint + timeFormat(locale);
 }
 
@@ -187,24 +187,24 @@ ActionViewModel ActionViewModelConverterImpl::convert(const ActionModel& action)
                     return {tr("history_tab_cell_moved_single_title", payload.nodeIDs[0].name()),
                             tr("history_tab_cell_moved_single_text", x, y)};
                 return {tr("history_tab_cell_moved_multiple_title", count(payload.nodeIDs.size())),
-                        tr("history_tab_cell_moved_multiple_text",
-                           nameList(names(payload.nodeIDs)), x, y)};
+                        tr("history_tab_cell_moved_multiple_text", nameList(names(payload.nodeIDs)),
+                           x, y)};
             } else if constexpr (std::is_same_v<T, ActionType::Opened>) {
                 return {tr("history_tab_cell_opened_title", payload.nodeID.name()), {}};
             } else if constexpr (std::is_same_v<T, ActionType::Closed>) {
                 return {tr("history_tab_cell_closed_title", payload.nodeID.name()), {}};
             } else if constexpr (std::is_same_v<T, ActionType::Selected>) {
                 if (payload.elements.size() == 1)
-                    return {tr("history_tab_cell_selected_single_title",
-                               payload.elements[0].name()),
-                            {}};
+                    return {
+                        tr("history_tab_cell_selected_single_title", payload.elements[0].name()),
+                        {}};
                 std::string description;
                 if (payload.elements.size() >= 2)
                     description = tr("history_tab_cell_selected_multiple_text",
                                      nameList(names(payload.elements)));
-                return {tr("history_tab_cell_selected_multiple_title",
-                           count(payload.elements.size())),
-                        std::move(description)};
+                return {
+                    tr("history_tab_cell_selected_multiple_title", count(payload.elements.size())),
+                    std::move(description)};
             } else if constexpr (std::is_same_v<T, ActionType::TagAdded>) {
                 return {tr("history_tab_cell_tag_added_title", payload.tagName), {}};
             } else if constexpr (std::is_same_v<T, ActionType::TagDeleted>) {
@@ -243,8 +243,7 @@ ActionViewModel ActionViewModelConverterImpl::convert(const ActionModel& action)
             } else if constexpr (std::is_same_v<T, ActionType::FrameworkAdded>) {
                 return {tr("history_tab_cell_framework_added_title", payload.frameworkName), {}};
             } else if constexpr (std::is_same_v<T, ActionType::FrameworkRemoved>) {
-                return {tr("history_tab_cell_framework_deleted_title", payload.frameworkName),
-                        {}};
+                return {tr("history_tab_cell_framework_deleted_title", payload.frameworkName), {}};
             } else if constexpr (std::is_same_v<T, ActionType::FrameworkRenamed>) {
                 return {tr("history_tab_cell_framework_renamed_title"),
                         tr("history_tab_cell_framework_renamed_text", payload.from, payload.to)};

@@ -1,6 +1,6 @@
 #include "annotations/FrameworkServiceImpl.h"
 
-#include "metrics/CommonElements.h"
+#include "annotations/NameLists.h"
 #include "support/Localization.h"
 
 #include <ordalis/support/CanonicalString.h>
@@ -20,11 +20,6 @@ QString folded(const std::string& text) {
 
 bool equalNames(const std::string& a, const std::string& b) {
     return ordalis::canonicalEquals(a, b);
-}
-
-bool lists(const Framework& framework, const std::string& entity) {
-    return std::any_of(framework.entityNames.begin(), framework.entityNames.end(),
-                       [&](const std::string& name) { return equalNames(name, entity); });
 }
 
 } // namespace
@@ -88,17 +83,9 @@ void FrameworkServiceImpl::notifyDelegate() {
 
 std::vector<std::string>
 FrameworkServiceImpl::frameworkNames(const std::vector<std::string>& entityNames) const {
-    std::vector<std::vector<std::string>> namesPerEntity;
-    namesPerEntity.reserve(entityNames.size());
-    for (const std::string& entity : entityNames) {
-        std::vector<std::string> names;
-        for (const FrameworkPtr& framework : m_content->frameworks) {
-            if (lists(*framework, entity))
-                names.push_back(framework->name);
-        }
-        namesPerEntity.push_back(std::move(names));
-    }
-    return commonElements(namesPerEntity);
+    return titlesHoldingAll(
+        entityNames, m_content->frameworks, [](const Framework& f) { return f.name; },
+        [](const Framework& f) -> const std::vector<std::string>& { return f.entityNames; });
 }
 
 void FrameworkServiceImpl::searchFrameworks(const std::optional<std::string>& searchText) {
@@ -121,9 +108,10 @@ void FrameworkServiceImpl::searchFrameworks(const std::optional<std::string>& se
 }
 
 bool FrameworkServiceImpl::addEntity(const std::string& entity, const std::string& framework) {
-    const bool listed =
-        std::any_of(m_content->frameworks.begin(), m_content->frameworks.end(),
-                    [&](const FrameworkPtr& candidate) { return lists(*candidate, entity); });
+    const bool listed = std::any_of(m_content->frameworks.begin(), m_content->frameworks.end(),
+                                    [&](const FrameworkPtr& candidate) {
+                                        return containsName(candidate->entityNames, entity);
+                                    });
     if (listed)
         return false;
     FrameworkPtr found = findFramework(framework);

@@ -17,6 +17,8 @@ namespace pelidor {
 class FrameworkServiceImpl final : public FrameworkService {
 public:
     FrameworkServiceImpl(std::shared_ptr<AnalysisContent> content, MainQueue& mainQueue);
+    FrameworkServiceImpl(const FrameworkServiceImpl&) = delete;
+    FrameworkServiceImpl& operator=(const FrameworkServiceImpl&) = delete;
 
     void setFrameworkServiceDelegate(FrameworkServiceDelegate* delegate) override;
     FrameworkServiceDelegate* frameworkServiceDelegate() const override;

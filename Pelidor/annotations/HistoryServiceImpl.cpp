@@ -7,13 +7,11 @@
 
 namespace pelidor {
 
-HistoryServiceImpl::HistoryServiceImpl(std::weak_ptr<AnalysisContent> content,
-                                       MainQueue& mainQueue)
+HistoryServiceImpl::HistoryServiceImpl(std::weak_ptr<AnalysisContent> content, MainQueue& mainQueue)
     : HistoryServiceImpl(std::move(content), mainQueue,
                          std::make_unique<ActionViewModelConverterImpl>()) {}
 
-HistoryServiceImpl::HistoryServiceImpl(std::weak_ptr<AnalysisContent> content,
-                                       MainQueue& mainQueue,
+HistoryServiceImpl::HistoryServiceImpl(std::weak_ptr<AnalysisContent> content, MainQueue& mainQueue,
                                        std::unique_ptr<ActionViewModelConverter> converter)
     : m_content(std::move(content))
     , m_mainQueue(mainQueue)
@@ -41,8 +39,9 @@ void HistoryServiceImpl::add(ActionModelPtr action) {
     if (!content || !action)
         return;
     std::vector<ActionModelPtr>& history = content->history;
-    const auto firstLive = std::find_if(history.begin(), history.end(),
-                                        [](const ActionModelPtr& entry) { return !entry->isUndone; });
+    const auto firstLive =
+        std::find_if(history.begin(), history.end(),
+                     [](const ActionModelPtr& entry) { return !entry->isUndone; });
     history.erase(history.begin(), firstLive);
     history.insert(history.begin(), action);
     m_undoManager.registerUndo([this, action] { undoAction(action); });
@@ -94,8 +93,8 @@ void HistoryServiceImpl::step(const ActionModelPtr& action, bool undoing) {
                                     [&](const ActionModelPtr& entry) { return *entry == *action; });
     if (found == history.end())
         return;
-    auto copy = std::make_shared<ActionModel>(action->type, action->date, undoing,
-                                              action->execute, action->inverse);
+    auto copy = std::make_shared<ActionModel>(action->type, action->date, undoing, action->execute,
+                                              action->inverse);
     *found = copy;
     // The closure may record or clear: run a copy, the entry may be gone afterwards.
     const std::function<void()> closure = undoing ? action->inverse : action->execute;

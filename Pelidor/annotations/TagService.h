@@ -24,8 +24,8 @@ public:
     virtual ~TagService() = default;
 
     /// `tags` sorted by title (code-point order of the NFC forms, stable), one row each.
-    virtual std::vector<TagCellViewModel> tagCellViewModels(const std::vector<TagPtr>& tags)
-        const = 0;
+    virtual std::vector<TagCellViewModel>
+    tagCellViewModels(const std::vector<TagPtr>& tags) const = 0;
     /// The row of one tag; its add-element row has `shouldFocus` when the tag holds the focus
     /// title.
     virtual TagCellViewModel makeTagCellViewModel(const Tag& tag) const = 0;
@@ -40,15 +40,14 @@ public:
     virtual TagAddition addTag(const std::string& title, bool isEditable,
                                bool createdByFramework) = 0;
     /// Removes every tag of that title within `scope`; the others keep their order.
-    virtual std::vector<TagCellViewModel>
-    deleteTag(const std::string& title, TagDeletionScope scope) = 0;
+    virtual std::vector<TagCellViewModel> deleteTag(const std::string& title,
+                                                    TagDeletionScope scope) = 0;
     /// Retitles the first tag titled `from` (no check that `to` is free); the focus moves to
     /// `to`, also when no tag was found.
     virtual std::vector<TagCellViewModel> renameTag(const std::string& from,
                                                     const std::string& to) = 0;
     /// Sets the visibility of the first tag of that title.
-    virtual std::vector<TagCellViewModel> setTagVisible(bool visible,
-                                                        const std::string& title) = 0;
+    virtual std::vector<TagCellViewModel> setTagVisible(bool visible, const std::string& title) = 0;
     /// Expands or collapses the first tag of that title; the focus moves to the title, also
     /// when no tag was found.
     virtual void setTagOpen(bool open, const std::string& title) = 0;
@@ -63,9 +62,9 @@ public:
                                                       const std::string& title) = 0;
     /// In the first tag of that title replaces the first element equal to `from` by `to` in
     /// place; the focus moves to the tag only when both were found.
-    virtual std::vector<TagCellViewModel>
-    renameTaggedElement(const std::string& from, const std::string& to,
-                        const std::string& title) = 0;
+    virtual std::vector<TagCellViewModel> renameTaggedElement(const std::string& from,
+                                                              const std::string& to,
+                                                              const std::string& title) = 0;
     /// The titles of the tags holding every one of `elements`, in no defined order; nothing for
     /// no elements.
     virtual std::vector<std::string>

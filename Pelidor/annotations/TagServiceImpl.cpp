@@ -1,6 +1,6 @@
 #include "annotations/TagServiceImpl.h"
 
-#include "metrics/CommonElements.h"
+#include "annotations/NameLists.h"
 #include "support/Localization.h"
 
 #include <ordalis/support/CanonicalString.h>
@@ -18,12 +18,6 @@ bool canonicallyContains(const std::string& text, const std::string& needle) {
     if (needle.empty())
         return false;
     return ordalis::canonicalForm(text).find(ordalis::canonicalForm(needle)) != std::string::npos;
-}
-
-bool holds(const std::vector<std::string>& elements, const std::string& element) {
-    return std::any_of(elements.begin(), elements.end(), [&](const std::string& held) {
-        return ordalis::canonicalEquals(held, element);
-    });
 }
 
 } // namespace
@@ -55,16 +49,14 @@ TagCellViewModel TagServiceImpl::makeTagCellViewModel(const Tag& tag) const {
     std::vector<std::string> elements = tag.taggedElements;
     std::stable_sort(elements.begin(), elements.end(), ordalis::CanonicalLess{});
     for (std::string& element : elements) {
-        row.elements.push_back(TaggedElementCellViewModel{std::move(element), tag.title,
-                                                          tag.isVisible, tag.isEditable,
-                                                          tag.isEditable});
+        row.elements.push_back(TaggedElementCellViewModel{
+            std::move(element), tag.title, tag.isVisible, tag.isEditable, tag.isEditable});
     }
     if (tag.isEditable) {
         const bool focused = m_currentlyEditingTagName &&
                              ordalis::canonicalEquals(*m_currentlyEditingTagName, tag.title);
         row.newElementViewModel = NewTaggedElementCellViewModel{
-            tr("tags_tab_add_element_placeholder", tag.title), tag.title, tag.isVisible,
-            focused};
+            tr("tags_tab_add_element_placeholder", tag.title), tag.title, tag.isVisible, focused};
     }
     row.deleteOptionEnabled = tag.isEditable;
     row.isRenameable = tag.isEditable;
@@ -78,12 +70,11 @@ TagServiceImpl::tagCellViewModels(const std::optional<std::string>& searchText) 
         return allRows();
     std::vector<TagPtr> matching;
     for (const TagPtr& tag : m_content->tags) {
-        const bool matches =
-            canonicallyContains(tag->title, *searchText) ||
-            std::any_of(tag->taggedElements.begin(), tag->taggedElements.end(),
-                        [&](const std::string& element) {
-                            return canonicallyContains(element, *searchText);
-                        });
+        const bool matches = canonicallyContains(tag->title, *searchText) ||
+                             std::any_of(tag->taggedElements.begin(), tag->taggedElements.end(),
+                                         [&](const std::string& element) {
+                                             return canonicallyContains(element, *searchText);
+                                         });
         if (matches)
             matching.push_back(tag);
     }
@@ -137,7 +128,7 @@ TaggedElementsChange TagServiceImpl::addTaggedElements(const std::vector<std::st
     const std::vector<std::string> before = tag->taggedElements;
     std::vector<std::string> appended;
     for (const std::string& element : elements) {
-        if (!holds(before, element))
+        if (!containsName(before, element))
             appended.push_back(element);
     }
     tag->taggedElements.insert(tag->taggedElements.end(), appended.begin(), appended.end());
@@ -145,9 +136,8 @@ TaggedElementsChange TagServiceImpl::addTaggedElements(const std::vector<std::st
     return {std::move(appended), allRows()};
 }
 
-TaggedElementsChange
-TagServiceImpl::deleteTaggedElements(const std::vector<std::string>& elements,
-                                     const std::string& title) {
+TaggedElementsChange TagServiceImpl::deleteTaggedElements(const std::vector<std::string>& elements,
+                                                          const std::string& title) {
     m_currentlyEditingTagName = title;
     Tag* tag = findTag(title);
     if (!tag)
@@ -155,7 +145,7 @@ TagServiceImpl::deleteTaggedElements(const std::vector<std::string>& elements,
     std::vector<std::string> removed;
     std::vector<std::string> kept;
     for (std::string& element : tag->taggedElements)
-        (holds(elements, element) ? removed : kept).push_back(std::move(element));
+        (containsName(elements, element) ? removed : kept).push_back(std::move(element));
     tag->taggedElements = std::move(kept);
     return {std::move(removed), allRows()};
 }
@@ -164,10 +154,9 @@ std::vector<TagCellViewModel> TagServiceImpl::renameTaggedElement(const std::str
                                                                   const std::string& to,
                                                                   const std::string& title) {
     if (Tag* tag = findTag(title)) {
-        auto found = std::find_if(tag->taggedElements.begin(), tag->taggedElements.end(),
-                                  [&](const std::string& element) {
-                                      return ordalis::canonicalEquals(element, from);
-                                  });
+        auto found = std::find_if(
+            tag->taggedElements.begin(), tag->taggedElements.end(),
+            [&](const std::string& element) { return ordalis::canonicalEquals(element, from); });
         if (found != tag->taggedElements.end()) {
             *found = to;
             m_currentlyEditingTagName = title;
@@ -178,17 +167,9 @@ std::vector<TagCellViewModel> TagServiceImpl::renameTaggedElement(const std::str
 
 std::vector<std::string>
 TagServiceImpl::commonTagNames(const std::vector<std::string>& elements) const {
-    std::vector<std::vector<std::string>> titlesPerElement;
-    titlesPerElement.reserve(elements.size());
-    for (const std::string& element : elements) {
-        std::vector<std::string> titles;
-        for (const TagPtr& tag : m_content->tags) {
-            if (holds(tag->taggedElements, element))
-                titles.push_back(tag->title);
-        }
-        titlesPerElement.push_back(std::move(titles));
-    }
-    return commonElements(titlesPerElement);
+    return titlesHoldingAll(
+        elements, m_content->tags, [](const Tag& tag) { return tag.title; },
+        [](const Tag& tag) -> const std::vector<std::string>& { return tag.taggedElements; });
 }
 
 Tag* TagServiceImpl::findTag(const std::string& title) const {

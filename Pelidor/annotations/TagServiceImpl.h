@@ -15,13 +15,11 @@ class TagServiceImpl final : public TagService {
 public:
     explicit TagServiceImpl(std::shared_ptr<AnalysisContent> content);
 
-    std::vector<TagCellViewModel> tagCellViewModels(const std::vector<TagPtr>& tags)
-        const override;
+    std::vector<TagCellViewModel> tagCellViewModels(const std::vector<TagPtr>& tags) const override;
     TagCellViewModel makeTagCellViewModel(const Tag& tag) const override;
     std::vector<TagCellViewModel>
     tagCellViewModels(const std::optional<std::string>& searchText) const override;
-    TagAddition addTag(const std::string& title, bool isEditable,
-                       bool createdByFramework) override;
+    TagAddition addTag(const std::string& title, bool isEditable, bool createdByFramework) override;
     std::vector<TagCellViewModel> deleteTag(const std::string& title,
                                             TagDeletionScope scope) override;
     std::vector<TagCellViewModel> renameTag(const std::string& from,

@@ -21,8 +21,8 @@ struct UndoManager::State {
     Mode mode = Mode::idle;
     /// What the running handlers register: the opposite step.
     Step collected;
-    /// Counts `removeAll` calls, so that a run knows its collected step was dropped.
-    std::uint64_t generation = 0;
+    /// Set by `removeAll` during a run: what the run's handlers register from then on is dropped.
+    bool collectionDropped = false;
 
     void closeOpenStep() {
         if (!openStep)
@@ -42,7 +42,8 @@ UndoManager::~UndoManager() = default;
 void UndoManager::registerUndo(std::function<void()> handler) {
     State& state = *m_state;
     if (state.mode != State::Mode::idle) {
-        state.collected.push_back(std::move(handler));
+        if (!state.collectionDropped)
+            state.collected.push_back(std::move(handler));
         return;
     }
     state.redoSteps.clear();
@@ -60,11 +61,15 @@ void UndoManager::registerUndo(std::function<void()> handler) {
 }
 
 bool UndoManager::canUndo() const {
-    return !m_state->undoSteps.empty() || (m_state->openStep && !m_state->openStep->empty());
+    const State& state = *m_state;
+    return !state.undoSteps.empty() || (state.openStep && !state.openStep->empty()) ||
+           (state.mode == State::Mode::redoing && !state.collected.empty());
 }
 
 bool UndoManager::canRedo() const {
-    return !m_state->redoSteps.empty();
+    const State& state = *m_state;
+    return !state.redoSteps.empty() ||
+           (state.mode == State::Mode::undoing && !state.collected.empty());
 }
 
 void UndoManager::undo() {
@@ -90,7 +95,7 @@ void UndoManager::run(bool undoing) {
 
     state->mode = undoing ? State::Mode::undoing : State::Mode::redoing;
     state->collected.clear();
-    const std::uint64_t generation = state->generation;
+    state->collectionDropped = false;
     for (auto handler = step.rbegin(); handler != step.rend(); ++handler) {
         if (*handler)
             (*handler)();
@@ -99,7 +104,7 @@ void UndoManager::run(bool undoing) {
 
     Step collected = std::move(state->collected);
     state->collected.clear();
-    if (generation == state->generation && !collected.empty())
+    if (!collected.empty())
         (undoing ? state->redoSteps : state->undoSteps).push_back(std::move(collected));
 }
 
@@ -109,7 +114,7 @@ void UndoManager::removeAll() {
     state.redoSteps.clear();
     state.openStep.reset();
     state.collected.clear();
-    ++state.generation;
+    state.collectionDropped = state.mode != State::Mode::idle;
 }
 
 bool UndoManager::isUndoing() const {

@@ -30,7 +30,8 @@ public:
     /// or redoing, the opposite step.
     void registerUndo(std::function<void()> handler);
 
-    /// Whether there is a step to undo; an open step counts.
+    /// Whether there is a step to undo; an open step counts, and so does, while redoing, the
+    /// step the handlers have registered so far (and likewise for `canRedo` while undoing).
     bool canUndo() const;
     bool canRedo() const;
     /// Closes the open step, then undoes the newest step. Nothing when there is none, or when

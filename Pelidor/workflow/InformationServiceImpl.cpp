@@ -2,8 +2,10 @@
 
 #include "metrics/RadarChartRepresentableMetricSet.h"
 #include "support/Localization.h"
+#include "workflow/IdentifierSet.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace pelidor {
@@ -86,9 +88,21 @@ InformationServiceImpl::makeSelectedInformation(const std::vector<NodeIdentifier
     if (ids.size() > 1) {
         result.nameString =
             tr("information_panel_amount_selected_notes", static_cast<long long>(ids.size()));
+        // One pass over the stored entries, whatever the number of ids.
+        const IdentifierSet wanted(ids);
+        std::unordered_map<NodeIdentifier, const NodeInformationViewModel*> entries;
+        for (const auto& id : ids)
+            entries.emplace(id, nullptr);
+        for (const auto& candidate : stored.nodeInformation) {
+            if (!wanted.mayEnd(candidate.nodeID.fullPath))
+                continue;
+            const auto found = entries.find(candidate.nodeID);
+            if (found != entries.end() && !found->second)
+                found->second = &candidate;
+        }
         std::vector<std::string> texts;
         for (const auto& id : ids) {
-            const auto* entry = entryFor(stored, id);
+            const auto* entry = entries.at(id);
             if (!entry)
                 continue;
             auto text = typeText(entry->nodeType);

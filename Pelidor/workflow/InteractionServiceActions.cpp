@@ -5,6 +5,7 @@
 #include "content/ActionModel.h"
 #include "content/AnalysisContent.h"
 #include "graph/service/GraphUserActions.h"
+#include "workflow/IdentifierSet.h"
 
 #include <ordalis/support/CanonicalString.h>
 #include <ordalis/support/RemovingDuplicates.h>
@@ -19,6 +20,13 @@ namespace {
 bool holds(const std::vector<std::string>& names, const std::string& name) {
     return std::any_of(names.begin(), names.end(),
                        [&](const std::string& held) { return ordalis::canonicalEquals(held, name); });
+}
+
+bool hasFramework(const AnalysisContent& content, const std::string& name) {
+    return std::any_of(content.frameworks.begin(), content.frameworks.end(),
+                       [&](const FrameworkPtr& framework) {
+                           return framework && ordalis::canonicalEquals(framework->name, name);
+                       });
 }
 
 /// Whether every node is still one of `graph`'s (a new run replaces the node objects).
@@ -398,10 +406,11 @@ void InteractionServiceImpl::addToFramework(const std::string& frameworkName,
         return;
     auto ids = presentedNodeIds();
     ids.push_back(node.id);
-    const std::unordered_set<NodeIdentifier> chosen(ids.begin(), ids.end());
+    const IdentifierSet chosen(ids);
     std::vector<std::string> titles;
     for (const auto& candidate : content->graphViewModel->nodesAsList) {
-        if (candidate && candidate->type == NodeType::entity && chosen.contains(candidate->id))
+        if (candidate && candidate->type == NodeType::entity &&
+            chosen.mayEnd(candidate->id.fullPath) && chosen.contains(candidate->id))
             titles.push_back(candidate->title);
     }
     for (const auto& title : titles) {
@@ -420,13 +429,8 @@ bool InteractionServiceImpl::performAddFramework(const std::string& name) {
     const auto content = m_content.lock();
     if (!content)
         return false;
-    const bool exists = std::any_of(
-        content->frameworks.begin(), content->frameworks.end(),
-        [&](const FrameworkPtr& framework) {
-            return framework && ordalis::canonicalEquals(framework->name, name);
-        });
     // A tag of that title would stand in for the framework's own companion tag.
-    if (exists || firstTag(name))
+    if (hasFramework(*content, name) || firstTag(name))
         return false;
     m_frameworkService->add(std::make_shared<Framework>(name));
     performAddTag(name, false, true);

@@ -4,6 +4,7 @@
 #include "annotations/TagServiceImpl.h"
 #include "content/AnalysisContent.h"
 #include "graph/service/GraphServiceImpl.h"
+#include "workflow/IdentifierSet.h"
 #include "workflow/ProjectStructureServiceImpl.h"
 
 #include <ordalis/support/CanonicalString.h>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <unordered_set>
 
 namespace pelidor {
 
@@ -58,11 +58,6 @@ InteractionServiceImpl::InteractionServiceImpl(Passkey, Dependencies dependencie
       m_globalQueue(*dependencies.globalQueue) {
     assert(dependencies.content && m_historyService && m_informationService &&
            m_metricsCalculator && m_trackingDataConverter);
-}
-
-InteractionServiceImpl::~InteractionServiceImpl() {
-    for (auto& subscription : m_subscriptions)
-        subscription.cancel();
 }
 
 // Delegates.
@@ -170,9 +165,11 @@ void InteractionServiceImpl::presentNodes(const std::vector<NodeIdentifier>& ids
     const auto content = m_content.lock();
     if (!content || !content->projectStructureViewModel)
         return;
-    const std::unordered_set<NodeIdentifier> presented(ids.begin(), ids.end());
-    for (const auto& element : content->projectStructureViewModel->elementsAsList)
-        element->highlighted = presented.contains(NodeIdentifier{element->path()});
+    const IdentifierSet presented(ids);
+    for (const auto& element : content->projectStructureViewModel->elementsAsList) {
+        element->highlighted =
+            presented.mayEnd(element->name) && presented.contains(NodeIdentifier{element->path()});
+    }
     sendOutline();
     updateInformation(ids);
 }
@@ -230,11 +227,11 @@ FrameworkMenuEntries InteractionServiceImpl::frameworkMenuEntries(const NodeIden
         return entries;
     auto ids = presentedNodeIds();
     ids.push_back(id);
-    const std::unordered_set<NodeIdentifier> chosen(ids.begin(), ids.end());
+    const IdentifierSet chosen(ids);
     std::vector<std::string> titles;
     if (content->graphViewModel) {
         for (const auto& node : content->graphViewModel->nodesAsList) {
-            if (!node || !chosen.contains(node->id))
+            if (!node || !chosen.mayEnd(node->id.fullPath) || !chosen.contains(node->id))
                 continue;
             entries.isEnabled = entries.isEnabled && node->type == NodeType::entity;
             titles.push_back(node->title);

@@ -71,7 +71,6 @@ public:
     /// Every dependency is required.
     static std::shared_ptr<InteractionServiceImpl> make(Dependencies dependencies);
     InteractionServiceImpl(Passkey, Dependencies dependencies);
-    ~InteractionServiceImpl() override;
     InteractionServiceImpl(const InteractionServiceImpl&) = delete;
     InteractionServiceImpl& operator=(const InteractionServiceImpl&) = delete;
 
@@ -237,7 +236,8 @@ public:
     bool performAddFramework(const std::string& name);
     void performRemoveFramework(const std::string& name,
                                 const std::vector<std::string>& entityNames);
-    /// The framework back with the entities it listed when it was removed.
+    /// The framework back with the entities it listed when it was removed; nothing when a
+    /// framework or a tag has its name again.
     void performRestoreFramework(const std::string& name,
                                  const std::vector<std::string>& entityNames);
     bool performRenameFramework(const std::string& from, const std::string& to);

@@ -82,8 +82,8 @@ TEST(FrameworkServiceTests, RowsAreFilledFromTheFrameworks) {
                             FrameworkEntityCellViewModel{"A", "Kit", true, true}));
     ASSERT_TRUE(rows[0].newElementViewModel);
     EXPECT_EQ(*rows[0].newElementViewModel,
-              (NewFrameworkEntityCellViewModel{"frameworks_tab_add_element_placeholder(Kit)",
-                                               "Kit", true, false}));
+              (NewFrameworkEntityCellViewModel{"frameworks_tab_add_element_placeholder(Kit)", "Kit",
+                                               true, false}));
     EXPECT_TRUE(rows[0].deleteOptionEnabled);
     EXPECT_TRUE(rows[0].isRenameable);
 }

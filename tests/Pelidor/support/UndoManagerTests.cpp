@@ -1,10 +1,14 @@
 #include "support/UndoManager.h"
 
+#include "support/MainQueueImpl.h"
 #include "support/ManualQueue.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace pelidor {
 namespace {
@@ -83,6 +87,24 @@ TEST(UndoManagerTests, ANewRegistrationClearsTheRedoSteps) {
     EXPECT_EQ(r.log, "-a-b") << "a went with its redo step";
 }
 
+TEST(UndoManagerTests, TheStepBeingCollectedCountsWhileItsHandlersRun) {
+    ManualQueue queue;
+    UndoManager manager{queue};
+    std::vector<bool> seen;
+    manager.registerUndo([&] {
+        seen.push_back(manager.canRedo());
+        manager.registerUndo([&] {
+            manager.registerUndo([] {});
+            seen.push_back(manager.canUndo());
+        });
+        seen.push_back(manager.canRedo());
+    });
+    queue.drain();
+    manager.undo();
+    manager.redo();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, true}));
+}
+
 TEST(UndoManagerTests, NothingToUndoOrRedoDoesNothing) {
     Recorder r;
     r.manager.undo();
@@ -152,6 +174,26 @@ TEST(UndoManagerTests, DepthIsUnlimited) {
         r.queue.drain();
     }
     EXPECT_EQ(r.manager.undoStepCount(), 500u);
+}
+
+TEST(UndoManagerTests, OverTheQtEventLoopOnePassIsOneStep) {
+    int argc = 1;
+    char name[] = "tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    MainQueueImpl queue;
+    UndoManager manager{queue};
+    std::string log;
+    manager.registerUndo([&] { log += "a"; });
+    manager.registerUndo([&] { log += "b"; });
+    QCoreApplication::processEvents();
+    manager.registerUndo([&] { log += "c"; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manager.undoStepCount(), 2u);
+    manager.undo();
+    EXPECT_EQ(log, "c");
+    manager.undo();
+    EXPECT_EQ(log, "cba");
 }
 
 } // namespace
