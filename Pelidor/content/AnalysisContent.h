@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ActionModel.h"
+#include "content/ContentChange.h"
 #include "content/Framework.h"
 #include "content/OutlineViewModel.h"
 #include "content/Tag.h"
@@ -9,6 +10,7 @@
 
 #include <ordalis/support/JsonError.h>
 #include <ordalis/support/Result.h>
+#include <ordalis/support/Subject.h>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -66,6 +68,12 @@ public:
     /// The recorded user actions, newest first.
     std::vector<ActionModelPtr> history;
 
+    /// Told after each change that a saved document must keep, on the main thread: by the
+    /// history service for every recorded, undone or redone action and a cleared history, and
+    /// by the interaction service when a run finishes and when metrics are merged. Edits that
+    /// no one reports here are not autosaved.
+    ordalis::Subject<ContentChange>& changeSubject() { return m_changeSubject; }
+
     /// The document form: {"projectPath", "targetName", "sourcePath", "mock", the view models
     /// that are present, "tags", "frameworks", "history"}; an absent view model is left out.
     /// Fails on the first value JSON cannot hold (a non-finite number anywhere, a null entry in
@@ -94,6 +102,7 @@ private:
     std::string m_targetName;
     std::string m_sourcePath;
     bool m_mock = false;
+    ordalis::Subject<ContentChange> m_changeSubject;
 };
 
 } // namespace pelidor
