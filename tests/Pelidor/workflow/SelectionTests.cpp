@@ -1,6 +1,8 @@
 #include "workflow/OpenProjectPanel.h"
 #include "workflow/SelectionServiceImpl.h"
 
+#include "Pelidor/workflow/StubAnalysisService.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,35 +18,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-/// Targets per project path; every other path has none, as when a project cannot be read.
-class TargetListingService final : public AnalysisService {
-public:
-    explicit TargetListingService(std::map<std::string, std::vector<std::string>> targets)
-        : m_targets(std::move(targets)) {}
-
-    std::vector<std::string> allowedFileTypes() const override {
-        return {"xcodeproj", "xcworkspace"};
-    }
-    ordalis::Subject<std::string>& currentFilepath() override { return m_paths; }
-    std::vector<std::string> targets(const std::string& path) const override {
-        const auto found = m_targets.find(path);
-        return found == m_targets.end() ? std::vector<std::string>{} : found->second;
-    }
-    ordalis::StructureResult<ordalis::NodeList>
-    projectStructure(const std::string&, const std::string&) const override {
-        return ordalis::NodeList();
-    }
-    AnalysisResult analyzeDependencies(const ordalis::NodeList&, const std::string&) override {
-        return {};
-    }
-
-private:
-    std::map<std::string, std::vector<std::string>> m_targets;
-    ordalis::Subject<std::string> m_paths;
-};
+using testing::StubAnalysisService;
 
 SelectionServiceImpl makeService(std::map<std::string, std::vector<std::string>> targets) {
-    return SelectionServiceImpl(std::make_unique<TargetListingService>(std::move(targets)));
+    return SelectionServiceImpl(std::make_unique<StubAnalysisService>(std::move(targets)));
 }
 
 TEST(SelectionService, StartsEmptyAndChoosesTheTargetNamedLikeTheProject) {
@@ -146,7 +123,7 @@ struct PanelFixture {
         dialog = recording.get();
         panel = std::make_unique<OpenProjectPanel>(
             delegate,
-            std::make_unique<SelectionServiceImpl>(std::make_unique<TargetListingService>(
+            std::make_unique<SelectionServiceImpl>(std::make_unique<StubAnalysisService>(
                 std::map<std::string, std::vector<std::string>>{
                     {"/p/App.xcodeproj", {"Zeta", "App", "AppTests"}},
                     {"/p/Empty.xcodeproj", {}}})),
