@@ -1,6 +1,10 @@
 #include "workflow/AnalysisDocumentFactory.h"
 
+#include "metrics/MetricsCalculatorImpl.h"
 #include "workflow/AnalysisDocumentFactoryMap.h"
+#include "workflow/InformationServiceImpl.h"
+#include "workflow/InteractionServiceImpl.h"
+#include "workflow/TrackingDataConverterImpl.h"
 
 #include <cassert>
 #include <utility>
@@ -25,7 +29,16 @@ const std::shared_ptr<HistoryServiceImpl>& AnalysisDocumentFactory::scopedHistor
 }
 
 std::shared_ptr<InteractionService> AnalysisDocumentFactory::makeInteractionService() {
-    return m_map.services().makeInteractionService(m_analysisContent, scopedHistoryService());
+    const AnalysisDocumentServices& services = m_map.services();
+    InteractionServiceImpl::Dependencies dependencies;
+    dependencies.content = m_analysisContent;
+    dependencies.informationService = std::make_unique<InformationServiceImpl>();
+    dependencies.historyService = scopedHistoryService();
+    dependencies.metricsCalculator = std::make_unique<MetricsCalculatorImpl>(*services.globalQueue);
+    dependencies.trackingDataConverter = std::make_unique<TrackingDataConverterImpl>();
+    dependencies.mainQueue = services.mainQueue;
+    dependencies.globalQueue = services.globalQueue;
+    return InteractionServiceImpl::make(std::move(dependencies));
 }
 
 std::unique_ptr<DocumentViewController> AnalysisDocumentFactory::makeViewController() {

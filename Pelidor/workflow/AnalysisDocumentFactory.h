@@ -37,7 +37,8 @@ public:
     /// shared with every interaction service of the content.
     const std::shared_ptr<HistoryServiceImpl>& scopedHistoryService();
 
-    /// A new interaction service over the content and `scopedHistoryService()`.
+    /// A new interaction service over the content with a new information service,
+    /// `scopedHistoryService()`, a new metrics calculator and a new tracking converter.
     std::shared_ptr<InteractionService> makeInteractionService();
 
     /// The main window's view controller: a new interaction service, subscribed once to the

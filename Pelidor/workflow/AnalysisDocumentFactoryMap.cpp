@@ -7,7 +7,7 @@ namespace pelidor {
 
 AnalysisDocumentFactoryMap::AnalysisDocumentFactoryMap(AnalysisDocumentServices services)
     : m_services(std::move(services)) {
-    assert(m_services.mainQueue && m_services.makeInteractionService &&
+    assert(m_services.mainQueue && m_services.globalQueue &&
            m_services.metricsTracking && m_services.makeViewController);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annotations/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
+#include "support/GlobalQueue.h"
 #include "support/MainQueue.h"
 #include "workflow/DocumentViewController.h"
 #include "workflow/MetricsTracking.h"
@@ -13,12 +13,6 @@ namespace pelidor {
 
 class InteractionService;
 
-/// Makes one interaction service over a document's content and its shared history service,
-/// with a new information service, metrics calculator and tracking converter of its own.
-using InteractionServiceMaking = std::function<std::shared_ptr<InteractionService>(
-    const std::shared_ptr<AnalysisContent>& content,
-    const std::shared_ptr<HistoryServiceImpl>& historyService)>;
-
 /// Makes the main window's view controller over the content (held weakly) and its interaction
 /// service; filled by the shell.
 using DocumentViewControllerMaking = std::function<std::unique_ptr<DocumentViewController>(
@@ -27,9 +21,11 @@ using DocumentViewControllerMaking = std::function<std::unique_ptr<DocumentViewC
 /// What the document factories of a process use, given by the composition root. Everything is
 /// required; the borrowed objects outlive every factory.
 struct AnalysisDocumentServices {
-    /// For the history services (their undo steps close on it).
+    /// For the history and interaction services (undo steps close on it, panels are updated
+    /// on it).
     MainQueue* mainQueue = nullptr;
-    InteractionServiceMaking makeInteractionService;
+    /// For the metrics calculations and the runs of the interaction services.
+    GlobalQueue* globalQueue = nullptr;
     /// The process's usage reporter; every interaction service of a window is subscribed to it.
     MetricsTracking* metricsTracking = nullptr;
     DocumentViewControllerMaking makeViewController;

@@ -54,20 +54,27 @@ public:
     std::vector<const InteractionService*> subscribed;
 };
 
-/// Documents over the queue double and files in memory. The interaction services and view
-/// controllers are those the services below make; by default none.
+/// The shell's main view controller as the factory hands it what it needs.
+struct RecordingViewController final : DocumentViewController {
+    RecordingViewController(std::weak_ptr<AnalysisContent> c, std::shared_ptr<InteractionService> s)
+        : content(std::move(c))
+        , service(std::move(s)) {}
+    std::weak_ptr<AnalysisContent> content;
+    std::shared_ptr<InteractionService> service;
+};
+
+/// Documents over the queue double (as both queues) and files in memory.
 struct DocumentWorld {
     ManualQueue queue;
     MemoryFileStore files;
     RecordingTracking tracking;
-    AnalysisDocumentServices services{
-        &queue,
-        [](const std::shared_ptr<AnalysisContent>&, const std::shared_ptr<HistoryServiceImpl>&)
-            -> std::shared_ptr<InteractionService> { return nullptr; },
-        &tracking,
-        [](std::weak_ptr<AnalysisContent>, std::shared_ptr<InteractionService>)
-            -> std::unique_ptr<DocumentViewController> { return nullptr; }};
-    AnalysisDocumentFactoryMap factories{services};
+    AnalysisDocumentFactoryMap factories{AnalysisDocumentServices{
+        &queue, &queue, &tracking,
+        [](std::weak_ptr<AnalysisContent> content, std::shared_ptr<InteractionService> service)
+            -> std::unique_ptr<DocumentViewController> {
+            return std::make_unique<RecordingViewController>(std::move(content),
+                                                             std::move(service));
+        }}};
 
     AnalysisDocument::Environment environment() {
         return {&factories, &files, &queue, &queue, AnalysisDocument::defaultAutosaveDelay};
