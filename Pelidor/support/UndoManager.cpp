@@ -21,8 +21,8 @@ struct UndoManager::State {
     Mode mode = Mode::idle;
     /// What the running handlers register: the opposite step.
     Step collected;
-    /// Counts `removeAll` calls, so that a run knows its collected step was dropped.
-    std::uint64_t generation = 0;
+    /// Set by `removeAll` during a run: what the run's handlers register from then on is dropped.
+    bool collectionDropped = false;
 
     void closeOpenStep() {
         if (!openStep)
@@ -42,7 +42,8 @@ UndoManager::~UndoManager() = default;
 void UndoManager::registerUndo(std::function<void()> handler) {
     State& state = *m_state;
     if (state.mode != State::Mode::idle) {
-        state.collected.push_back(std::move(handler));
+        if (!state.collectionDropped)
+            state.collected.push_back(std::move(handler));
         return;
     }
     state.redoSteps.clear();
@@ -94,7 +95,7 @@ void UndoManager::run(bool undoing) {
 
     state->mode = undoing ? State::Mode::undoing : State::Mode::redoing;
     state->collected.clear();
-    const std::uint64_t generation = state->generation;
+    state->collectionDropped = false;
     for (auto handler = step.rbegin(); handler != step.rend(); ++handler) {
         if (*handler)
             (*handler)();
@@ -103,7 +104,7 @@ void UndoManager::run(bool undoing) {
 
     Step collected = std::move(state->collected);
     state->collected.clear();
-    if (generation == state->generation && !collected.empty())
+    if (!collected.empty())
         (undoing ? state->redoSteps : state->undoSteps).push_back(std::move(collected));
 }
 
@@ -113,7 +114,7 @@ void UndoManager::removeAll() {
     state.redoSteps.clear();
     state.openStep.reset();
     state.collected.clear();
-    ++state.generation;
+    state.collectionDropped = state.mode != State::Mode::idle;
 }
 
 bool UndoManager::isUndoing() const {

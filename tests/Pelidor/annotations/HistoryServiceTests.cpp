@@ -207,6 +207,18 @@ TEST(HistoryServiceTests, AHandlerWhoseEntryIsGoneDoesNothing) {
     EXPECT_FALSE(f.service.canRedo());
 }
 
+TEST(HistoryServiceTests, AnInverseThatClearsTheHistoryLeavesNothingToRedo) {
+    HistoryFixture f;
+    f.service.add(std::make_shared<ActionModel>(ActionType(ActionType::TagAdded{"a"}), Date{1},
+                                                false, nullptr, [&f] { f.service.clear(); }));
+    f.pass();
+    f.service.undo();
+    EXPECT_TRUE(f.content->history.empty());
+    EXPECT_FALSE(f.service.canUndo());
+    EXPECT_FALSE(f.service.canRedo());
+    EXPECT_FALSE(f.delegate.last.canRedo);
+}
+
 TEST(HistoryServiceTests, AnEntryWithoutClosuresIsStillMarked) {
     HistoryFixture f;
     f.service.add(std::make_shared<ActionModel>(ActionType(ActionType::TagAdded{"a"}), Date{1}));

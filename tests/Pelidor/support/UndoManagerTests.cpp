@@ -1,6 +1,9 @@
 #include "support/UndoManager.h"
 
+#include "support/MainQueueImpl.h"
 #include "support/ManualQueue.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,26 @@ TEST(UndoManagerTests, DepthIsUnlimited) {
         r.queue.drain();
     }
     EXPECT_EQ(r.manager.undoStepCount(), 500u);
+}
+
+TEST(UndoManagerTests, OverTheQtEventLoopOnePassIsOneStep) {
+    int argc = 1;
+    char name[] = "tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    MainQueueImpl queue;
+    UndoManager manager{queue};
+    std::string log;
+    manager.registerUndo([&] { log += "a"; });
+    manager.registerUndo([&] { log += "b"; });
+    QCoreApplication::processEvents();
+    manager.registerUndo([&] { log += "c"; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manager.undoStepCount(), 2u);
+    manager.undo();
+    EXPECT_EQ(log, "c");
+    manager.undo();
+    EXPECT_EQ(log, "cba");
 }
 
 } // namespace
