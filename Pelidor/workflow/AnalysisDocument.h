@@ -53,9 +53,9 @@ public:
     /// A null content gives a document without content, factory or interactor, which cannot be
     /// saved. Every environment object is required.
     AnalysisDocument(std::shared_ptr<AnalysisContent> content, Environment environment);
-    /// Opens the document file at `path`: the error of the reading or of the decoder (whose
-    /// message is also printed on standard output), and then no document, or a document whose
-    /// file is `path`.
+    /// Opens the document file at `path`: a document whose file is `path`, or the error of the
+    /// reading or of the decoder (its message, naming the failing key), and then no document and
+    /// no factory exist. Untrusted input: never throws.
     static ordalis::Result<std::unique_ptr<AnalysisDocument>, DocumentError>
     open(const std::string& path, Environment environment);
     /// A pending autosave is written before the document goes.
