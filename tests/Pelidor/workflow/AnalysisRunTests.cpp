@@ -217,6 +217,24 @@ private:
     Adjustment m_adjustment;
 };
 
+TEST(AnalysisRun, AModuleWhoseFoldersCannotBeFoundGivesTheContinuableSheet) {
+    RunDocument document(fixtureProject("Clean"), "App");
+    document.factory.adjust = AdjustedWorkflow::adjusting([](AnalysisResult& result) {
+        result.codeAnalysisErrors.emplace_back(ModuleFolderError{"Clean", "no folder"});
+    });
+    document.service->startAnalysis();
+    document.settle();
+
+    ASSERT_FALSE(document.steps.empty());
+    EXPECT_EQ(document.steps.back(), "sheet");
+    ASSERT_TRUE(document.lastSheet);
+    EXPECT_EQ(*document.lastSheet,
+              AnalysisErrorViewModel::analysisFinishedWithErrors(
+                  1, AnalysisWorkflowImpl::errorDescription(
+                         ModuleFolderError{"Clean", "no folder"})));
+    EXPECT_FALSE(document.service->analysisInProgress());
+}
+
 TEST(AnalysisRun, AProjectWithoutNodesFinishesWithDepthZero) {
     RunDocument document(fixtureProject("Empty"), "App");
     // No nodes at all: the structure is read, but nothing of it reaches the graph.
@@ -273,6 +291,10 @@ TEST_F(FrameworksPhase, ADetectedFrameworkTakesItsEntitiesIntoOutlineAndGraph) {
     ASSERT_NE(column, nullptr);
     EXPECT_DOUBLE_EQ(column->yPosition, 150.0);
     EXPECT_NE(node(graph(), "UIKit/UIViewController"), nullptr);
+    // Screen's inheritance now also reaches the column's entity node.
+    EXPECT_TRUE(std::any_of(graph().edges.begin(), graph().edges.end(), [](const EdgeViewModel& edge) {
+        return edge.destinationNodeID.fullPath == "UIKit/UIViewController";
+    }));
     // The companion tag starts hidden, and with it the column.
     EXPECT_TRUE(column->isHidden);
 
