@@ -169,8 +169,8 @@ public:
     /// the frameworks phase on the main queue. Nothing without a workflow. Global queue.
     void runVisualization(const AnalysisResult& result);
     /// Stores outline and graph, detects and applies the frameworks, sends its record, shows
-    /// the results, adds the framework columns, applies the tags and starts the initial
-    /// calculation. Main thread.
+    /// the results, adds the framework columns, applies the tags, then (in a main-queue task of
+    /// its own) starts the initial calculation. Main thread.
     /// `edgeCache`, when given, is the graph's (`GraphServiceImpl::projectEdgeCache`).
     void runFrameworksPhase(std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
                             const std::map<std::string, std::vector<std::string>>& externalFrameworks,

@@ -211,8 +211,16 @@ void InteractionServiceImpl::runFrameworksPhase(
     addFrameworkNodes();
     refreshTags();
     updateLoadingStep(loading_step::CalculationOfMetrics{});
-    m_metricCalculationStartTime = Clock::now();
-    m_metricsCalculator->calculate(MetricCalculationType::initial, *content->graphViewModel);
+    // The calculator copies the graph before it returns, which takes a while for a large one:
+    // as a task of its own, so that the panels can draw what they were just given first.
+    m_mainQueue.async(weakly([](InteractionServiceImpl& self) {
+        const auto owner = self.m_content.lock();
+        if (!owner || !owner->graphViewModel)
+            return;
+        self.m_metricCalculationStartTime = Clock::now();
+        self.m_metricsCalculator->calculate(MetricCalculationType::initial,
+                                            *owner->graphViewModel);
+    }));
 }
 
 void InteractionServiceImpl::applyFrameworks(
