@@ -165,9 +165,16 @@ void InteractionServiceImpl::presentNodes(const std::vector<NodeIdentifier>& ids
     if (!content || !content->projectStructureViewModel)
         return;
     const IdentifierSet presented(ids);
-    for (const auto& element : content->projectStructureViewModel->elementsAsList) {
-        element->highlighted =
-            presented.mayEnd(element->name) && presented.contains(NodeIdentifier{element->path()});
+    const auto& elements = content->projectStructureViewModel->elementsAsList;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        // The elements lie scattered on the heap: asking for them ahead hides the wait.
+        if (i + 16 < elements.size())
+            __builtin_prefetch(elements[i + 16].get());
+        if (i + 8 < elements.size())
+            __builtin_prefetch(elements[i + 8]->name.data());
+        auto& element = *elements[i];
+        element.highlighted =
+            presented.mayEnd(element.name) && presented.contains(NodeIdentifier{element.path()});
     }
     sendOutline();
     updateInformation(ids);
@@ -229,7 +236,14 @@ FrameworkMenuEntries InteractionServiceImpl::frameworkMenuEntries(const NodeIden
     const IdentifierSet chosen(ids);
     std::vector<std::string> titles;
     if (content->graphViewModel) {
-        for (const auto& node : content->graphViewModel->nodesAsList) {
+        const auto& nodes = content->graphViewModel->nodesAsList;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            // As in presentNodes: the nodes lie scattered on the heap.
+            if (i + 16 < nodes.size() && nodes[i + 16])
+                __builtin_prefetch(nodes[i + 16].get());
+            if (i + 8 < nodes.size() && nodes[i + 8])
+                __builtin_prefetch(nodes[i + 8]->id.fullPath.data());
+            const auto& node = nodes[i];
             if (!node || !chosen.mayEnd(node->id.fullPath) || !chosen.contains(node->id))
                 continue;
             entries.isEnabled = entries.isEnabled && node->type == NodeType::entity;
