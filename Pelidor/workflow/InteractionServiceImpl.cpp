@@ -26,8 +26,12 @@ std::shared_ptr<InteractionServiceImpl> InteractionServiceImpl::make(Dependencie
     service->m_subscriptions.push_back(service->m_metricsCalculator->calculatedMetrics().sink(
         [weak, &mainQueue](const InformationViewModel& calculated) {
             mainQueue.async([weak, calculated] {
-                if (auto self = weak.lock())
-                    self->setInformationViewModel(self->mergeCalculatedMetrics(calculated));
+                const auto self = weak.lock();
+                if (!self)
+                    return;
+                self->setInformationViewModel(self->mergeCalculatedMetrics(calculated));
+                if (const auto content = self->m_content.lock())
+                    content->changeSubject().send(ContentChange::metrics);
             });
         }));
     service->m_subscriptions.push_back(

@@ -168,10 +168,15 @@ TEST(InteractionServiceMetrics, CalculatedMetricsAreMergedIntoTheStoredOnesOrSto
                                       {set("Project", 2)}};
 
     InteractionDocument document;
+    std::vector<ContentChange> changes;
+    auto subscription = document.content->changeSubject().sink(
+        [&](ContentChange change) { changes.push_back(change); });
     document.calculator->values.send(first);
+    EXPECT_TRUE(changes.empty()) << "merged on the main queue";
     document.settle();
     ASSERT_TRUE(document.content->informationViewModel);
     EXPECT_EQ(*document.content->informationViewModel, first);
+    EXPECT_EQ(changes, std::vector<ContentChange>{ContentChange::metrics}) << "to be saved";
 
     document.calculator->values.send(second);
     document.settle();
