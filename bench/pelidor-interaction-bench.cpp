@@ -53,8 +53,7 @@ void generate(AnalysisContent& content, std::vector<NodeIdentifier>& entityIds) 
     auto node = [&](const std::string& path, const std::string& name, NodeType type,
                     std::int64_t level) {
         information.nodeInformation.push_back({NodeIdentifier{path}, type, {}});
-        return NodeViewModel::create(NodeIdentifier{path}, 0, 0, 0, 0, 100, 100, name, type,
-                                     level);
+        return NodeViewModel::create(NodeIdentifier{path}, 0, 0, 0, 0, 100, 100, name, type, level);
     };
     for (int m = 0; m < 4; ++m) {
         const std::string module = "Module" + std::to_string(m);
@@ -74,9 +73,9 @@ void generate(AnalysisContent& content, std::vector<NodeIdentifier>& entityIds) 
                 auto fileNode = node(filePath, file, NodeType::sourceFile, 3);
                 groupNode->addSubNode(fileNode);
                 for (int e = 0; e < 19; ++e) {
-                    const std::string entity =
-                        "Entity" + std::to_string(m) + "_" + std::to_string(g) + "_" +
-                        std::to_string(f) + "_" + std::to_string(e);
+                    const std::string entity = "Entity" + std::to_string(m) + "_" +
+                                               std::to_string(g) + "_" + std::to_string(f) + "_" +
+                                               std::to_string(e);
                     OutlineElement::addChild(
                         fileElement, OutlineElement::create(entity, ProjectStructureType::entity));
                     auto entityNode = node(filePath + "/" + entity, entity, NodeType::entity, 4);
@@ -148,8 +147,8 @@ int main() {
     auto selection = [&](int round) {
         std::vector<NodeIdentifier> ids;
         for (std::size_t k = 0; k < 100; ++k)
-            ids.push_back(entityIds[(k * 197 + static_cast<std::size_t>(round) * 31) %
-                                    entityIds.size()]);
+            ids.push_back(
+                entityIds[(k * 197 + static_cast<std::size_t>(round) * 31) % entityIds.size()]);
         return ids;
     };
     const Timing present = time([&](int round) { service->presentNodes(selection(round)); });

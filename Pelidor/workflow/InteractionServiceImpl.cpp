@@ -46,19 +46,18 @@ std::shared_ptr<InteractionServiceImpl> InteractionServiceImpl::make(Dependencie
 }
 
 InteractionServiceImpl::InteractionServiceImpl(Passkey, Dependencies dependencies)
-    : m_projectStructureService(
-          std::make_unique<ProjectStructureServiceImpl>(dependencies.content)),
-      m_tagService(std::make_unique<TagServiceImpl>(dependencies.content)),
-      m_frameworkService(
-          std::make_unique<FrameworkServiceImpl>(dependencies.content, *dependencies.mainQueue)),
-      m_historyService(std::move(dependencies.historyService)),
-      m_graphService(std::make_unique<GraphServiceImpl>(dependencies.content)),
-      m_informationService(std::move(dependencies.informationService)),
-      m_metricsCalculator(std::move(dependencies.metricsCalculator)),
-      m_content(dependencies.content),
-      m_trackingDataConverter(std::move(dependencies.trackingDataConverter)),
-      m_mainQueue(*dependencies.mainQueue),
-      m_globalQueue(*dependencies.globalQueue) {
+    : m_projectStructureService(std::make_unique<ProjectStructureServiceImpl>(dependencies.content))
+    , m_tagService(std::make_unique<TagServiceImpl>(dependencies.content))
+    , m_frameworkService(
+          std::make_unique<FrameworkServiceImpl>(dependencies.content, *dependencies.mainQueue))
+    , m_historyService(std::move(dependencies.historyService))
+    , m_graphService(std::make_unique<GraphServiceImpl>(dependencies.content))
+    , m_informationService(std::move(dependencies.informationService))
+    , m_metricsCalculator(std::move(dependencies.metricsCalculator))
+    , m_content(dependencies.content)
+    , m_trackingDataConverter(std::move(dependencies.trackingDataConverter))
+    , m_mainQueue(*dependencies.mainQueue)
+    , m_globalQueue(*dependencies.globalQueue) {
     assert(dependencies.content && m_historyService && m_informationService &&
            m_metricsCalculator && m_trackingDataConverter);
 }
@@ -284,7 +283,8 @@ std::optional<InformationViewModel> InteractionServiceImpl::informationViewModel
     return content ? content->informationViewModel : std::nullopt;
 }
 
-void InteractionServiceImpl::setInformationViewModel(std::optional<InformationViewModel> viewModel) {
+void InteractionServiceImpl::setInformationViewModel(
+    std::optional<InformationViewModel> viewModel) {
     if (const auto content = m_content.lock())
         content->informationViewModel = std::move(viewModel);
     updateInformation(presentedNodeIds());
@@ -355,8 +355,7 @@ void InteractionServiceImpl::addPresentedNodes(const std::vector<std::string>& n
         return;
     const bool userTagExists =
         std::any_of(content->tags.begin(), content->tags.end(), [&](const TagPtr& tag) {
-            return tag && !tag->createdByFramework &&
-                   ordalis::canonicalEquals(tag->title, tagName);
+            return tag && !tag->createdByFramework && ordalis::canonicalEquals(tag->title, tagName);
         });
     if (!userTagExists)
         addTag(tagName);
