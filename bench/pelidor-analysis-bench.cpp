@@ -1,20 +1,28 @@
-// pelidor-analysis-bench PROJECT TARGET [--workers N]
-// pelidor-analysis-bench --folder DIR [--workers N]
+// pelidor-analysis-bench PROJECT TARGET [--workers N] [--visualize]
+// pelidor-analysis-bench --folder DIR [--workers N] [--visualize]
 // pelidor-analysis-bench --generate DIR [--files N]
 //
 // Times the analysis service as a run uses it: `projectStructure`, then `analyzeDependencies`
 // on N workers (default: one per hardware thread). PROJECT is an .xcodeproj or .xcworkspace,
 // chosen by extension like the service does; with --folder every Swift file below DIR is
 // analysed instead. Prints one JSON object: "files", "bytes", "workers", "seconds" (wall),
-// "entities" and "errors". --generate writes a synthetic project (Generated.xcodeproj, target
+// "entities" and "errors". With --visualize the analysis workflow then also runs the visualisation
+// and positioning phases over the result and adds "secondsVisualization" and "secondsPositioning"
+// (the durations of the two phase records) and the "nodes" and "edges" of the graph view model.
+// --generate writes a synthetic project (Generated.xcodeproj, target
 // Generated, N files of about 4.7 kB each, 1,000 by default) into DIR to time. A tool, not a
 // test.
 
 #include "workflow/AnalysisServiceImpl.h"
+#include "workflow/AnalysisWorkflowImpl.h"
 #include "workflow/InMemoryCrashLocationStore.h"
+#include "workflow/PositioningPhaseData.h"
+#include "workflow/ProjectHierarchyConverterImpl.h"
+#include "workflow/TrackingDataConverterImpl.h"
+#include "workflow/VisualizationPhaseData.h"
 
-#include <ordalis/model/Module.h>
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/model/Module.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
 #include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
@@ -42,6 +50,21 @@ struct Options {
     std::string generate;
     std::size_t workers = 0;
     std::size_t files = 1000;
+    bool visualize = false;
+};
+
+// Keeps the durations of the visualisation and positioning records.
+class PhaseDurations final : public pelidor::AnalysisWorkflowDelegate {
+public:
+    void trackEvent(const pelidor::TrackableEvent& event) override {
+        if (event.name() == pelidor::VisualizationPhaseData::eventName)
+            visualization = event.eventDuration();
+        else if (event.name() == pelidor::PositioningPhaseData::eventName)
+            positioning = event.eventDuration();
+    }
+
+    double visualization = 0;
+    double positioning = 0;
 };
 
 // Reads a plain folder as one module whose only folder is the folder itself.
@@ -96,6 +119,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
                 return false;
         } else if (argument == "--folder" && hasValue) {
             options.folder = absolute(argv[++i]);
+        } else if (argument == "--visualize") {
+            options.visualize = true;
         } else if (argument == "--generate" && hasValue) {
             options.generate = absolute(argv[++i]);
         } else {
@@ -207,9 +232,10 @@ int run(const Options& options) {
         readers.push_back(std::make_unique<ordalis::XcodeWorkspaceAnalyzer>());
     }
     pelidor::InMemoryCrashLocationStore crashLocations;
-    pelidor::AnalysisServiceImpl service(
+    auto ownedService = std::make_unique<pelidor::AnalysisServiceImpl>(
         std::move(readers), [] { return std::make_unique<ordalis::SwiftSyntaxAnalyzer>(); },
-        crashLocations, {options.workers});
+        crashLocations, pelidor::AnalysisServiceImpl::Options{options.workers});
+    pelidor::AnalysisServiceImpl& service = *ownedService;
 
     std::size_t files = 0;
     std::uintmax_t bytes = 0;
@@ -230,14 +256,26 @@ int run(const Options& options) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::cout << nlohmann::json{{"files", files},
-                                {"bytes", bytes},
-                                {"workers", service.workerCount()},
-                                {"seconds", seconds},
-                                {"entities", result.codeEntities.size()},
-                                {"errors", result.codeAnalysisErrors.size()}}
-                     .dump()
-              << "\n";
+    nlohmann::json report{{"files", files},
+                          {"bytes", bytes},
+                          {"workers", service.workerCount()},
+                          {"seconds", seconds},
+                          {"entities", result.codeEntities.size()},
+                          {"errors", result.codeAnalysisErrors.size()}};
+    if (options.visualize) {
+        subscription.cancel();
+        pelidor::AnalysisWorkflowImpl workflow(
+            std::move(ownedService), std::make_unique<pelidor::ProjectHierarchyConverterImpl>(),
+            std::make_unique<pelidor::TrackingDataConverterImpl>());
+        PhaseDurations durations;
+        workflow.setDelegate(&durations);
+        const auto [outline, graph] = workflow.runVisualization(result, QUuid::createUuid());
+        report["secondsVisualization"] = durations.visualization;
+        report["secondsPositioning"] = durations.positioning;
+        report["nodes"] = graph.nodesAsList.size();
+        report["edges"] = graph.edges.size();
+    }
+    std::cout << report.dump() << "\n";
     return 0;
 }
 
@@ -246,8 +284,8 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: pelidor-analysis-bench PROJECT TARGET [--workers N]\n"
-                     "       pelidor-analysis-bench --folder DIR [--workers N]\n"
+        std::cerr << "usage: pelidor-analysis-bench PROJECT TARGET [--workers N] [--visualize]\n"
+                     "       pelidor-analysis-bench --folder DIR [--workers N] [--visualize]\n"
                      "       pelidor-analysis-bench --generate DIR [--files N]\n";
         return 2;
     }

@@ -6,10 +6,10 @@ endfunction()
 
 # The libraries a tool links, from the prefix of its file name: `ordalis_prefix` names Ordalis
 # tools (the static archive, internals included), `pelidor_prefix` graph ones (the graph chain).
-# A name that goes on (after the graph prefix, or without one) with "metrics-" or "metrics_"
-# links the metrics library. Further arguments are pairs of a prefix and the library its tools
-# link, tried first. Sets `out` to the targets, or empty when the name has none of the prefixes
-# or its library is not built.
+# Further arguments are pairs of a prefix and the library its tools link, tried first. A name that
+# goes on (after the graph prefix, or without one) with "metrics-" or "metrics_" links the metrics
+# library. Sets `out` to the targets, or empty when the name has none of the prefixes or its
+# library is not built.
 function(pelidor_library_for_tool name ordalis_prefix pelidor_prefix out)
     set(lib "")
     set(rules ${ARGN})

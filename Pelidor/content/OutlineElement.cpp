@@ -1,5 +1,7 @@
 #include "content/OutlineElement.h"
 
+#include <ordalis/support/CanonicalString.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -56,7 +58,7 @@ std::string OutlineElement::description() const {
 bool operator==(const OutlineElement& a, const OutlineElement& b) {
     if (&a == &b)
         return true;
-    return a.name == b.name &&
+    return ordalis::canonicalEquals(a.name, b.name) &&
            std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
                       [](const OutlineElementPtr& x, const OutlineElementPtr& y) {
                           return x && y ? *x == *y : x == y;

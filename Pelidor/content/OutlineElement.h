@@ -61,8 +61,8 @@ public:
     /// "<name>: <type>\n", then the description of each child behind `depth()` tabs.
     std::string description() const;
 
-    /// Equal names and children pairwise equal in order; type, highlight and parents are not
-    /// compared.
+    /// Equal names (by canonical equivalence) and children pairwise equal in order; type,
+    /// highlight and parents are not compared.
     friend bool operator==(const OutlineElement& a, const OutlineElement& b);
 };
 

@@ -163,13 +163,7 @@ ordalis::Result<std::string, JsonError> OutlineViewModel::toJsonText() const {
 
 ordalis::Result<std::shared_ptr<OutlineViewModel>, JsonError>
 OutlineViewModel::fromJson(const nlohmann::json& json, const std::string& codingPath) {
-    auto result = ordalis::decodeJson(json, decodeOutline);
-    if (!result.ok() && !codingPath.empty()) {
-        auto& error = result.error();
-        error.codingPath =
-            error.codingPath.empty() ? codingPath : childPath(codingPath, error.codingPath);
-    }
-    return result;
+    return ordalis::decodeJsonAt(json, codingPath, decodeOutline);
 }
 
 ordalis::Result<std::shared_ptr<OutlineViewModel>, JsonError>

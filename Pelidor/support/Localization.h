@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QCoreApplication;
+
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,8 +20,7 @@ QString argument(double value);
 QString argument(long long value);
 QString argument(unsigned long long value);
 
-template <typename T> QString argument(const T& value)
-{
+template <typename T> QString argument(const T& value) {
     if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
         return argument(static_cast<long long>(value));
     else if constexpr (std::is_integral_v<T>)
@@ -37,17 +38,21 @@ template <typename T> QString argument(const T& value)
 /// one pass, so an argument holding "%2" is not expanded again. Integers are written in full,
 /// doubles in `QString::number`'s shortest form; callers that need a fixed format pass text.
 /// Returns UTF-8. Safe on any thread once the translator is installed.
-template <typename... Args> std::string tr(const char* key, const Args&... args)
-{
+template <typename... Args> std::string tr(const char* key, const Args&... args) {
     QString text = localization_detail::lookUp(key);
     if constexpr (sizeof...(Args) > 0)
         text = text.arg(localization_detail::argument(args)...);
     return text.toStdString();
 }
 
+/// Installs the application's translations (built into the program) into `application`, for its
+/// system locale, falling back to English. The translator is a child of `application` and goes
+/// with it. Returns false when no translation could be loaded. Call on the main thread before
+/// other threads look texts up.
+bool installTranslations(QCoreApplication& application);
+
 /// `tr` as a QString, for the views.
-template <typename... Args> QString trText(const char* key, const Args&... args)
-{
+template <typename... Args> QString trText(const char* key, const Args&... args) {
     return QString::fromStdString(tr(key, args...));
 }
 

@@ -289,4 +289,254 @@ What were you doing when it happened?
         <translation>The highest average component dependency of any entity of the project</translation>
     </message>
 </context>
+<context>
+    <name>annotations</name>
+    <message id="history_tab_cell_moved_type">
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message id="history_tab_cell_opened_type">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="history_tab_cell_closed_type">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="history_tab_cell_selected_type">
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message id="history_tab_cell_tag_type">
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="history_tab_cell_framework_type">
+        <source>Framework</source>
+        <translation>Framework</translation>
+    </message>
+    <message id="history_tab_cell_conjunction">
+        <source>and</source>
+        <translation>and</translation>
+    </message>
+    <message id="history_tab_cell_moved_single_title">
+        <source>Moved %1</source>
+        <translation>Moved %1</translation>
+    </message>
+    <message id="history_tab_cell_moved_single_text">
+        <source>By %1 horizontally and %2 vertically</source>
+        <translation>By %1 horizontally and %2 vertically</translation>
+    </message>
+    <message id="history_tab_cell_moved_multiple_title">
+        <source>Moved %1 nodes</source>
+        <translation>Moved %1 nodes</translation>
+    </message>
+    <message id="history_tab_cell_moved_multiple_text">
+        <source>%1 by %2 horizontally and %3 vertically</source>
+        <translation>%1 by %2 horizontally and %3 vertically</translation>
+    </message>
+    <message id="history_tab_cell_opened_title">
+        <source>Opened %1</source>
+        <translation>Opened %1</translation>
+    </message>
+    <message id="history_tab_cell_closed_title">
+        <source>Closed %1</source>
+        <translation>Closed %1</translation>
+    </message>
+    <message id="history_tab_cell_selected_single_title">
+        <source>Selected %1</source>
+        <translation>Selected %1</translation>
+    </message>
+    <message id="history_tab_cell_selected_multiple_title">
+        <source>Selected %1 elements</source>
+        <translation>Selected %1 elements</translation>
+    </message>
+    <message id="history_tab_cell_selected_multiple_text">
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message id="history_tab_cell_tag_added_title">
+        <source>Added the tag %1</source>
+        <translation>Added the tag %1</translation>
+    </message>
+    <message id="history_tab_cell_tag_deleted_title">
+        <source>Deleted the tag %1</source>
+        <translation>Deleted the tag %1</translation>
+    </message>
+    <message id="history_tab_cell_tag_renamed_title">
+        <source>Renamed a tag</source>
+        <translation>Renamed a tag</translation>
+    </message>
+    <message id="history_tab_cell_tag_renamed_text">
+        <source>From %1 to %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message id="history_tab_cell_tag_shown_title">
+        <source>Showed the tag %1</source>
+        <translation>Showed the tag %1</translation>
+    </message>
+    <message id="history_tab_cell_tag_shown_text_single">
+        <source>One element shown</source>
+        <translation>One element shown</translation>
+    </message>
+    <message id="history_tab_cell_tag_shown_text_multiple">
+        <source>%1 elements shown</source>
+        <translation>%1 elements shown</translation>
+    </message>
+    <message id="history_tab_cell_tag_hidden_title">
+        <source>Hid the tag %1</source>
+        <translation>Hid the tag %1</translation>
+    </message>
+    <message id="history_tab_cell_tag_hidden_text_single">
+        <source>One element hidden</source>
+        <translation>One element hidden</translation>
+    </message>
+    <message id="history_tab_cell_tag_hidden_text_multiple">
+        <source>%1 elements hidden</source>
+        <translation>%1 elements hidden</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_added_title_single">
+        <source>Added %1 element</source>
+        <translation>Added %1 element</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_added_title_multiple">
+        <source>Added %1 elements</source>
+        <translation>Added %1 elements</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_added_text">
+        <source>To %1: %2</source>
+        <translation>To %1: %2</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_deleted_title_single">
+        <source>Removed %1 element</source>
+        <translation>Removed %1 element</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_deleted_title_multiple">
+        <source>Removed %1 elements</source>
+        <translation>Removed %1 elements</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_deleted_text">
+        <source>From %1: %2</source>
+        <translation>From %1: %2</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_renamed_title">
+        <source>Renamed an element</source>
+        <translation>Renamed an element</translation>
+    </message>
+    <message id="history_tab_cell_tagged_element_renamed_text">
+        <source>%1 in %2 to %3</source>
+        <translation>%1 in %2 to %3</translation>
+    </message>
+    <message id="history_tab_cell_framework_added_title">
+        <source>Added the framework %1</source>
+        <translation>Added the framework %1</translation>
+    </message>
+    <message id="history_tab_cell_framework_deleted_title">
+        <source>Removed the framework %1</source>
+        <translation>Removed the framework %1</translation>
+    </message>
+    <message id="history_tab_cell_framework_renamed_title">
+        <source>Renamed a framework</source>
+        <translation>Renamed a framework</translation>
+    </message>
+    <message id="history_tab_cell_framework_renamed_text">
+        <source>From %1 to %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_added_title">
+        <source>Added an entity</source>
+        <translation>Added an entity</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_added_text">
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_removed_title">
+        <source>Removed an entity</source>
+        <translation>Removed an entity</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_removed_text">
+        <source>%1 from %2</source>
+        <translation>%1 from %2</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_renamed_title">
+        <source>Renamed an entity</source>
+        <translation>Renamed an entity</translation>
+    </message>
+    <message id="history_tab_cell_framework_entity_renamed_text">
+        <source>%1 in %2 to %3</source>
+        <translation>%1 in %2 to %3</translation>
+    </message>
+    <message id="tags_tab_add_element_placeholder">
+        <source>Add an element to %1</source>
+        <translation>Add an element to %1</translation>
+    </message>
+    <message id="frameworks_tab_add_element_placeholder">
+        <source>Add an entity to %1</source>
+        <translation>Add an entity to %1</translation>
+    </message>
+</context>
+<context>
+    <name>workflow</name>
+    <message id="analysis_error_failed title">
+        <source>Analysis failed with %1 error</source>
+        <translation>Analysis failed with %1 error</translation>
+    </message>
+    <message id="analysis_error_text">
+        <source>The project %1 could not be read.</source>
+        <translation>The project %1 could not be read.</translation>
+    </message>
+    <message id="analysis_error_finished_title">
+        <source>Analysis finished with %1 errors</source>
+        <translation>Analysis finished with %1 errors</translation>
+    </message>
+    <message id="analysis_error_not_available">
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message id="analysis_error_filename">
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message id="analysis_error_filepath">
+        <source>File path</source>
+        <translation>File path</translation>
+    </message>
+    <message id="analysis_error_line">
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message id="analysis_error_code">
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message id="analysis_error_module">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message id="analysis_error_reason">
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message id="information_panel_amount_selected_notes">
+        <source>%1 nodes selected</source>
+        <translation>%1 nodes selected</translation>
+    </message>
+    <message id="information_panel_entity_type">
+        <source>Entity</source>
+        <translation>Entity</translation>
+    </message>
+    <message id="information_panel_sourcefile_type">
+        <source>Source file</source>
+        <translation>Source file</translation>
+    </message>
+    <message id="information_panel_group_type">
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="information_panel_module_type">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+</context>
 </TS>

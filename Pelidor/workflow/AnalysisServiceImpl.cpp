@@ -1,12 +1,13 @@
 #include "workflow/AnalysisServiceImpl.h"
 
-#include "workflow/SourceFileJobs.h"
 #include "workflow/PathExtension.h"
+#include "workflow/SourceFileJobs.h"
 
 #include <ordalis/model/CodeEntityListOperations.h>
 #include <ordalis/model/Module.h>
 
 #include <algorithm>
+#include <cassert>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -153,6 +154,8 @@ AnalysisResult AnalysisServiceImpl::analyzeDependencies(const ordalis::NodeList&
     const std::size_t workers = std::clamp<std::size_t>(jobs.files.size(), 1, workerCount());
     while (analyzers.size() < workers)
         analyzers.push_back(m_analyzerFactory());
+    assert(std::all_of(analyzers.begin(), analyzers.end(),
+                       [](const auto& a) { return a != nullptr; }));
     auto outcomes = WorkerPool(jobs.files, m_currentFilepath, m_crashLocations).run(analyzers);
     m_crashLocations.clear();
     return merged(structure, jobs, std::move(outcomes));

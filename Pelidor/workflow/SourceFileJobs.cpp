@@ -2,9 +2,9 @@
 
 #include "workflow/PathExtension.h"
 
-#include <ordalis/support/FileManager.h>
 #include <ordalis/model/Group.h>
 #include <ordalis/model/Module.h>
+#include <ordalis/support/FileManager.h>
 
 #include <algorithm>
 #include <optional>

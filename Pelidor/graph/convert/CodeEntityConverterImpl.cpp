@@ -1,25 +1,86 @@
 #include "graph/convert/CodeEntityConverterImpl.h"
 
+#include "graph/convert/CodeEntityToSupernodeConverterImpl.h"
+#include "graph/convert/ProjectHierarchyToCodeEntityConverterImpl.h"
+#include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
 #include "graph/layout/DFSCycleRemovingStrategy.h"
 #include "graph/layout/GraphConverterImpl.h"
 #include "graph/layout/SimplePlacingStrategy.h"
 
-#include <ordalis/model/CodeEntity.h>
+#include <ordalis/support/CanonicalString.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace pelidor {
 
+using ordalis::CodeEntityList;
+
 CodeEntityConverterImpl::CodeEntityConverterImpl()
     : CodeEntityConverterImpl(
+          std::make_unique<ProjectHierarchyToCodeEntityConverterImpl>(),
+          std::make_unique<CodeEntityToSupernodeConverterImpl>(),
           std::make_unique<GraphConverterImpl>(),
-          std::make_unique<SimplePlacingStrategy>(std::make_unique<DFSCycleRemovingStrategy>())) {}
+          std::make_unique<SimplePlacingStrategy>(std::make_unique<DFSCycleRemovingStrategy>()),
+          std::make_unique<SupernodeToGraphViewModelConverterImpl>()) {}
 
 CodeEntityConverterImpl::CodeEntityConverterImpl(
+    std::unique_ptr<ProjectHierarchyToCodeEntityConverter> hierarchyToCodeEntityConverter,
+    std::unique_ptr<CodeEntityToSupernodeConverter> codeEntityToSupernodeConverter,
     std::unique_ptr<GraphConverter> graphConverter,
-    std::unique_ptr<CodeEntityPlacingStrategy> placingStrategy)
-    : m_graphConverter(std::move(graphConverter))
-    , m_placingStrategy(std::move(placingStrategy)) {}
+    std::unique_ptr<CodeEntityPlacingStrategy> positioningStrategy,
+    std::unique_ptr<SupernodeToGraphViewModelConverter> supernodeToGraphViewModelConverter)
+    : m_hierarchyToCodeEntityConverter(std::move(hierarchyToCodeEntityConverter))
+    , m_codeEntityToSupernodeConverter(std::move(codeEntityToSupernodeConverter))
+    , m_graphConverter(std::move(graphConverter))
+    , m_positioningStrategy(std::move(positioningStrategy))
+    , m_supernodeToGraphViewModelConverter(std::move(supernodeToGraphViewModelConverter)) {}
+
+std::vector<SupernodePtr>
+CodeEntityConverterImpl::convert(const ordalis::NodeList& projectStructure,
+                                 const CodeEntityList& codeEntities) {
+    const CodeEntityList filtered = removingPlaceholderDuplicates(codeEntities);
+    CodeEntityList entities =
+        m_hierarchyToCodeEntityConverter->convertHierarchy(projectStructure, filtered);
+    entities.insert(entities.end(), filtered.begin(), filtered.end());
+    return m_codeEntityToSupernodeConverter->convert(projectStructure, entities, nullptr);
+}
+
+GraphViewModel CodeEntityConverterImpl::position(const std::vector<SupernodePtr>& roots) {
+    for (const auto& root : roots)
+        placeRecursively(*root);
+    return m_supernodeToGraphViewModelConverter->convert(roots);
+}
+
+CodeEntityList
+CodeEntityConverterImpl::removingPlaceholderDuplicates(const CodeEntityList& entities) {
+    // Per name: whether a known entity was kept, and the result of the placeholders kept so far.
+    // Replaced placeholders leave empty slots, so each entity is looked at once.
+    struct Kept {
+        bool known = false;
+        std::vector<std::size_t> placeholderSlots;
+    };
+    std::unordered_map<std::string, Kept, ordalis::CanonicalHash, ordalis::CanonicalEqual> kept;
+    CodeEntityList result;
+    result.reserve(entities.size());
+    for (const auto& entity : entities) {
+        const bool isKnown = entity->type() != ordalis::CodeEntityType::unknown;
+        Kept& name = kept[entity->name()];
+        if (name.known && !isKnown)
+            continue;
+        if (isKnown) {
+            for (std::size_t slot : name.placeholderSlots)
+                result[slot] = nullptr;
+            name.placeholderSlots.clear();
+            name.known = true;
+        } else {
+            name.placeholderSlots.push_back(result.size());
+        }
+        result.push_back(entity);
+    }
+    std::erase(result, nullptr);
+    return result;
+}
 
 void CodeEntityConverterImpl::placeRecursively(Supernode& supernode) {
     // A work list instead of recursion: hierarchies can nest deeply.
@@ -35,7 +96,7 @@ void CodeEntityConverterImpl::placeRecursively(Supernode& supernode) {
 }
 
 void CodeEntityConverterImpl::place(Supernode& supernode) {
-    ordalis::CodeEntityList children;
+    CodeEntityList children;
     if (supernode.type == SupernodeType::sourcefile) {
         children = supernode.childEntities;
     } else {
@@ -43,7 +104,8 @@ void CodeEntityConverterImpl::place(Supernode& supernode) {
             children.push_back(child->codeEntity);
     }
     auto graph = m_graphConverter->convert(children);
-    supernode.childPositioning = m_placingStrategy->positions(m_placingStrategy->levelize(graph));
+    supernode.childPositioning =
+        m_positioningStrategy->positions(m_positioningStrategy->levelize(graph));
 }
 
 } // namespace pelidor

@@ -67,6 +67,8 @@ TEST(OutlineElement, PathDepthEqualityAndDescriptionFollowTheParents) {
     EXPECT_TRUE(*other == *file);
     EXPECT_FALSE(*outline("Car.swift", Type::sourcefile) == *file);
     EXPECT_FALSE(*outline("Bus.swift", Type::sourcefile, {entityElement("Car")}) == *file);
+    // Names compare by canonical equivalence: a precomposed "é" equals "e" with a combining accent.
+    EXPECT_TRUE(*entityElement("Caf\u00e9") == *entityElement("Cafe\u0301"));
 }
 
 TEST(OutlineViewModelJson, WritesEveryOccurrenceInFullAndNeverAHighlight) {

@@ -171,6 +171,8 @@ TEST(MetricSetTests, BadInputFailsNamingTheKey) {
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error().kind, c.kind);
         EXPECT_EQ(read.error().codingPath, c.path);
+        EXPECT_NE(read.error().description().find(c.key), std::string::npos)
+            << read.error().description();
     }
     EXPECT_FALSE(MetricSet::fromJson(nlohmann::json::array()).ok());
 }

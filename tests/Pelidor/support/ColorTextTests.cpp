@@ -8,8 +8,7 @@
 namespace pelidor {
 namespace {
 
-TEST(ColorTextTests, ReadsTextsAsTheTableSays)
-{
+TEST(ColorTextTests, ReadsTextsAsTheTableSays) {
     struct Case {
         const char* text;
         std::optional<RgbColor> expected;
@@ -28,8 +27,7 @@ TEST(ColorTextTests, ReadsTextsAsTheTableSays)
     }
 }
 
-TEST(ColorTextTests, WritesUpperCaseRoundedAndClamped)
-{
+TEST(ColorTextTests, WritesUpperCaseRoundedAndClamped) {
     EXPECT_EQ(hexString({0xd7 / 255.0, 0xeb / 255.0, 0xf7 / 255.0, 0.5}), "#D7EBF7");
     EXPECT_EQ(hexString({-1.0, 2.0, 0.5, 1.0}), "#00FF80");
     EXPECT_EQ(hexString({std::nan(""), 0.0, 0.0, 1.0}), "FFFFFF");

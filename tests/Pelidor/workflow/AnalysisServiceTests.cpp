@@ -1,8 +1,8 @@
 #include "workflow/PathExtension.h"
 
 #include "Pelidor/graph/convert/HierarchyTestSupport.h"
-#include "common/TemporaryFolder.h"
 #include "Pelidor/workflow/AnalysisServiceTestSupport.h"
+#include "common/TemporaryFolder.h"
 
 #include <ordalis/model/Group.h>
 

@@ -2,12 +2,14 @@
 
 #include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
 
+#include "Pelidor/graph/convert/HierarchyTestSupport.h"
 #include "Pelidor/graph/convert/SupernodeTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace pelidor {
 namespace {
@@ -59,6 +61,111 @@ TEST(CodeEntityConverterTest, PlacedTreeGivesTheNodesTheirGridPoints) {
         {"M/S.swift", {1, 0}}, {"M/S.swift/X", {0, 0}}, {"M/S.swift/Y", {0, 1}},
     };
     EXPECT_EQ(grid, expected);
+}
+
+TEST(CodeEntityConverterTest, SourceFileIsPlacedFromItsEntitiesAlone) {
+    auto module = addSupernode(nullptr, "M", SupernodeType::module);
+    auto source = addSupernode(module, "S.swift", SupernodeType::sourcefile,
+                               {makeEntity("X", {"Y"}), makeEntity("Y"), makeEntity("Z", {"X"})});
+    ASSERT_TRUE(source->childSupernodes.empty());
+
+    CodeEntityConverterImpl().placeRecursively(*source);
+
+    EXPECT_EQ(positioningText(source->childPositioning), "X(0,1) Y(0,2) Z(0,0)");
+}
+
+TEST(CodeEntityConverterTest, PlacingAgainReplacesThePreviousPositioning) {
+    auto source = addSupernode(nullptr, "S.swift", SupernodeType::sourcefile, {makeEntity("X")});
+    source->childPositioning = Positioning{{"Old", QPointF(3, 3)}};
+
+    CodeEntityConverterImpl().placeRecursively(*source);
+
+    EXPECT_EQ(positioningText(source->childPositioning), "X(0,0)");
+}
+
+std::shared_ptr<ordalis::CodeEntity> typed(const std::string& name, ordalis::CodeEntityType type) {
+    return ordalis::CodeEntity::make(name, type, "F.swift");
+}
+
+// "class A, B": the names and types of the kept entities, in order.
+std::string entitiesText(const ordalis::CodeEntityList& entities) {
+    std::string text;
+    for (const auto& entity : entities) {
+        text += (text.empty() ? "" : ", ") + std::string(ordalis::rawValue(entity->type())) + " " +
+                entity->name();
+    }
+    return text;
+}
+
+TEST(CodeEntityConverterTest, KnownEntitiesReplacePlaceholdersOfTheirName) {
+    using ordalis::CodeEntityType;
+    const auto unknown = CodeEntityType::unknown;
+    const auto class_ = CodeEntityType::class_;
+    const auto struct_ = CodeEntityType::struct_;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, CodeEntityType>> input;
+        const char* expected;
+    } cases[] = {
+        {"placeholder first", {{"A", unknown}, {"A", class_}}, "class A"},
+        {"placeholder after", {{"A", class_}, {"A", unknown}}, "class A"},
+        {"two placeholders", {{"A", unknown}, {"A", unknown}}, "unknown A, unknown A"},
+        {"two known", {{"A", class_}, {"A", struct_}}, "class A, struct A"},
+        {"replacement goes last",
+         {{"A", unknown}, {"B", class_}, {"A", class_}},
+         "class B, class A"},
+        {"all placeholders go",
+         {{"A", unknown}, {"A", unknown}, {"B", unknown}, {"A", struct_}, {"A", unknown}},
+         "unknown B, struct A"},
+        {"later known kept", {{"A", unknown}, {"A", class_}, {"A", struct_}}, "class A, struct A"},
+        {"nothing", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ordalis::CodeEntityList input;
+        for (const auto& [name, type] : c.input)
+            input.push_back(typed(name, type));
+        EXPECT_EQ(entitiesText(CodeEntityConverterImpl::removingPlaceholderDuplicates(input)),
+                  c.expected);
+    }
+}
+
+TEST(CodeEntityConverterTest, KeepsTheEntityObjectsItKeeps) {
+    auto placeholder = typed("A", ordalis::CodeEntityType::unknown);
+    auto known = typed("A", ordalis::CodeEntityType::class_);
+    auto result = CodeEntityConverterImpl::removingPlaceholderDuplicates({placeholder, known});
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0], known);
+}
+
+// The whole chain: module M { G { F.swift } } with F.swift declaring A -> B and a placeholder B
+// that the known B replaces; the graph holds each node once and the edge between the entities.
+TEST(CodeEntityConverterTest, ConvertAndPositionBuildTheGraphOfTheProject) {
+    const ordalis::NodeList hierarchy = {
+        testing::module("M", {testing::group("G", {testing::file("F.swift")})})};
+    auto placeholder = ordalis::CodeEntity::make("B", ordalis::CodeEntityType::unknown, "F.swift");
+    const ordalis::CodeEntityList entities = {testing::entity("A", "F.swift", {"B"}), placeholder,
+                                              testing::entity("B", "F.swift")};
+    CodeEntityConverterImpl converter;
+
+    auto roots = converter.convert(hierarchy, entities);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_FALSE(roots[0]->childPositioning.has_value());
+    auto graph = converter.position(roots);
+
+    std::vector<std::string> paths;
+    for (const auto& node : graph.nodesAsList)
+        paths.push_back(node->id.fullPath);
+    EXPECT_EQ(paths, (std::vector<std::string>{"M", "M/G", "M/G/F.swift", "M/G/F.swift/A",
+                                               "M/G/F.swift/B"}));
+    EXPECT_TRUE(roots[0]->childPositioning.has_value());
+    const auto& file = roots[0]->childSupernodes.at(0)->childSupernodes.at(0);
+    EXPECT_EQ(positioningText(file->childPositioning), "A(0,0) B(0,1)");
+    bool entityEdge = false;
+    for (const auto& edge : graph.edges)
+        entityEdge |= edge.sourceNodeID.fullPath == "M/G/F.swift/A" &&
+                      edge.destinationNodeID.fullPath == "M/G/F.swift/B";
+    EXPECT_TRUE(entityEdge);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace pelidor {
+
+/// The content of the error sheet of a run. A value record.
+struct AnalysisErrorViewModel {
+    std::string titleText;
+    std::string detailText;
+    /// Whether the sheet offers to continue the run despite the errors.
+    bool continuePossible = false;
+
+    /// The source phase raised an error (the project could not be read) or no workflow could be
+    /// built: the failed title with 1, the project path in the text; not continuable. The
+    /// error itself is not shown.
+    static AnalysisErrorViewModel analysisFailed(const std::string& projectPath);
+    /// The source phase ended with `errorCount` errors (of every kind), described by
+    /// `detailText` (`AnalysisWorkflow::errorText`); continuable.
+    static AnalysisErrorViewModel analysisFinishedWithErrors(std::size_t errorCount,
+                                                             std::string detailText);
+
+    bool operator==(const AnalysisErrorViewModel&) const = default;
+};
+
+} // namespace pelidor
