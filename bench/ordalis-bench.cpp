@@ -4,8 +4,11 @@
 // project's structure, lists each module's folder, analyses every Swift file with one analyzer
 // and merges all entities. Standard output gets one JSON object of counts and timings (after
 // the entities' text forms with --entities); standard error gets the memory figures and
-// whatever the library prints while it works. A tool, not a test: an internal one, which also
-// times the parser and the visitor through Ordalis's internal headers.
+// whatever the library prints while it works. "peakBytesPerSourceByte" is the peak heap while
+// the largest file is analysed (parse, tree, visit), above what was in use before, over its
+// size. A target the project does not have, an unreadable project or memory running out exit
+// with 1 and one line on standard error. A tool, not a test: an internal one, which also times
+// the parser and the visitor through Ordalis's internal headers.
 
 #include "analysis/DependencyVisitor.h"
 #include "syntax/parser/SwiftParser.h"
@@ -69,6 +72,15 @@ struct HeapMeter {
     }
     /// Forgets the peak so far: the next peak is measured from what is in use now.
     static void restart() { peak = live; }
+    /// Puts back a peak that a nested measurement forgot, unless the heap went higher since.
+    struct PeakRestorer {
+        std::size_t saved;
+        explicit PeakRestorer(std::size_t peakBefore)
+            : saved(peakBefore) {}
+        PeakRestorer(const PeakRestorer&) = delete;
+        PeakRestorer& operator=(const PeakRestorer&) = delete;
+        ~PeakRestorer() { peak = std::max(peak, saved); }
+    };
 };
 
 using Clock = std::chrono::steady_clock;
@@ -86,6 +98,7 @@ struct Options {
 struct SwiftFile {
     std::filesystem::path path;
     bool external = false; ///< of an external package: only its public declarations count
+    std::string module;    ///< the name of the module it belongs to
 };
 
 struct Measurement {
@@ -106,6 +119,7 @@ struct Measurement {
     double secondsMerge = 0;
     std::size_t peakHeapParse = 0;
     std::size_t peakHeapAnalyze = 0;
+    double peakBytesPerSourceByte = 0; ///< of the largest file, above the heap in use before it
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -149,23 +163,42 @@ bool isSwiftFile(const std::filesystem::path& path) {
     return path.extension() == ".swift" && std::filesystem::is_regular_file(path, error);
 }
 
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "none" : text;
+}
+
 // The hierarchy of the target and, for each module, the Swift files below its folder; false
-// when the project cannot be read.
+// (with the reason on standard error) when the project cannot be read or lacks the target.
 bool readProject(const Options& options, Measurement& measurement) {
     const ordalis::XcodeProjectAnalyzer reader;
+    auto targets = reader.targets(options.projectPath);
+    if (!targets) {
+        std::cerr << "ordalis-bench: cannot read the project " << options.projectPath << "\n";
+        return false;
+    }
+    if (std::find(targets->begin(), targets->end(), options.targetName) == targets->end()) {
+        std::cerr << "ordalis-bench: the project has no target " << options.targetName
+                  << "; its targets: " << joinedNames(targets.value()) << "\n";
+        return false;
+    }
     auto modules = reader.analyze(options.projectPath, options.targetName);
     if (!modules)
         return false;
     for (const auto& module : modules.value()) {
         countNodes(*module, measurement);
         auto folder = reader.pathToGroup(module->value().name(), options.projectPath);
-        if (!folder)
+        if (!folder) {
+            std::cerr << "ordalis-bench: cannot read the project " << options.projectPath << "\n";
             return false;
+        }
         if (!folder.value())
             continue;
         for (const auto& path : ordalis::FileManager::defaultManager().listFiles(*folder.value())) {
             if (isSwiftFile(path))
-                measurement.files.push_back({path, isExternal(*module)});
+                measurement.files.push_back({path, isExternal(*module), module->value().name()});
         }
     }
     return true;
@@ -200,19 +233,38 @@ std::size_t recordedMethodCalls(const ordalis::SwiftSyntaxAnalyzer& analyzer) {
     return calls;
 }
 
+std::uintmax_t fileSize(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
 void analyzeAll(Measurement& measurement) {
     ordalis::SwiftSyntaxAnalyzer analyzer;
     ordalis::CodeEntityList& entities = measurement.entities;
+    std::uintmax_t largest = 0;
     for (const SwiftFile& file : measurement.files) {
+        // The peak of the largest file alone, without losing the peak of the whole phase.
+        const std::uintmax_t size = fileSize(file.path);
+        const bool isLargest = size > largest;
+        const HeapMeter::PeakRestorer restorer(HeapMeter::peak);
+        const std::size_t before = HeapMeter::live;
+        if (isLargest)
+            HeapMeter::restart();
         if (file.external) {
             const ordalis::CodeEntityList found = analyzer.analyzeExternalFramework(file.path);
             entities.insert(entities.end(), found.begin(), found.end());
-            continue;
+        } else {
+            analyzer.setModuleName(file.module);
+            const ordalis::SwiftSyntaxAnalyzerResult result = analyzer.analyze(file.path);
+            entities.insert(entities.end(), result.entities.begin(), result.entities.end());
+            measurement.errors += result.errors.size();
+            measurement.methodCalls += recordedMethodCalls(analyzer);
         }
-        const ordalis::SwiftSyntaxAnalyzerResult result = analyzer.analyze(file.path);
-        entities.insert(entities.end(), result.entities.begin(), result.entities.end());
-        measurement.errors += result.errors.size();
-        measurement.methodCalls += recordedMethodCalls(analyzer);
+        if (isLargest) {
+            largest = size;
+            measurement.peakBytesPerSourceByte = double(HeapMeter::peak - before) / double(size);
+        }
     }
 }
 
@@ -260,6 +312,7 @@ nlohmann::ordered_json report(const Measurement& measurement) {
     json["secondsParse"] = measurement.secondsParse;
     json["secondsAnalyze"] = measurement.secondsAnalyze;
     json["secondsMerge"] = measurement.secondsMerge;
+    json["peakBytesPerSourceByte"] = measurement.peakBytesPerSourceByte;
     return json;
 }
 
@@ -321,14 +374,17 @@ int main(int argc, char** argv) {
     const int output = dup(STDOUT_FILENO);
     dup2(STDERR_FILENO, STDOUT_FILENO);
     Measurement measurement;
-    const bool measured = measure(options, measurement);
+    bool measured = false;
+    try {
+        measured = measure(options, measurement);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "ordalis-bench: out of memory\n";
+    }
     std::cout.flush();
     dup2(output, STDOUT_FILENO);
     close(output);
-    if (!measured) {
-        std::cerr << "ordalis-bench: cannot read the project " << options.projectPath << "\n";
+    if (!measured)
         return 1;
-    }
     if (options.printEntities) {
         for (const auto& entity : measurement.merged)
             std::cout << entity->description() << "\n";

@@ -1,7 +1,9 @@
 // Parses every Swift file below a folder and prints one JSON object: how many files and bytes,
 // how many files have a syntax error, the seconds of the tree-sitter parse alone and of parse
 // plus building our tree (CPU seconds of the parsing thread, the best of N runs, so that other
-// load on the machine matters little). Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N]
+// load on the machine matters little); with --list-errors also the files that have errors, so that
+// two runtimes can be compared file by file.
+// Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N] [--list-errors]
 // An internal tool: it drives Ordalis's internal parser directly.
 #include "syntax/parser/SwiftParser.h"
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,10 +27,11 @@ using ordalis::syntax::SwiftParser;
 struct Options {
     std::filesystem::path folder;
     bool prepare = true;
+    bool listErrors = false;
     int repeat = 3;
 };
 
-std::vector<std::string> readSwiftFiles(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> swiftFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
@@ -36,6 +40,10 @@ std::vector<std::string> readSwiftFiles(const std::filesystem::path& folder) {
             paths.push_back(it->path());
     }
     std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::vector<std::string> readFiles(const std::vector<std::filesystem::path>& paths) {
     std::vector<std::string> files;
     for (const auto& path : paths) {
         std::ifstream in(path, std::ios::binary);
@@ -57,6 +65,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
         std::string argument = argv[i];
         if (argument == "--no-prepare")
             options.prepare = false;
+        else if (argument == "--list-errors")
+            options.listErrors = true;
         else if (argument == "--repeat" && i + 1 < argc)
             options.repeat = std::max(1, std::atoi(argv[++i]));
         else if (options.folder.empty())
@@ -69,13 +79,26 @@ bool parseArguments(int argc, char** argv, Options& options) {
 
 } // namespace
 
+int measure(const Options& options);
+
 int main(int argc, char** argv) {
     Options options;
     if (!parseArguments(argc, argv, options)) {
-        std::fprintf(stderr, "usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N]\n");
+        std::fprintf(stderr, "usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N] "
+                             "[--list-errors]\n");
         return 2;
     }
-    std::vector<std::string> files = readSwiftFiles(options.folder);
+    try {
+        return measure(options);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "ordalis-parse-bench: out of memory\n");
+        return 1;
+    }
+}
+
+int measure(const Options& options) {
+    std::vector<std::filesystem::path> paths = swiftFiles(options.folder);
+    std::vector<std::string> files = readFiles(paths);
     std::vector<std::string> prepared;
     std::size_t bytes = 0;
     for (const auto& file : files) {
@@ -86,11 +109,13 @@ int main(int argc, char** argv) {
     double treeSitter = 1e30;
     double tree = 1e30;
     int withErrors = 0;
+    std::vector<std::string> errorFiles;
     // Each file is parsed both ways in turn, so that both measures see the same conditions.
     for (int run = 0; run < options.repeat; ++run) {
         double rawSeconds = 0;
         double treeSeconds = 0;
         withErrors = 0;
+        errorFiles.clear();
         for (std::size_t i = 0; i < files.size(); ++i) {
             double start = cpuSeconds();
             (void)parser.parseRaw(prepared[i]);
@@ -99,7 +124,10 @@ int main(int argc, char** argv) {
             double end = cpuSeconds();
             rawSeconds += middle - start;
             treeSeconds += end - middle;
-            withErrors += !result.ok() || result->hasSyntaxErrors() ? 1 : 0;
+            if (!result.ok() || result->hasSyntaxErrors()) {
+                ++withErrors;
+                errorFiles.push_back(std::filesystem::relative(paths[i], options.folder).string());
+            }
         }
         treeSitter = std::min(treeSitter, rawSeconds);
         tree = std::min(tree, treeSeconds);
@@ -109,6 +137,8 @@ int main(int argc, char** argv) {
                              {"filesWithSyntaxErrors", withErrors},
                              {"secondsTreeSitter", treeSitter},
                              {"secondsTree", tree}};
+    if (options.listErrors)
+        report["filesWithErrors"] = errorFiles;
     std::cout << report.dump() << "\n";
     return 0;
 }

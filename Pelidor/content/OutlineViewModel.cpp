@@ -1,11 +1,14 @@
 #include "content/OutlineViewModel.h"
 
+#include "graph/model/GraphJsonCoding.h"
+
 #include <ordalis/support/JsonCoding.h>
 
 #include <utility>
 
 namespace pelidor {
 
+using graphjson::childPath;
 using ordalis::JsonDecoder;
 using ordalis::JsonError;
 
@@ -15,10 +18,6 @@ namespace {
 // outline's object and the list (or the framework map and its arrays) around the roots. One level
 // more than allowed still parses, so that the decoder can name the element that nests too deep.
 constexpr std::size_t maxJsonTextDepth = 2 * (OutlineViewModel::maxNestingDepth + 1) + 3;
-
-std::string childPath(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
 
 std::string itemPath(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/DeclarationScope.h"
 #include "analysis/DependencyVisitorError.h"
 #include "syntax/SyntaxVisitor.h"
 #include "syntax/views/clauses/GenericArgumentClause.h"
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ordalis {
@@ -38,10 +40,19 @@ class SyntaxTree;
 /// skips the node's children, otherwise the walk goes on into them. `walkFile` completes
 /// `observableError()` once, after the last visit.
 ///
-/// Which entity receives a record: the entity of the innermost class, struct, enum or protocol
-/// declaration or extension around the construct, found through the tree (`recordOwner`); only
-/// a construct outside all of them falls back to the last entity of `result()`. Every name and
-/// text recorded is source text without comments, and without white space at both ends.
+/// Which entity receives a record: the entity of the innermost class, struct, enum, actor or
+/// protocol declaration or extension around the construct (`recordOwner`); only a construct
+/// outside all of them falls back to the last entity of `result()`. Every name and text recorded
+/// is source text without comments, and without white space at both ends.
+///
+/// The enclosing declarations are kept on a stack during the walk (`DeclarationScope`), so the
+/// whole walk is linear in the size of the tree. A type declared inside another is named by its
+/// path ("JSON.Error"); an extension records on the path it names. Dependency names are cleaned
+/// as they are added: a name that is, or is a member of, a generic parameter in scope (or an
+/// associated type of the enclosing protocol) is dropped; a leading module name ("Swift", an
+/// imported module, the module being analysed) is dropped, and a bare module name too. When the
+/// walk ends, a simple name written inside a type or its extension resolves to a nested type of
+/// that name declared in the file, innermost first (`condensed` does the same across files).
 ///
 /// The implementation is split by construct group: DependencyVisitor.cpp (walk, visit
 /// protocol, entity list, adding operations), DependencyVisitorTypeNames.cpp (names of type
@@ -77,9 +88,13 @@ public:
     const syntax::SyntaxTree* locationConverter() const { return m_locationConverter; }
     void setLocationConverter(const syntax::SyntaxTree* converter);
     const std::optional<std::filesystem::path>& fileURL() const { return m_fileURL; }
+    /// The module the file belongs to: a leading component of that name is dropped from dotted
+    /// names, like that of an imported module. Set before the walk.
+    void setModuleName(std::optional<std::string> moduleName);
 
     /// Walks `root` (the file's root) and then completes `observableError()`. Call once.
-    void walkFile(const syntax::SyntaxNode& root);
+    /// Answers false when the walk ran out of the tree's time (`SyntaxTree::deadline`).
+    bool walkFile(const syntax::SyntaxNode& root);
 
     // --- Names of type syntax (DependencyVisitorTypeNames.cpp). Never fail; a construct they
     // do not know gives no names. Names are in source order, with repetitions.
@@ -102,13 +117,10 @@ public:
 
     // --- The entity list (DependencyVisitor.cpp).
 
-    /// The entity that receives the records of `node`: the entity of its innermost enclosing
-    /// class, struct, enum or protocol declaration or extension (one whose name was lost to a
-    /// syntax error is passed over); else the last entity of `result()`; null when the list is
-    /// empty.
-    EntityPtr recordOwner(const syntax::SyntaxNode& node) const;
-    /// The entity made for a type declaration or extension node; null for other nodes.
-    EntityPtr entityOf(const syntax::SyntaxNode& declaration) const;
+    /// The entity that receives the records of the node being visited: the entity of its
+    /// innermost enclosing type declaration or extension (one whose name was lost to a syntax
+    /// error is passed over); else the last entity of `result()`; null when the list is empty.
+    EntityPtr recordOwner() const;
     /// The last entity of `result()`; null when it is empty.
     EntityPtr lastEntity() const;
     /// The entity that stands for the top level of this file ("Global", unknown, no file
@@ -118,20 +130,19 @@ public:
     /// returns it.
     EntityPtr appendGlobalEntity();
 
-    /// Appends a new entity of `name` and `type` with this file's name; when `declaration` is
-    /// given, records of the constructs inside it go to the new entity.
-    EntityPtr appendEntity(const std::string& name, CodeEntityType type,
-                           const syntax::SyntaxNode& declaration = {});
+    /// Appends a new entity of `name` and `type` with this file's name.
+    EntityPtr appendEntity(const std::string& name, CodeEntityType type);
 
     /// Adds a dependency on `name` to the last entity named `origin` whose type is not unknown,
     /// else to the last entity named `origin`; fails when there is none. See the owner overload.
     [[nodiscard]] AddStatus addDependency(const std::string& name,
                                           const StructuralDependencyType& type,
                                           const std::string& origin, const Location& location);
-    /// Adds a dependency of `owner` on `name`: nothing when `name` is the owner's name;
-    /// otherwise the owner leaves the list, a placeholder of `name` (unknown, this file's name)
-    /// is appended, the connection is appended to the owner's dependencies and the owner is
-    /// appended after the placeholder. Fails, changing nothing, when `owner` is null.
+    /// Adds a dependency of `owner` on `name` once cleaned (see the class comment): nothing when
+    /// the cleaned name is empty or the owner's name; otherwise the owner leaves the list, a
+    /// placeholder of `name` (unknown, this file's name) is appended, the connection is appended to
+    /// the owner's dependencies and the owner is appended after the placeholder. Fails, changing
+    /// nothing, when `owner` is null.
     [[nodiscard]] AddStatus addDependency(const std::string& name,
                                           const StructuralDependencyType& type,
                                           const EntityPtr& owner, const Location& location);
@@ -148,23 +159,33 @@ public:
     Result<Names, DependencyVisitorError>
     currentGenericParameterNames(const EntityPtr& owner) const;
 
+    /// The cleaned form of a type name met in the node being visited: empty when it names a
+    /// generic parameter in scope, a member of one, `Self` or a member of it, or a bare module;
+    /// without a leading module name otherwise. `stripped` tells whether a module was dropped.
+    std::string cleanedTypeName(const std::string& name, bool* stripped = nullptr) const;
+    /// Whether `name` is a generic parameter (or associated type) of a declaration around the
+    /// node being visited.
+    bool isGenericParameterInScope(std::string_view name) const;
+    /// Whether `name` is "Swift", a module the file imports or the module being analysed.
+    bool isModuleName(std::string_view name) const;
+
     // --- Declarations and generic clauses (DependencyVisitorExtensions.cpp).
 
-    /// The innermost class, struct, enum or protocol declaration or extension among the
-    /// ancestors of `node` (the node itself not included); null when there is none.
-    syntax::SyntaxNode enclosingTypeDecl(const syntax::SyntaxNode& node) const;
-    /// The name of `enclosingTypeDecl(node)`: its identifier, or an extension's extended type
-    /// name; absent without one.
-    std::optional<std::string> enclosingTypeName(const syntax::SyntaxNode& node) const;
-    /// The nearest `func` declaration among the ancestors of `node`; null when there is none.
+    /// Whether the node being visited lies inside a type declaration or extension.
+    bool insideType() const;
+    /// The nearest `func` declaration around the node being visited; null when there is none.
     /// Initializers, accessors, subscripts and closures are passed through.
-    syntax::FunctionDecl enclosingFunctionDecl(const syntax::SyntaxNode& node) const;
+    syntax::FunctionDecl enclosingFunctionDecl() const;
+    /// `functionSignatureText` of `enclosingFunctionDecl()`, computed once per function; empty
+    /// outside every function.
+    const std::string& enclosingFunctionSignature() const;
     /// The text identifying a function: name, generic parameter clause and signature
     /// (parameters, effects, return clause) with its lines trimmed and joined, a blank after a
     /// line that ends with ",". `run(a: Int)`, `make<T: Codable>(from data: Data) throws -> T`.
     std::string functionSignatureText(const syntax::FunctionDecl& function) const;
-    /// The last component of an extension's extended type: `extension Outer.Inner` gives Inner,
-    /// `extension [Int]` Array, `extension Int?` Optional; empty for a form that names no type.
+    /// The path of an extension's extended type, without a leading module name: `extension
+    /// Outer.Inner` gives Outer.Inner, `extension Swift.Array` Array, `extension [Int]` Array,
+    /// `extension Int?` Optional; empty for a form that names no type.
     std::string extendedTypeName(const syntax::ExtensionDecl& extension) const;
     /// Each parameter's name followed by the type names of its constraint (a composition gives
     /// each of its types): `<K: Hashable, V: P & Q>` gives K, Hashable, V, P, Q.
@@ -189,11 +210,13 @@ protected:
     syntax::VisitAction visitEnumCaseElement(const syntax::EnumCaseElement& node) override;
     syntax::VisitAction visitStructDecl(const syntax::StructDecl& node) override;
     syntax::VisitAction visitClassDecl(const syntax::ClassDecl& node) override;
+    syntax::VisitAction visitActorDecl(const syntax::ActorDecl& node) override;
     syntax::VisitAction visitInheritanceClause(const syntax::InheritanceClause& node) override;
     syntax::VisitAction visitExtensionDecl(const syntax::ExtensionDecl& node) override;
     // DependencyVisitorFunctions.cpp
     syntax::VisitAction visitTypealiasDecl(const syntax::TypealiasDecl& node) override;
     syntax::VisitAction visitInitializerDecl(const syntax::InitializerDecl& node) override;
+    syntax::VisitAction visitSubscriptDecl(const syntax::SubscriptDecl& node) override;
     syntax::VisitAction visitFunctionDecl(const syntax::FunctionDecl& node) override;
     // DependencyVisitorVariables.cpp
     syntax::VisitAction visitVariableDecl(const syntax::VariableDecl& node) override;
@@ -203,11 +226,13 @@ protected:
     syntax::VisitAction visitFunctionCallExpr(const syntax::FunctionCallExpr& node) override;
     syntax::VisitAction visitClosureSignature(const syntax::ClosureSignature& node) override;
     syntax::VisitAction visitInOutExpr(const syntax::InOutExpr& node) override;
+    /// Pops the scope of a declaration the walk leaves.
+    void leave(const syntax::SyntaxNode& node) override;
 
     /// Step 1 of every visit: sends `location(node)` on `currentLocation()` and returns it.
     Location publishLocation(const syntax::SyntaxNode& node);
     /// Reports `missingBaseEntity` for `node` (its location, this file, its full text) and
-    /// answers that its children are skipped.
+    /// answers that its children are skipped (popping the scope `node` pushed, if any).
     syntax::VisitAction reportFailure(const syntax::SyntaxNode& node);
     /// The file name that entities, placeholders and locations of this visitor carry.
     const std::optional<std::string>& filename() const { return m_filename; }
@@ -217,6 +242,25 @@ private:
     /// exhaust the stack.
     static constexpr unsigned maximumTypeDepth = 200;
 
+    /// Pushes the scope of `declaration` (entity and path only for types and extensions).
+    /// Returns the new scope, valid until the next push.
+    DeclarationScope& pushScope(const syntax::SyntaxNode& declaration, DeclarationScope::Kind kind,
+                                EntityPtr entity, std::string path,
+                                std::vector<std::string> genericNames);
+    void popScope();
+    /// The innermost type or extension scope; null outside every type.
+    const DeclarationScope* typeScope() const;
+    /// The generic parameter names of a clause (no constraints), then the left-hand names of a
+    /// `where` clause's requirements.
+    std::vector<std::string> scopeNames(const syntax::GenericParameterClause& clause,
+                                        const syntax::GenericWhereClause& where) const;
+    void collectImports(const syntax::SyntaxNode& root);
+    /// Notes the owner's last dependency, made with `placeholder`, for `resolveNestedTypeNames`.
+    void noteSimpleName(const EntityPtr& owner, const EntityPtr& placeholder, bool stripped);
+    /// Resolves the simple names recorded inside types to nested types declared in this file.
+    void resolveNestedTypeNames();
+    /// `Outer.Inner` without generic arguments; empty when a part is not a plain name.
+    std::string memberTypePath(const syntax::MemberType& type) const;
     void placeBehind(const EntityPtr& owner, const CodeEntityList& placeholders);
     EntityPtr entityNamed(const std::string& name) const;
     void appendTypeNames(const syntax::TypeSyntax& type, Names& names, unsigned depth) const;
@@ -227,7 +271,20 @@ private:
                                         unsigned depth) const;
     syntax::VisitAction visitTypeDeclaration(const syntax::SyntaxNode& node,
                                              const syntax::SyntaxNode& name, CodeEntityType type,
-                                             const syntax::GenericParameterClause& generics);
+                                             const syntax::GenericParameterClause& generics,
+                                             std::vector<std::string> scopeGenericNames);
+
+    /// A dependency whose simple name may name a nested type, with the placeholder made for it.
+    struct SimpleName {
+        EntityPtr owner;
+        std::size_t dependency;
+        EntityPtr placeholder;
+    };
+    /// A method call made inside a type, whose name may name a nested type.
+    struct SimpleCall {
+        EntityPtr owner;
+        std::size_t call;
+    };
 
     CodeEntityList m_result;
     Subject<DependencyAnalyzerError> m_observableError;
@@ -235,8 +292,15 @@ private:
     const syntax::SyntaxTree* m_locationConverter = nullptr;
     std::optional<std::filesystem::path> m_fileURL;
     std::optional<std::string> m_filename;
-    std::unordered_map<std::uint32_t, EntityPtr> m_entityOfDeclaration;
     EntityPtr m_global;
+    std::vector<DeclarationScope> m_scopes;
+    /// How many scopes on the stack put each generic name in scope.
+    std::unordered_map<std::string, unsigned> m_genericNamesInScope;
+    /// Generic parameter names of the types declared so far, by path, for their extensions.
+    std::unordered_map<std::string, std::vector<std::string>> m_genericNamesOfType;
+    std::unordered_set<std::string> m_moduleNames{"Swift"};
+    std::vector<SimpleName> m_simpleNames;
+    std::vector<SimpleCall> m_simpleCalls;
 };
 
 } // namespace ordalis

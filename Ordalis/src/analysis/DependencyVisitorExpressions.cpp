@@ -26,14 +26,10 @@ using Names = DependencyVisitor::Names;
 // The entity that receives what an expression records: that of the innermost type around it;
 // inside a function outside every type, the file's top-level entity (which that function's
 // visit appended); elsewhere the last entity. Null when there is none.
-DependencyVisitor::EntityPtr expressionOwner(DependencyVisitor& visitor,
-                                             const syntax::SyntaxNode& node) {
-    const syntax::SyntaxNode declaration = visitor.enclosingTypeDecl(node);
-    if (declaration.isNull() && !visitor.enclosingFunctionDecl(node).isNull())
+DependencyVisitor::EntityPtr expressionOwner(DependencyVisitor& visitor) {
+    if (!visitor.insideType() && !visitor.enclosingFunctionDecl().isNull())
         return visitor.globalEntity();
-    if (DependencyVisitor::EntityPtr owner = visitor.entityOf(declaration))
-        return owner;
-    return visitor.lastEntity();
+    return visitor.recordOwner();
 }
 
 // The names a call collects from the specialised expressions among the direct children of its
@@ -57,14 +53,12 @@ Names specialisedNames(const DependencyVisitor& visitor, const syntax::SyntaxNod
 
 // Adds a method call of each name, made in `function`, to what `node` records on; nothing to add
 // cannot fail.
-DependencyVisitor::AddStatus addMethodCalls(DependencyVisitor& visitor,
-                                            const syntax::SyntaxNode& node,
-                                            const syntax::FunctionDecl& function,
-                                            const Names& names, const Location& location) {
+DependencyVisitor::AddStatus addMethodCalls(DependencyVisitor& visitor, const Names& names,
+                                            const Location& location) {
     if (names.empty())
         return Success{};
-    const std::string context = visitor.functionSignatureText(function);
-    const DependencyVisitor::EntityPtr owner = expressionOwner(visitor, node);
+    const std::string& context = visitor.enclosingFunctionSignature();
+    const DependencyVisitor::EntityPtr owner = expressionOwner(visitor);
     for (const std::string& name : names) {
         if (auto added = visitor.addMethodCall(name, context, location, owner); !added)
             return added;
@@ -76,13 +70,14 @@ DependencyVisitor::AddStatus addMethodCalls(DependencyVisitor& visitor,
 
 syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::IdentifierExpr& node) {
     const Location nodeLocation = publishLocation(node);
-    const syntax::FunctionDecl function = enclosingFunctionDecl(node);
+    const syntax::FunctionDecl function = enclosingFunctionDecl();
     if (function.isNull())
         return syntax::VisitAction::VisitChildren;
+    // A generic parameter (`T.self`) or a module (`Swift.max`) names no type of the project.
     const std::string name = trimmed(syntax::commentFreeText(node));
-    if (namesEnclosingType(name))
+    if (namesEnclosingType(name) || isGenericParameterInScope(name) || isModuleName(name))
         return syntax::VisitAction::VisitChildren;
-    if (!addMethodCalls(*this, node, function, {name}, nodeLocation))
+    if (!addMethodCalls(*this, {name}, nodeLocation))
         return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }
@@ -90,26 +85,30 @@ syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::Identif
 // The identifier expressions inside the call are recorded again by their own visits.
 syntax::VisitAction DependencyVisitor::visitFunctionCallExpr(const syntax::FunctionCallExpr& node) {
     const Location nodeLocation = publishLocation(node);
-    const syntax::FunctionDecl function = enclosingFunctionDecl(node);
+    const syntax::FunctionDecl function = enclosingFunctionDecl();
     if (function.isNull())
         return syntax::VisitAction::VisitChildren;
-    const Names names = specialisedNames(*this, node.calledExpression());
-    if (!addMethodCalls(*this, node, function, names, nodeLocation))
+    Names names;
+    for (std::string& name : specialisedNames(*this, node.calledExpression())) {
+        if (!isGenericParameterInScope(name.substr(0, name.find('.'))))
+            names.push_back(std::move(name));
+    }
+    if (!addMethodCalls(*this, names, nodeLocation))
         return reportFailure(node);
     return syntax::VisitAction::VisitChildren;
 }
 
 syntax::VisitAction DependencyVisitor::visitAsExpr(const syntax::AsExpr& node) {
     const Location nodeLocation = publishLocation(node);
-    const syntax::FunctionDecl function = enclosingFunctionDecl(node);
+    const syntax::FunctionDecl function = enclosingFunctionDecl();
     if (function.isNull())
         return syntax::VisitAction::VisitChildren;
     const Names names = typeNames(node.type());
     if (names.empty())
         return syntax::VisitAction::VisitChildren;
     const auto kind = StructuralDependencyType::use(StructuralDependencyUseCase::cast,
-                                                    functionSignatureText(function));
-    const EntityPtr owner = expressionOwner(*this, node);
+                                                    enclosingFunctionSignature());
+    const EntityPtr owner = expressionOwner(*this);
     for (const std::string& name : names) {
         if (!addDependency(name, kind, owner, nodeLocation))
             return reportFailure(node);
@@ -129,7 +128,7 @@ syntax::VisitAction DependencyVisitor::visitClosureSignature(const syntax::Closu
         if (context.empty() || parameter.type().isNull())
             continue;
         if (!owner)
-            owner = expressionOwner(*this, node);
+            owner = expressionOwner(*this);
         if (!owner)
             return reportFailure(node);
         const auto kind =

@@ -14,61 +14,81 @@
 #include "syntax/views/types/MemberType.h"
 
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace ordalis {
 
 namespace {
 
-bool isTypeDecl(syntax::SyntaxKind kind) {
-    using syntax::SyntaxKind;
-    return kind == SyntaxKind::ClassDecl || kind == SyntaxKind::StructDecl ||
-           kind == SyntaxKind::EnumDecl || kind == SyntaxKind::ProtocolDecl ||
-           kind == SyntaxKind::ExtensionDecl;
+// The generic parameters and associated types of common standard-library types, which their
+// extensions name without declaring.
+const std::unordered_map<std::string_view, std::vector<std::string>>& standardGenericNames() {
+    static const std::unordered_map<std::string_view, std::vector<std::string>> names{
+        {"Array", {"Element"}},
+        {"ArraySlice", {"Element"}},
+        {"ContiguousArray", {"Element"}},
+        {"Set", {"Element"}},
+        {"Dictionary", {"Key", "Value"}},
+        {"Optional", {"Wrapped"}},
+        {"Result", {"Success", "Failure"}},
+        {"Sequence", {"Element", "Iterator"}},
+        {"Collection", {"Element", "Index", "Indices", "SubSequence"}},
+        {"AsyncSequence", {"Element", "AsyncIterator"}},
+    };
+    return names;
 }
 
 } // namespace
 
 // When the extended type has no entity yet, a placeholder stands in for it; the extension's
-// members record on the entity that bears its name either way.
+// members record on the entity that bears its name either way. The extended type's generic
+// parameters are in scope: those of a declaration seen before in this file, of a common
+// standard type, and those the `where` clause constrains.
 syntax::VisitAction DependencyVisitor::visitExtensionDecl(const syntax::ExtensionDecl& node) {
     publishLocation(node);
-    const std::string name = extendedTypeName(node);
+    std::string name = extendedTypeName(node);
     if (name.empty())
         return syntax::VisitAction::VisitChildren;
-    if (EntityPtr existing = entityNamed(name))
-        m_entityOfDeclaration[node.index()] = existing;
-    else
-        appendEntity(name, CodeEntityType::unknown, node);
+    EntityPtr entity = entityNamed(name);
+    if (!entity)
+        entity = appendEntity(name, CodeEntityType::unknown);
+    std::vector<std::string> generics = scopeNames({}, node.genericWhereClause());
+    const auto add = [&generics](const std::vector<std::string>& more) {
+        generics.insert(generics.end(), more.begin(), more.end());
+    };
+    if (const auto found = m_genericNamesOfType.find(name); found != m_genericNamesOfType.end())
+        add(found->second);
+    if (const auto found = standardGenericNames().find(name); found != standardGenericNames().end())
+        add(found->second);
+    pushScope(node, DeclarationScope::Kind::extension, std::move(entity), std::move(name),
+              std::move(generics));
     return syntax::VisitAction::VisitChildren;
 }
 
-syntax::SyntaxNode DependencyVisitor::enclosingTypeDecl(const syntax::SyntaxNode& node) const {
-    for (syntax::SyntaxNode ancestor = node.parent(); !ancestor.isNull();
-         ancestor = ancestor.parent()) {
-        if (isTypeDecl(ancestor.kind()))
-            return ancestor;
+// The left-hand side of `where T: P`, `where T.Element == U` and `where Element == Int` is a
+// generic parameter or an associated type.
+std::vector<std::string>
+DependencyVisitor::scopeNames(const syntax::GenericParameterClause& clause,
+                              const syntax::GenericWhereClause& where) const {
+    std::vector<std::string> names;
+    for (const auto& parameter : clause.parameters()) {
+        std::string name = trimmed(parameter.name().text());
+        if (!name.empty())
+            names.push_back(std::move(name));
     }
-    return {};
-}
-
-std::optional<std::string>
-DependencyVisitor::enclosingTypeName(const syntax::SyntaxNode& node) const {
-    const syntax::SyntaxNode declaration = enclosingTypeDecl(node);
-    if (declaration.isNull())
-        return std::nullopt;
-    if (const auto extension = declaration.as<syntax::ExtensionDecl>())
-        return extendedTypeName(extension);
-    return trimmed(declaration.childWithRole(syntax::ChildRole::Name).text());
-}
-
-syntax::FunctionDecl
-DependencyVisitor::enclosingFunctionDecl(const syntax::SyntaxNode& node) const {
-    for (syntax::SyntaxNode ancestor = node.parent(); !ancestor.isNull();
-         ancestor = ancestor.parent()) {
-        if (const auto function = ancestor.as<syntax::FunctionDecl>())
-            return function;
+    for (const syntax::SyntaxNode requirement : where.requirements()) {
+        syntax::SyntaxNode left = requirement.childWithRole(syntax::ChildRole::LeftType);
+        for (const syntax::SyntaxNode part : requirement.nodeChildren()) {
+            if (left.isNull())
+                left = part.childWithRole(syntax::ChildRole::LeftType);
+        }
+        const std::string leftText = trimmed(syntax::commentFreeText(left));
+        std::string first = leftText.substr(0, leftText.find('.'));
+        if (!first.empty() && first != "Self")
+            names.push_back(std::move(first));
     }
-    return {};
+    return names;
 }
 
 std::string DependencyVisitor::functionSignatureText(const syntax::FunctionDecl& function) const {
@@ -93,8 +113,12 @@ std::string DependencyVisitor::extendedTypeName(const syntax::ExtensionDecl& ext
     switch (type.kind()) {
     case syntax::SyntaxKind::IdentifierType:
         return trimmed(type.as<syntax::IdentifierType>().name().text());
-    case syntax::SyntaxKind::MemberType:
-        return trimmed(type.as<syntax::MemberType>().name().text());
+    case syntax::SyntaxKind::MemberType: {
+        const std::string path = memberTypePath(type.as<syntax::MemberType>());
+        const std::size_t dot = path.find('.');
+        return dot != std::string::npos && isModuleName(path.substr(0, dot)) ? path.substr(dot + 1)
+                                                                             : path;
+    }
     case syntax::SyntaxKind::ArrayType:
         return "Array";
     case syntax::SyntaxKind::DictionaryType:

@@ -5,9 +5,11 @@
 #include "syntax/CommentFreeText.h"
 #include "syntax/views/clauses/FunctionSignature.h"
 #include "syntax/views/clauses/GenericParameterSyntax.h"
+#include "syntax/views/clauses/GenericWhereClause.h"
 #include "syntax/views/clauses/ParameterClause.h"
 #include "syntax/views/clauses/TypeInitializerClause.h"
 #include "syntax/views/decls/InitializerDecl.h"
+#include "syntax/views/decls/SubscriptDecl.h"
 #include "syntax/views/decls/TypealiasDecl.h"
 
 // Functions, initializers and typealiases: the types of a signature become method-parameter
@@ -49,12 +51,14 @@ DependencyVisitor::EntityPtr DependencyVisitor::appendGlobalEntity() {
 // it is the last entity while the function's body is visited.
 syntax::VisitAction DependencyVisitor::visitFunctionDecl(const syntax::FunctionDecl& node) {
     const Location nodeLocation = publishLocation(node);
-    const std::string signature = functionSignatureText(node);
+    const std::string& signature =
+        pushScope(node, DeclarationScope::Kind::function, nullptr, {},
+                  scopeNames(node.genericParameterClause(), node.genericWhereClause()))
+            .signature = functionSignatureText(node);
     Names ownNames = genericParameterNames(node.genericParameterClause());
     const Names returnArguments = returnTypeGenericArgumentNames(node);
     ownNames.insert(ownNames.end(), returnArguments.begin(), returnArguments.end());
-    const EntityPtr owner =
-        enclosingTypeDecl(node).isNull() ? appendGlobalEntity() : recordOwner(node);
+    const EntityPtr owner = insideType() ? recordOwner() : appendGlobalEntity();
     const auto parameterKind =
         StructuralDependencyType::use(StructuralDependencyUseCase::genericParameter, signature);
     for (const std::string& name : ownNames) {
@@ -68,11 +72,13 @@ syntax::VisitAction DependencyVisitor::visitFunctionDecl(const syntax::FunctionD
     return syntax::VisitAction::VisitChildren;
 }
 
-// The dependencies go to the type the initializer initializes; outside every type (in an actor)
-// to the file's top-level entity, like a function's. A generic parameter of the initializer
+// The dependencies go to the type the initializer initializes; outside every type to the file's
+// top-level entity, like a function's. A generic parameter of the initializer
 // itself names no type.
 syntax::VisitAction DependencyVisitor::visitInitializerDecl(const syntax::InitializerDecl& node) {
     const Location nodeLocation = publishLocation(node);
+    pushScope(node, DeclarationScope::Kind::other, nullptr, {},
+              scopeNames(node.genericParameterClause(), node.genericWhereClause()));
     const syntax::ParameterClause clause = node.signature().parameterClause();
     const std::string text = "init" + trimmed(syntax::commentFreeText(clause));
     Names ownNames;
@@ -80,8 +86,7 @@ syntax::VisitAction DependencyVisitor::visitInitializerDecl(const syntax::Initia
         ownNames.push_back(trimmed(parameter.name().text()));
     const auto kind =
         StructuralDependencyType::use(StructuralDependencyUseCase::methodParameter, text);
-    const EntityPtr owner =
-        enclosingTypeDecl(node).isNull() ? appendGlobalEntity() : recordOwner(node);
+    const EntityPtr owner = insideType() ? recordOwner() : appendGlobalEntity();
     if (!addParameterTypes(*this, parameterTypeNames(clause.parameterList()), ownNames, kind, owner,
                            nodeLocation))
         return reportFailure(node);
@@ -96,7 +101,11 @@ syntax::VisitAction DependencyVisitor::visitTypealiasDecl(const syntax::Typealia
     const std::string name = trimmed(node.name().text());
     if (name.empty())
         return syntax::VisitAction::VisitChildren; // recovered from a syntax error: no name
-    const EntityPtr entity = appendEntity(name, CodeEntityType::typealias);
+    const DeclarationScope* outer = typeScope();
+    const EntityPtr entity = appendEntity(
+        outer && !outer->path.empty() ? outer->path + "." + name : name, CodeEntityType::typealias);
+    pushScope(node, DeclarationScope::Kind::other, nullptr, {},
+              scopeNames(node.genericParameterClause(), node.genericWhereClause()));
     const auto aliased = node.initializer().value().as<syntax::IdentifierType>();
     const std::string aliasedName = trimmed(aliased.name().text());
     if (aliasedName.empty())
@@ -111,6 +120,13 @@ syntax::VisitAction DependencyVisitor::visitTypealiasDecl(const syntax::Typealia
                                   StructuralDependencyUseCase::genericParameter, "typealias"),
                               entity);
     return added ? syntax::VisitAction::VisitChildren : reportFailure(node);
+}
+
+// A subscript records nothing itself; its generic parameters are in scope inside it.
+syntax::VisitAction DependencyVisitor::visitSubscriptDecl(const syntax::SubscriptDecl& node) {
+    pushScope(node, DeclarationScope::Kind::other, nullptr, {},
+              scopeNames(node.genericParameterClause(), node.genericWhereClause()));
+    return syntax::VisitAction::VisitChildren;
 }
 
 } // namespace ordalis

@@ -43,6 +43,10 @@ std::string memberTypeName(const syntax::MemberType& type, unsigned depth, unsig
 
 } // namespace
 
+std::string DependencyVisitor::memberTypePath(const syntax::MemberType& type) const {
+    return memberTypeName(type, 0, maximumTypeDepth);
+}
+
 DependencyVisitor::Names DependencyVisitor::typeNames(const syntax::TypeSyntax& type) const {
     Names names;
     appendTypeNames(type, names, 0);

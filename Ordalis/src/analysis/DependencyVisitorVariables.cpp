@@ -71,10 +71,10 @@ addAnnotation(DependencyVisitor& visitor, const syntax::TypeAnnotation& annotati
 
 syntax::VisitAction DependencyVisitor::visitVariableDecl(const syntax::VariableDecl& node) {
     const Location nodeLocation = publishLocation(node);
-    if (enclosingTypeDecl(node).isNull())
+    if (!insideType())
         return syntax::VisitAction::VisitChildren; // top level, or inside a top-level function
-    const EntityPtr owner = recordOwner(node);
-    const bool local = !enclosingFunctionDecl(node).isNull();
+    const EntityPtr owner = recordOwner();
+    const bool local = !enclosingFunctionDecl().isNull();
     std::string variableName;
     std::optional<StructuralDependencyType> kind;
     for (const auto& binding : node.bindings()) {

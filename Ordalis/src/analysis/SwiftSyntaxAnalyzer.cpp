@@ -29,6 +29,12 @@ void printParseFailure(const syntax::ParseError& error) {
     std::cout << error.message << std::endl;
 }
 
+// A file whose analysis outlasts the time its parse is given fails like one the parser gave up on.
+void printWalkTimeout(const std::optional<std::filesystem::path>& fileURL) {
+    std::cout << (fileURL ? fileURL->string() + ": " : std::string())
+              << "the analysis gave up (time limit)" << std::endl;
+}
+
 // No exception leaves the analyzer: running out of memory on a huge file gives an empty result
 // and one line on standard output, like a file that does not parse.
 template <typename T, typename Work> T guarded(Work&& work) {
@@ -40,21 +46,23 @@ template <typename T, typename Work> T guarded(Work&& work) {
     }
 }
 
-// Removes the file when the analysis is done with it, whatever way it ends.
-class FileRemover {
-public:
-    explicit FileRemover(std::filesystem::path path)
-        : m_path(std::move(path)) {}
-    FileRemover(const FileRemover&) = delete;
-    FileRemover& operator=(const FileRemover&) = delete;
-    ~FileRemover() {
-        std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
+// Walks a parsed file with the visitor; a file that gave no tree, or whose walk ran out of its
+// time, gives nothing and leaves one line.
+CodeEntityList visitParsed(DependencyVisitor& visitor,
+                           Result<syntax::SyntaxTree, syntax::ParseError> tree) {
+    if (!tree.ok()) {
+        printParseFailure(tree.error());
+        return {};
     }
-
-private:
-    std::filesystem::path m_path;
-};
+    visitor.setLocationConverter(&tree.value());
+    const bool completed = visitor.walkFile(tree->root());
+    visitor.setLocationConverter(nullptr);
+    if (!completed) {
+        printWalkTimeout(visitor.fileURL());
+        return {};
+    }
+    return visitor.result();
+}
 
 } // namespace
 
@@ -76,10 +84,15 @@ void SwiftSyntaxAnalyzer::setCurrentLocation(std::shared_ptr<Subject<Location>> 
     m_currentLocation = subject ? std::move(subject) : std::make_shared<Subject<Location>>();
 }
 
+void SwiftSyntaxAnalyzer::setModuleName(std::optional<std::string> moduleName) {
+    m_moduleName = std::move(moduleName);
+}
+
 void SwiftSyntaxAnalyzer::prepareVisitor(const std::optional<std::filesystem::path>& fileURL) {
     m_errorsOfCurrentAnalysis.clear();
     m_subscriptions.clear();
     m_dependencyVisitor = std::make_unique<DependencyVisitor>(fileURL);
+    m_dependencyVisitor->setModuleName(m_moduleName);
     m_subscriptions.push_back(m_dependencyVisitor->observableError().collect(
         [this](const std::vector<DependencyAnalyzerError>& errors) {
             m_errorsOfCurrentAnalysis = errors;
@@ -93,20 +106,16 @@ void SwiftSyntaxAnalyzer::prepareVisitor(const std::optional<std::filesystem::pa
         }));
 }
 
+void SwiftSyntaxAnalyzer::setMaxFileBytes(std::uint64_t bytes) {
+    m_parser->setMaxFileBytes(bytes);
+}
+
 CodeEntityList SwiftSyntaxAnalyzer::parseAndVisit(const std::filesystem::path& fileURL) {
     if (!m_dependencyVisitor) {
         std::fputs("parseAndVisit without a prepared visitor\n", stderr);
         std::abort();
     }
-    auto tree = m_parser->parseFile(fileURL);
-    if (!tree.ok()) {
-        printParseFailure(tree.error());
-        return {};
-    }
-    m_dependencyVisitor->setLocationConverter(&tree.value());
-    m_dependencyVisitor->walkFile(tree->root());
-    m_dependencyVisitor->setLocationConverter(nullptr);
-    return m_dependencyVisitor->result();
+    return visitParsed(*m_dependencyVisitor, m_parser->parseFile(fileURL));
 }
 
 SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyze(const std::filesystem::path& path) {
@@ -124,11 +133,15 @@ SwiftSyntaxAnalyzerResult SwiftSyntaxAnalyzer::analyzeContent(std::string_view c
         auto file = temporaryFile(content);
         if (!file.ok())
             return {};
-        CodeEntityList raw;
-        {
-            const FileRemover remover(file.value());
-            raw = parseAndVisit(file.value());
-        }
+        // The file is read back and removed before the parse, so that nothing the parse does
+        // can leave it behind.
+        auto text = syntax::SwiftParser::readSourceFile(file.value(), m_parser->maxFileBytes());
+        std::error_code ignored;
+        std::filesystem::remove(file.value(), ignored);
+        CodeEntityList raw =
+            visitParsed(*m_dependencyVisitor,
+                        text.ok() ? m_parser->parse(std::move(text.value()))
+                                  : Result<syntax::SyntaxTree, syntax::ParseError>(text.error()));
         CodeEntityList entities = condensed(finalize(raw));
         return {std::move(entities), m_errorsOfCurrentAnalysis};
     });
@@ -143,7 +156,10 @@ CodeEntityList SwiftSyntaxAnalyzer::analyzeExternalFramework(const std::filesyst
             printParseFailure(tree.error());
             return {};
         }
-        visitor.walk(tree->root());
+        if (!visitor.walk(tree->root())) {
+            printWalkTimeout(fileURL);
+            return {};
+        }
         return condensed(finalize(visitor.result()));
     });
 }

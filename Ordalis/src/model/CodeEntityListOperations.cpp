@@ -93,7 +93,9 @@ static void resolveMethodCallIn(const NameIndex& names, const MethodCall& call, 
     const std::string cleaned = cleanedCallName(call.name);
     if (canonicalEquals(cleaned, entity.name()) || !startsWithUppercase(cleaned))
         return;
-    std::string typeName = cleaned.substr(0, cleaned.find('.'));
+    // A call on a nested type names it by its path ("JSON.Error"); otherwise the type is the
+    // part before the first dot.
+    std::string typeName = names.contains(cleaned) ? cleaned : cleaned.substr(0, cleaned.find('.'));
     if (!names.contains(typeName))
         additions.push_back(CodeEntity::make(typeName, CodeEntityType::unknown,
                                              call.location.filename, {}, {}, {}, true));

@@ -2,6 +2,7 @@
 // list operations.
 #include <ordalis/model/CodeEntityListOperations.h>
 
+#include "model/NestedTypeName.h"
 #include "model/RecordSupport.h"
 
 #include <ordalis/support/CanonicalString.h>
@@ -105,6 +106,64 @@ firstByName(const CodeEntityList& entities) {
     return result;
 }
 
+/// After the entities of several files are merged: a simple name written inside a type, or in an
+/// extension of it, that names a nested type declared in another file now names that type,
+/// innermost first ("Error" inside JSON is JSON.Error). A nested type declared in the same file
+/// was resolved when the file was analysed, and a name resolved no further there stays as it is.
+/// A placeholder nothing depends on any more is dropped.
+void resolveNestedTypesAcrossFiles(CodeEntityList& merged) {
+    std::unordered_map<std::string_view, const CodeEntity*, CanonicalHash, CanonicalEqual> nested;
+    for (const auto& entity : merged) {
+        if (entity->type() != CodeEntityType::unknown &&
+            entity->name().find('.') != std::string::npos)
+            nested.emplace(entity->name(), entity.get());
+    }
+    if (nested.empty())
+        return;
+    const auto isDeclared = [&nested](const std::string& path) { return nested.count(path) > 0; };
+    std::unordered_set<std::string> renamedAway;
+    for (const auto& entity : merged) {
+        std::vector<DependencyConnection>& dependencies = entity->dependencies();
+        bool changed = false;
+        for (auto dependency = dependencies.begin(); dependency != dependencies.end();) {
+            const std::optional<std::string> target =
+                dependency->dependency.find('.') == std::string::npos
+                    ? nestedTypeName(dependency->dependency, entity->name(), isDeclared)
+                    : std::nullopt;
+            if (!target ||
+                optionalNameEquals(nested.at(*target)->filename(), dependency->location.filename)) {
+                ++dependency;
+                continue;
+            }
+            renamedAway.insert(dependency->dependency);
+            changed = true;
+            if (canonicalEquals(*target, entity->name())) {
+                dependency = dependencies.erase(dependency);
+                continue;
+            }
+            dependency->dependency = *target;
+            ++dependency;
+        }
+        if (changed)
+            dependencies = removingDuplicates(dependencies);
+    }
+    if (renamedAway.empty())
+        return;
+    std::unordered_set<std::string_view, CanonicalHash, CanonicalEqual> stillNamed;
+    for (const auto& entity : merged) {
+        for (const auto& dependency : entity->dependencies())
+            stillNamed.insert(dependency.dependency);
+    }
+    merged.erase(std::remove_if(merged.begin(), merged.end(),
+                                [&](const std::shared_ptr<CodeEntity>& entity) {
+                                    return entity->type() == CodeEntityType::unknown &&
+                                           entity->dependencies().empty() &&
+                                           renamedAway.count(entity->name()) &&
+                                           !stillNamed.count(entity->name());
+                                }),
+                 merged.end());
+}
+
 } // namespace
 
 std::shared_ptr<CodeEntity> mergedEntity(const CodeEntityList& group) {
@@ -145,6 +204,7 @@ CodeEntityList condensed(const CodeEntityList& entities) {
         result.push_back(mergedEntity(group));
         begin = end;
     }
+    resolveNestedTypesAcrossFiles(result);
     return result;
 }
 

@@ -1,6 +1,6 @@
 #include <ordalis/structure/CocoapodsProjectAnalyzer.h>
 
-#include "structure/OpenProject.h"
+#include "structure/ProjectFileCache.h"
 #include <ordalis/support/PathComponents.h>
 
 #include <ordalis/support/NormalizedPath.h>
@@ -28,15 +28,22 @@ std::optional<std::string> outermostPath(const FileElement& element) {
 
 } // namespace
 
+CocoapodsProjectAnalyzer::CocoapodsProjectAnalyzer()
+    : m_projects(std::make_unique<ProjectFileCache>()) {}
+CocoapodsProjectAnalyzer::~CocoapodsProjectAnalyzer() = default;
+CocoapodsProjectAnalyzer::CocoapodsProjectAnalyzer(CocoapodsProjectAnalyzer&&) noexcept = default;
+CocoapodsProjectAnalyzer&
+CocoapodsProjectAnalyzer::operator=(CocoapodsProjectAnalyzer&&) noexcept = default;
+
 Result<NodeList, StructureAnalyzerError>
 CocoapodsProjectAnalyzer::analyze(const std::string& path) const {
-    auto project = openProject(path);
+    auto project = m_projects->open(path);
     if (!project.ok())
         return project.error();
     NodeList modules;
-    for (const Target* target : project->nativeTargets()) {
+    for (const Target* target : project.value()->nativeTargets()) {
         NodeList leaves;
-        if (auto files = project->sourceFiles(*target); files.ok()) {
+        if (auto files = project.value()->sourceFiles(*target); files.ok()) {
             for (const FileElement* file : files.value())
                 leaves.push_back(Node::sourceFile(file->displayName(), file->id));
         }
@@ -51,13 +58,13 @@ CocoapodsProjectAnalyzer::analyze(const std::string& path) const {
 Result<std::optional<std::string>, StructureAnalyzerError>
 CocoapodsProjectAnalyzer::pathToGroup(const std::string& name,
                                       const std::string& projectPath) const {
-    auto project = openProject(projectPath);
+    auto project = m_projects->open(projectPath);
     if (!project.ok())
         return project.error();
-    const Target* target = project->nativeTarget(name);
+    const Target* target = project.value()->nativeTarget(name);
     if (target == nullptr)
         return std::optional<std::string>();
-    auto files = project->sourceFiles(*target);
+    auto files = project.value()->sourceFiles(*target);
     if (!files.ok())
         return StructureAnalyzerError::projectFileNotReadable(projectPath);
     const auto file = std::find_if(files->begin(), files->end(),

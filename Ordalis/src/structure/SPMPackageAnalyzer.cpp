@@ -1,6 +1,6 @@
 #include <ordalis/structure/SPMPackageAnalyzer.h>
 
-#include "structure/OpenProject.h"
+#include "structure/ProjectFileCache.h"
 
 #include <ordalis/support/CanonicalString.h>
 #include <ordalis/support/FileManager.h>
@@ -27,10 +27,16 @@ SPMPackageAnalyzer::sourcesGroup(const xcode::ProjectFile& project) const {
 
 Result<bool, StructureAnalyzerError>
 SPMPackageAnalyzer::isSPMPackage(const std::string& path) const {
-    auto project = openProject(path);
+    ProjectFileCache projects;
+    auto project = projects.open(path);
     if (!project.ok())
         return project.error();
-    const bool hasSourcesGroup = sourcesGroup(project.value()) != nullptr;
+    return isSPMPackage(*project.value(), path);
+}
+
+bool SPMPackageAnalyzer::isSPMPackage(const xcode::ProjectFile& project,
+                                      const std::string& path) const {
+    const bool hasSourcesGroup = sourcesGroup(project) != nullptr;
     const bool hasManifest =
         FileManager::defaultManager().fileExists(normalizedPath(path) + "/Package.swift");
     return hasSourcesGroup && hasManifest;

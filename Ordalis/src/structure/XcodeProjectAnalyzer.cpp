@@ -1,12 +1,14 @@
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
 
-#include "structure/OpenProject.h"
+#include "structure/GuardedRead.h"
+#include "structure/ProjectFileCache.h"
 
 #include <ordalis/support/CanonicalString.h>
 #include <ordalis/support/FileManager.h>
 #include <ordalis/support/NormalizedPath.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace ordalis {
 
@@ -23,10 +25,11 @@ std::vector<const FileElement*> sourceGroups(const ProjectFile& project, const T
     if (!files.ok())
         return {};
     std::vector<const FileElement*> groups;
+    std::unordered_set<const FileElement*> seen;
     for (const FileElement* element : files.value()) {
         while (element->parent != nullptr && (element->parent->name || element->parent->path))
             element = element->parent;
-        if (element->isGroup() && std::find(groups.begin(), groups.end(), element) == groups.end())
+        if (element->isGroup() && seen.insert(element).second)
             groups.push_back(element);
     }
     return groups;
@@ -65,7 +68,10 @@ XcodeProjectAnalyzer::XcodeProjectAnalyzer()
     : XcodeProjectAnalyzer(FileManager::defaultManager()) {}
 
 XcodeProjectAnalyzer::XcodeProjectAnalyzer(FileManagerProtocol& fileManager)
-    : m_spmFrameworksAnalyzer(fileManager) {}
+    : m_spmFrameworksAnalyzer(fileManager)
+    , m_projects(std::make_unique<ProjectFileCache>()) {}
+
+XcodeProjectAnalyzer::~XcodeProjectAnalyzer() = default;
 
 std::string XcodeProjectAnalyzer::supportedFileExtension() const {
     return "xcodeproj";
@@ -73,64 +79,71 @@ std::string XcodeProjectAnalyzer::supportedFileExtension() const {
 
 StructureResult<std::vector<std::string>>
 XcodeProjectAnalyzer::targets(const std::string& path) const {
-    auto project = openProject(path);
-    if (!project.ok())
-        return StructureFailure(project.error());
-    std::vector<std::string> names;
-    for (const Target* target : project->nativeTargets())
-        names.push_back(target->name);
-    return names;
+    return guardedRead<std::vector<std::string>>(
+        path, [&]() -> StructureResult<std::vector<std::string>> {
+            auto project = m_projects->open(path);
+            if (!project.ok())
+                return StructureFailure(project.error());
+            std::vector<std::string> names;
+            for (const Target* target : project.value()->nativeTargets())
+                names.push_back(target->name);
+            return names;
+        });
 }
 
 StructureResult<std::optional<std::string>>
 XcodeProjectAnalyzer::pathToGroup(const std::string& name, const std::string& projectPath) const {
-    auto project = openProject(projectPath);
-    if (!project.ok())
-        return StructureFailure(project.error());
-    auto isPackage = m_spmPackageAnalyzer.isSPMPackage(projectPath);
-    if (!isPackage.ok())
-        return StructureFailure(isPackage.error());
-    const FileElement* group = nullptr;
-    if (isPackage.value()) {
-        group = m_spmPackageAnalyzer.sourcesGroup(project.value());
-    } else {
-        const auto& groups = project->groups();
-        const auto found = std::find_if(groups.begin(), groups.end(), [&](const FileElement* g) {
-            return (g->name && canonicalEquals(*g->name, name)) ||
-                   (g->path && canonicalEquals(*g->path, name));
+    return guardedRead<std::optional<std::string>>(
+        projectPath, [&]() -> StructureResult<std::optional<std::string>> {
+            auto opened = m_projects->open(projectPath);
+            if (!opened.ok())
+                return StructureFailure(opened.error());
+            const ProjectFile& project = *opened.value();
+            const FileElement* group = nullptr;
+            if (m_spmPackageAnalyzer.isSPMPackage(project, projectPath)) {
+                group = m_spmPackageAnalyzer.sourcesGroup(project);
+            } else {
+                const auto& groups = project.groups();
+                const auto found =
+                    std::find_if(groups.begin(), groups.end(), [&](const FileElement* g) {
+                        return (g->name && canonicalEquals(*g->name, name)) ||
+                               (g->path && canonicalEquals(*g->path, name));
+                    });
+                group = found == groups.end() ? nullptr : *found;
+            }
+            if (group == nullptr)
+                return std::optional<std::string>();
+            return std::optional<std::string>(groupFolder(projectPath, *group));
         });
-        group = found == groups.end() ? nullptr : *found;
-    }
-    if (group == nullptr)
-        return std::optional<std::string>();
-    return std::optional<std::string>(groupFolder(projectPath, *group));
 }
 
 StructureResult<NodeList> XcodeProjectAnalyzer::analyze(const std::string& path,
                                                         const std::string& targetName) const {
-    auto project = openProject(path);
-    if (!project.ok())
-        return StructureFailure(project.error());
-    NodeList externals;
-    if (m_spmFrameworksAnalyzer.hasPackageCheckouts(path)) {
-        auto frameworks = m_spmFrameworksAnalyzer.externalFrameworks(path);
-        if (!frameworks.ok())
-            return StructureFailure(frameworks.error());
-        externals = std::move(frameworks).value();
-    }
-    std::vector<std::string> dependencies;
-    if (const Target* target = project->nativeTarget(targetName)) {
-        for (const auto& dependency : target->dependencies) {
-            if (dependency.target != nullptr)
-                dependencies.push_back(dependency.target->name);
+    return guardedRead<NodeList>(path, [&]() -> StructureResult<NodeList> {
+        auto opened = m_projects->open(path);
+        if (!opened.ok())
+            return StructureFailure(opened.error());
+        const ProjectFile& project = *opened.value();
+        NodeList externals;
+        if (m_spmFrameworksAnalyzer.hasPackageCheckouts(path)) {
+            auto frameworks = m_spmFrameworksAnalyzer.externalFrameworks(path);
+            if (!frameworks.ok())
+                return StructureFailure(frameworks.error());
+            externals = std::move(frameworks).value();
         }
-    }
-    NodeList modules{targetModule(project.value(), targetName, Module::ModuleType::analyzed())};
-    for (const std::string& dependency : dependencies)
-        modules.push_back(
-            targetModule(project.value(), dependency, Module::ModuleType::dependent()));
-    modules.insert(modules.end(), externals.begin(), externals.end());
-    return modules;
+        std::vector<std::string> dependencies;
+        if (const Target* target = project.nativeTarget(targetName)) {
+            for (const auto& dependency : target->dependencies) {
+                if (dependency.target != nullptr)
+                    dependencies.push_back(dependency.target->name);
+            }
+        }
+        NodeList modules{targetModule(project, targetName, Module::ModuleType::analyzed())};
+        for (const std::string& dependency : dependencies)
+            modules.push_back(targetModule(project, dependency, Module::ModuleType::dependent()));
+        modules.insert(modules.end(), externals.begin(), externals.end());
+        return modules;
+    });
 }
 
 std::shared_ptr<Node> XcodeProjectAnalyzer::groupNode(const FileElement& group,

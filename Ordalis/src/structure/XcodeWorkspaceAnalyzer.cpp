@@ -1,10 +1,14 @@
 #include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
 
-#include "structure/OpenProject.h"
+#include "structure/GuardedRead.h"
 #include "xcode/WorkspaceFile.h"
 
+#include <ordalis/support/CanonicalString.h>
 #include <ordalis/support/FileManager.h>
 #include <ordalis/support/NormalizedPath.h>
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace ordalis {
 
@@ -38,32 +42,41 @@ std::optional<std::string> resolvedLocation(const WorkspaceElement& element,
     return std::nullopt;
 }
 
+// The project paths in workspace order, each once however often the workspace lists it.
+struct ProjectPaths {
+    std::vector<std::string> paths;
+    std::unordered_set<std::string> seen;
+};
+
 void collectProjectPaths(const std::vector<WorkspaceElement>& elements,
                          const std::string& groupFolder, const std::string& workspaceFolder,
-                         std::vector<std::string>& paths) {
+                         ProjectPaths& found) {
     for (const WorkspaceElement& element : elements) {
         const std::optional<std::string> location =
             resolvedLocation(element, groupFolder, workspaceFolder);
         if (!location)
             continue;
         if (element.kind == WorkspaceElement::Kind::group) {
-            collectProjectPaths(element.children, *location, workspaceFolder, paths);
+            collectProjectPaths(element.children, *location, workspaceFolder, found);
         } else if (element.hasLocation) {
             std::string path = *location;
             while (path.size() > 1 && path.ends_with('/'))
                 path.pop_back();
-            if (path.ends_with(".xcodeproj"))
-                paths.push_back(std::move(path));
+            if (path.ends_with(".xcodeproj") && found.seen.insert(path).second)
+                found.paths.push_back(std::move(path));
         }
     }
 }
 
-bool hasNativeTarget(const std::string& projectPath, const std::string& name) {
-    auto project = openProject(projectPath);
-    return project.ok() && project->nativeTarget(name) != nullptr;
-}
-
 } // namespace
+
+bool XcodeWorkspaceAnalyzer::hasNativeTarget(const std::string& projectPath,
+                                             const std::string& name) const {
+    auto names = m_projectAnalyzer.targets(projectPath);
+    return names.ok() && std::any_of(names->begin(), names->end(), [&](const std::string& n) {
+               return canonicalEquals(n, name);
+           });
+}
 
 XcodeWorkspaceAnalyzer::XcodeWorkspaceAnalyzer()
     : XcodeWorkspaceAnalyzer(FileManager::defaultManager()) {}
@@ -77,29 +90,33 @@ std::string XcodeWorkspaceAnalyzer::supportedFileExtension() const {
 
 StructureResult<std::vector<std::string>>
 XcodeWorkspaceAnalyzer::projectPaths(const std::string& path) const {
-    auto workspace = xcode::WorkspaceFile::open(path);
-    if (!workspace.ok())
-        return StructureFailure(StructureAnalyzerError::projectFileNotReadable(path));
-    const std::string folder = normalizedPath(path);
-    std::vector<std::string> paths;
-    collectProjectPaths(workspace->elements(), folder, folder, paths);
-    return paths;
+    return guardedRead<std::vector<std::string>>(
+        path, [&]() -> StructureResult<std::vector<std::string>> {
+            auto workspace = xcode::WorkspaceFile::open(path);
+            if (!workspace.ok())
+                return StructureFailure(StructureAnalyzerError::projectFileNotReadable(path));
+            const std::string folder = normalizedPath(path);
+            ProjectPaths found;
+            collectProjectPaths(workspace->elements(), folder, folder, found);
+            return std::move(found.paths);
+        });
 }
 
 StructureResult<std::vector<std::string>>
 XcodeWorkspaceAnalyzer::targets(const std::string& path) const {
-    auto projects = projectPaths(path);
-    if (!projects.ok())
-        return std::move(projects).error();
-    std::vector<std::string> names;
-    for (const std::string& projectPath : projects.value()) {
-        auto project = openProject(projectPath);
-        if (!project.ok())
-            continue;
-        for (const xcode::Target* target : project->nativeTargets())
-            names.push_back(target->name);
-    }
-    return names;
+    return guardedRead<std::vector<std::string>>(
+        path, [&]() -> StructureResult<std::vector<std::string>> {
+            auto projects = projectPaths(path);
+            if (!projects.ok())
+                return std::move(projects).error();
+            std::vector<std::string> names;
+            for (const std::string& projectPath : projects.value()) {
+                auto projectNames = m_projectAnalyzer.targets(projectPath);
+                if (projectNames.ok())
+                    names.insert(names.end(), projectNames->begin(), projectNames->end());
+            }
+            return names;
+        });
 }
 
 StructureResult<NodeList>
@@ -111,60 +128,66 @@ XcodeWorkspaceAnalyzer::analyzeProject(const std::string& path,
             return StructureFailure(pods.error());
         return std::move(pods).value();
     }
-    auto project = openProject(path);
-    if (!project.ok())
-        return StructureFailure(project.error());
-    if (project->nativeTarget(targetName) == nullptr)
+    auto names = m_projectAnalyzer.targets(path);
+    if (!names.ok())
+        return std::move(names).error();
+    if (!hasNativeTarget(path, targetName))
         return NodeList();
     return m_projectAnalyzer.analyze(path, targetName);
 }
 
 StructureResult<NodeList> XcodeWorkspaceAnalyzer::analyze(const std::string& path,
                                                           const std::string& targetName) const {
-    auto projects = projectPaths(path);
-    if (!projects.ok())
-        return std::move(projects).error();
-    NodeList modules;
-    for (const std::string& projectPath : projects.value()) {
-        auto projectModules = analyzeProject(projectPath, targetName);
-        if (!projectModules.ok())
-            return std::move(projectModules).error();
-        modules.insert(modules.end(), projectModules->begin(), projectModules->end());
-    }
-    return modules;
+    return guardedRead<NodeList>(path, [&]() -> StructureResult<NodeList> {
+        auto projects = projectPaths(path);
+        if (!projects.ok())
+            return std::move(projects).error();
+        NodeList modules;
+        for (const std::string& projectPath : projects.value()) {
+            auto projectModules = analyzeProject(projectPath, targetName);
+            if (!projectModules.ok())
+                return std::move(projectModules).error();
+            modules.insert(modules.end(), projectModules->begin(), projectModules->end());
+        }
+        return modules;
+    });
 }
 
 StructureResult<std::optional<std::string>>
 XcodeWorkspaceAnalyzer::pathToGroup(const std::string& name, const std::string& projectPath) const {
-    const auto askPods =
-        [this, &name](const std::string& path) -> StructureResult<std::optional<std::string>> {
-        auto folder = m_cocoapodsAnalyzer.pathToGroup(name, path);
-        if (!folder.ok())
-            return StructureFailure(folder.error());
-        return std::move(folder).value();
-    };
-    if (isCocoapodsProject(projectPath))
-        return askPods(projectPath);
-    auto projects = projectPaths(projectPath);
-    if (!projects.ok())
-        return std::move(projects).error();
-    // A Swift package's project answers every name with its sources folder, so the answer of
-    // the project that has the target wins over the first answer of any project.
-    std::optional<std::string> first;
-    std::optional<std::string> owners;
-    for (const std::string& path : projects.value()) {
-        const bool pods = isCocoapodsProject(path);
-        auto folder = pods ? askPods(path) : m_projectAnalyzer.pathToGroup(name, path);
-        if (!folder.ok())
-            return std::move(folder).error();
-        if (!folder.value())
-            continue;
-        if (!first)
-            first = folder.value();
-        if (!owners && (pods || hasNativeTarget(path, name)))
-            owners = folder.value();
-    }
-    return owners ? owners : first;
+    return guardedRead<std::optional<std::string>>(
+        projectPath, [&]() -> StructureResult<std::optional<std::string>> {
+            const auto askPods =
+                [this,
+                 &name](const std::string& path) -> StructureResult<std::optional<std::string>> {
+                auto folder = m_cocoapodsAnalyzer.pathToGroup(name, path);
+                if (!folder.ok())
+                    return StructureFailure(folder.error());
+                return std::move(folder).value();
+            };
+            if (isCocoapodsProject(projectPath))
+                return askPods(projectPath);
+            auto projects = projectPaths(projectPath);
+            if (!projects.ok())
+                return std::move(projects).error();
+            // A Swift package's project answers every name with its sources folder, so the answer
+            // of the project that has the target wins over the first answer of any project.
+            std::optional<std::string> first;
+            std::optional<std::string> owners;
+            for (const std::string& path : projects.value()) {
+                const bool pods = isCocoapodsProject(path);
+                auto folder = pods ? askPods(path) : m_projectAnalyzer.pathToGroup(name, path);
+                if (!folder.ok())
+                    return std::move(folder).error();
+                if (!folder.value())
+                    continue;
+                if (!first)
+                    first = folder.value();
+                if (!owners && (pods || hasNativeTarget(path, name)))
+                    owners = folder.value();
+            }
+            return owners ? owners : first;
+        });
 }
 
 } // namespace ordalis

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <new>
 #include <system_error>
@@ -100,6 +101,11 @@ std::optional<std::string> FileManager::contents(const std::string& path) const 
 }
 
 std::vector<fs::path> FileManager::listFiles(const std::string& path) const {
+    return listFiles(path, maximumListedItems);
+}
+
+std::vector<fs::path> FileManager::listFiles(const std::string& path,
+                                             std::size_t maximumItems) const {
     std::error_code error;
     fs::path folder = fs::absolute(path, error);
     if (error)
@@ -108,8 +114,14 @@ std::vector<fs::path> FileManager::listFiles(const std::string& path) const {
     // The default options do not enter directory symlinks, so a link loop ends.
     fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
                                         error);
-    for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error))
+    for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+        if (items.size() == maximumItems) {
+            std::cout << folder.string() << ": more than " << maximumItems
+                      << " items; only the first are listed" << std::endl;
+            break;
+        }
         items.push_back(it->path());
+    }
     return items;
 }
 

@@ -3,7 +3,9 @@
 #include "syntax/SyntaxNode.h"
 #include "syntax/views/decls/SourceFileSyntax.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,11 @@ public:
 
     /// Whether the parser had to recover anywhere (an `Error` node or a missing token).
     bool hasSyntaxErrors() const;
+    using Clock = std::chrono::steady_clock;
+    /// When the time allowed for the file runs out: the parse took part of it, the walks of the
+    /// tree have the rest (`SyntaxVisitor::walk` stops there). Absent: no limit.
+    std::optional<Clock::time_point> deadline() const { return m_deadline; }
+    void setDeadline(std::optional<Clock::time_point> deadline) { m_deadline = deadline; }
     /// 1-based line of a byte offset, counting LF, CRLF and CR line ends; offsets past the end
     /// give the last line.
     unsigned lineOfOffset(std::uint32_t offset) const;
@@ -87,6 +94,7 @@ private:
     std::vector<TokenRecord> m_tokens;
     std::vector<std::uint32_t> m_lineStarts;
     bool m_hasSyntaxErrors = false;
+    std::optional<Clock::time_point> m_deadline;
 };
 
 } // namespace ordalis::syntax

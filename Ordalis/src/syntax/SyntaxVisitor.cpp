@@ -1,6 +1,7 @@
 #include "syntax/SyntaxVisitor.h"
 
 #include "syntax/Syntax.h"
+#include "syntax/SyntaxTree.h"
 
 #include <vector>
 
@@ -8,19 +9,42 @@ namespace ordalis::syntax {
 
 SyntaxVisitor::~SyntaxVisitor() = default;
 
-void SyntaxVisitor::walk(const SyntaxNode& root) {
+bool SyntaxVisitor::walk(const SyntaxNode& root) {
     if (root.isNull())
-        return;
-    std::vector<SyntaxNode> pending{root};
+        return true;
+    const std::optional<SyntaxTree::Clock::time_point> deadline = root.tree()->deadline();
+    constexpr unsigned nodesBetweenClockReadings = 4096;
+    unsigned untilClock = nodesBetweenClockReadings;
+    // A node whose children are visited stays on the stack, marked, below them, so that it is
+    // left once they are done.
+    struct Pending {
+        SyntaxNode node;
+        bool leaving = false;
+    };
+    std::vector<Pending> pending{{root}};
     while (!pending.empty()) {
-        SyntaxNode node = pending.back();
+        if (deadline && --untilClock == 0) {
+            untilClock = nodesBetweenClockReadings;
+            if (SyntaxTree::Clock::now() > *deadline)
+                return false;
+        }
+        const Pending next = pending.back();
         pending.pop_back();
-        if (dispatch(node) == VisitAction::SkipChildren)
+        if (next.leaving) {
+            leave(next.node);
             continue;
-        for (std::size_t i = node.childCount(); i > 0; --i)
-            pending.push_back(node.child(i - 1));
+        }
+        const std::size_t childCount = next.node.childCount();
+        if (dispatch(next.node) == VisitAction::SkipChildren || childCount == 0)
+            continue;
+        pending.push_back({next.node, true});
+        for (std::size_t i = childCount; i > 0; --i)
+            pending.push_back({next.node.child(i - 1)});
     }
+    return true;
 }
+
+void SyntaxVisitor::leave(const SyntaxNode&) {}
 
 VisitAction SyntaxVisitor::dispatch(const SyntaxNode& node) {
     switch (node.kind()) {

@@ -14,7 +14,8 @@ enum class VisitAction { VisitChildren, SkipChildren };
 /// children in source order, calling the overridable visit of the node's construct; each visit
 /// answers whether the node's children are visited. Every visit of this base answers
 /// `VisitChildren`. Nodes of kinds without a visit of their own (lists, `Unknown`, `Error`) go
-/// to `visitOther`, tokens to `visitToken`. The walk keeps its own stack, so deep nesting does not
+/// to `visitOther`, tokens to `visitToken`. `leave` runs for a node with children after them, when
+/// its visit let the walk into them. The walk keeps its own stack, so deep nesting does not
 /// overflow the call stack. A visitor is used by one thread at a time. The constructs with a visit
 /// of their own are listed in SyntaxViews.def.
 class SyntaxVisitor {
@@ -22,13 +23,17 @@ public:
     virtual ~SyntaxVisitor();
 
     /// Visits `root` and, as the visits answer, its descendants. A null node visits nothing.
-    void walk(const SyntaxNode& root);
+    /// Stops early, answering false, when the tree's deadline passes; true otherwise.
+    bool walk(const SyntaxNode& root);
 
 protected:
 #define SYNTAX_VIEW(name) virtual VisitAction visit##name(const name& node);
 #include "syntax/SyntaxViews.def"
     virtual VisitAction visitToken(const SyntaxNode& token);
     virtual VisitAction visitOther(const SyntaxNode& node);
+    /// After the children of `node` have been visited; not for a node without children, nor after
+    /// a visit that skipped them.
+    virtual void leave(const SyntaxNode& node);
 
 private:
     VisitAction dispatch(const SyntaxNode& node);

@@ -361,6 +361,9 @@ char32_t Parser::readOctalEscape(const char* start) {
         value = value * 8 + static_cast<unsigned>(*m_cursor++ - '0');
     if (value > 0xFF)
         fail(start, "an octal escape is larger than \\377");
+    // An escaped NUL would cut file-system paths short just as a raw one would.
+    if (value == 0)
+        fail(start, "a string holds a NUL byte");
     return value;
 }
 
@@ -377,6 +380,8 @@ char32_t Parser::readUnicodeEscape(const char* start) {
         return unit;
     };
     const unsigned unit = readUnit(start);
+    if (unit == 0)
+        fail(start, "a string holds a NUL byte");
     if (unit >= 0xDC00 && unit <= 0xDFFF)
         fail(start, "a \\U escape holds a lone low surrogate");
     if (unit < 0xD800 || unit > 0xDBFF)

@@ -44,10 +44,24 @@ ProjectFile& ProjectFile::operator=(ProjectFile&&) noexcept = default;
 ProjectFile::~ProjectFile() = default;
 
 Result<ProjectFile, ProjectFileError> ProjectFile::open(const std::filesystem::path& bundlePath) {
+    // Stamped before reading: a change while it is read makes the stamp stale, never the project.
+    const std::filesystem::path file = bundlePath / "project.pbxproj";
+    const DiskStamp stamp = DiskStamp::of(file);
     auto text = readBundleFile(bundlePath, "project.pbxproj", maximumProjectFileSize);
     if (!text.ok())
         return std::move(text).error();
-    return decode(text.value(), folderHoldingBundle(bundlePath));
+    auto project = decode(text.value(), folderHoldingBundle(bundlePath));
+    if (project.ok())
+        project.value().m_storage->readFromDisk.emplace_back(file, stamp);
+    return project;
+}
+
+bool ProjectFile::isUnchangedOnDisk() const {
+    for (const auto& [path, stamp] : m_storage->readFromDisk) {
+        if (!(DiskStamp::of(path) == stamp))
+            return false;
+    }
+    return true;
 }
 
 Result<ProjectFile, ProjectFileError>

@@ -4,6 +4,7 @@
 #include "xcode/ProjectFileError.h"
 #include "xcode/Target.h"
 
+#include <ordalis/support/FileManager.h>
 #include <ordalis/support/Result.h>
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace ordalis::xcode {
 
 /// Limits that keep a hostile project file from exhausting the stack or the disk walk.
 inline constexpr std::size_t maximumGroupDepth = 256;
-inline constexpr std::size_t maximumSynchronizedItems = 200000;
+inline constexpr std::size_t maximumSynchronizedItems = FileManager::maximumListedItems;
 
 /// A decoded `project.pbxproj`: its targets, build phases and group tree. Elements, targets and
 /// phases are owned here and keep their addresses when the project file is moved, so object
@@ -36,6 +37,10 @@ public:
     /// (the folder that holds the bundle).
     static Result<ProjectFile, ProjectFileError> decode(std::string_view text,
                                                         const std::filesystem::path& projectFolder);
+
+    /// Whether the project file and the folders its synchronized groups were read from look as
+    /// they did then, so that this decoded project still stands for them.
+    bool isUnchangedOnDisk() const;
 
     ProjectFile(ProjectFile&&) noexcept;
     ProjectFile& operator=(ProjectFile&&) noexcept;

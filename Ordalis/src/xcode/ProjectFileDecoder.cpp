@@ -348,6 +348,7 @@ void ProjectFileDecoder::expandSynchronizedFolders() {
 std::vector<ProjectFileDecoder::DiskItem>
 ProjectFileDecoder::listFolder(const std::filesystem::path& location) {
     std::vector<DiskItem> items;
+    m_storage->readFromDisk.emplace_back(location, DiskStamp::of(location));
     std::error_code error;
     for (std::filesystem::directory_iterator it(location, error), end; !error && it != end;
          it.increment(error)) {

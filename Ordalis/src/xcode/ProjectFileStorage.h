@@ -1,8 +1,11 @@
 #pragma once
 
+#include "xcode/DiskStamp.h"
 #include "xcode/ProjectFile.h"
 
 #include <deque>
+#include <filesystem>
+#include <utility>
 
 namespace ordalis::xcode {
 
@@ -15,6 +18,8 @@ struct ProjectFile::Storage {
     std::vector<const Target*> targets;
     const FileElement* mainGroup = nullptr;
     std::vector<const FileElement*> groups;
+    /// The project file and every folder listed for synchronized groups, as they were read.
+    std::vector<std::pair<std::filesystem::path, DiskStamp>> readFromDisk;
 };
 
 } // namespace ordalis::xcode

@@ -66,11 +66,19 @@ auto decodeAt(const nlohmann::json& json, const std::string& codingPath, Decode&
 /// Runs an encoder that may throw `ordalis::JsonError` and returns its value or that error.
 template <typename Encode>
 ordalis::Result<nlohmann::json, ordalis::JsonError> catchingEncode(Encode&& encode) {
-    try {
-        return encode();
-    } catch (const ordalis::JsonError& error) {
-        return error;
-    }
+    return ordalis::guardedDecode(
+        [&]() -> ordalis::Result<nlohmann::json, ordalis::JsonError> {
+            try {
+                return encode();
+            } catch (const ordalis::JsonError& error) {
+                return error;
+            }
+        },
+        [](ordalis::DecodeFault,
+           std::string_view what) -> ordalis::Result<nlohmann::json, ordalis::JsonError> {
+            return ordalis::JsonError{ordalis::JsonError::Kind::invalidValue, "",
+                                      std::string(what)};
+        });
 }
 
 } // namespace pelidor::graphjson

@@ -105,7 +105,7 @@ TEST(ExpressionVisit, RecordsGoToTheEnclosingTypeOrGlobal) {
     const VisitCase cases[] = {
         {"after a nested enum",
          "struct S {\n    enum CodingKeys {}\n    func f() {\n        load()\n    }\n}",
-         "S struct A.swift\n  () load in f() @A.swift:4\nCodingKeys enum A.swift\n"},
+         "S struct A.swift\n  () load in f() @A.swift:4\nS.CodingKeys enum A.swift\n"},
         {"top-level function with a local type", "func f() {\n    struct Local {}\n    load()\n}",
          "Global unknown -\n  () load in f() @A.swift:3\nLocal struct A.swift\n"},
         {"extension of a declared type after another type",

@@ -30,7 +30,7 @@ TEST(Extensions, MakeTheExtendedTypeAnEntityWhenItHasNone) {
          "Foo unknown A.swift\n"},
         {"member and constrained extensions",
          "extension Outer.Inner {}\nextension Array where Element: Foo {}",
-         "Inner unknown A.swift\nArray unknown A.swift\n"},
+         "Outer.Inner unknown A.swift\nArray unknown A.swift\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,7 +46,7 @@ TEST(Extensions, MembersRecordOnTheExtendedTypeEvenWhenItIsNotLast) {
                                       "extension Foo: Q {}");
     EXPECT_EQ(dump(run.entities),
               "Baz class A.swift\n"
-              "P unknown A.swift\nE enum A.swift\n  -> P inheritance @A.swift:3\n"
+              "P unknown A.swift\nFoo.E enum A.swift\n  -> P inheritance @A.swift:3\n"
               "Q unknown A.swift\n"
               "Foo class A.swift\n  -> Q inheritance @A.swift:4\n");
 }

@@ -35,10 +35,10 @@ TEST(FunctionVisit, SignatureTypesAreMethodParameterUsesNamedBySignature) {
          "  <> T use(genericParameter, \"find<T: Codable>(in list: [T]) -> T?\") @A.swift:2\n"
          "  <> Codable use(genericParameter, \"find<T: Codable>(in list: [T]) -> T?\") "
          "@A.swift:2\n"},
-        {"typed throws, which the grammar does not know, keeps the return type",
-         "struct S {\n    func g() throws(MyError) -> Int {}\n}",
+        {"typed throws, which the grammar does not know, reads as throws and keeps the return type",
+         "struct S {\n    func g() async throws(MyError) -> Int {}\n}",
          "Int unknown A.swift\nS struct A.swift\n"
-         "  -> Int use(methodParameter, \"g() throws(MyError) -> Int\") @A.swift:2\n"},
+         "  -> Int use(methodParameter, \"g() async throws -> Int\") @A.swift:2\n"},
         {"opaque return type", "struct S {\n    func render() -> some View {}\n}",
          "S struct A.swift\n"},
         {"Self names the type itself",
@@ -102,7 +102,7 @@ TEST(FunctionVisit, InitializersRecordOnTheTypeTheyInitialize) {
          "  -> Double use(methodParameter, \"init(x: Double, y: Double)\") @A.swift:2\n"},
         {"not to a typealias declared before",
          "class A {\n    typealias Completion = (Result) -> Void\n    init(handler: Handler) {}\n}",
-         "Completion typealias A.swift\nHandler unknown A.swift\nA class A.swift\n"
+         "A.Completion typealias A.swift\nHandler unknown A.swift\nA class A.swift\n"
          "  -> Handler use(methodParameter, \"init(handler: Handler)\") @A.swift:3\n"},
         {"failable and throwing: only the parameter clause names it",
          "class A {\n    init?(data: Data) throws {}\n}",
@@ -112,9 +112,8 @@ TEST(FunctionVisit, InitializersRecordOnTheTypeTheyInitialize) {
          "struct S {\n    init<T>(value: T, count: Int) {}\n}",
          "Int unknown A.swift\nS struct A.swift\n"
          "  -> Int use(methodParameter, \"init(value: T, count: Int)\") @A.swift:2\n"},
-        {"outside every type, like a function: on Global",
-         "class A {}\nactor B {\n    init(x: Foo) {}\n}",
-         "A class A.swift\nFoo unknown A.swift\nGlobal unknown -\n"
+        {"an actor is a type like a class", "class A {}\nactor B {\n    init(x: Foo) {}\n}",
+         "A class A.swift\nFoo unknown A.swift\nB class A.swift\n"
          "  -> Foo use(methodParameter, \"init(x: Foo)\") @A.swift:3\n"},
         {"generic parameters of the type are excluded",
          "struct Box<T> {\n    init(_ value: T) {}\n}",
@@ -139,7 +138,7 @@ TEST(FunctionVisit, TypealiasesAreEntitiesInheritingASimpleAliasedType) {
          "Handler typealias A.swift\nItems typealias A.swift\nModel typealias A.swift\n"
          "Same typealias A.swift\n"},
         {"inside a type, an entity of its own", "struct S {\n    typealias ID = UUID\n}",
-         "S struct A.swift\nUUID unknown A.swift\nID typealias A.swift\n"
+         "S struct A.swift\nUUID unknown A.swift\nS.ID typealias A.swift\n"
          "  -> UUID inheritance @A.swift:2\n"},
     };
     expectVisits(cases);

@@ -3,10 +3,15 @@
 #include "analysis/TextTrimming.h"
 #include "Ordalis/analysis/TemporaryDirectoryOverride.h"
 #include "Ordalis/analysis/VisitorTestSupport.h"
+#include "syntax/SyntaxTree.h"
+#include "syntax/parser/SwiftParser.h"
+
+#include <ordalis/model/CodeEntityListOperations.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -47,9 +52,9 @@ TEST(SwiftSyntaxAnalyzer, AnalysesAFileIntoMergedEntities) {
               "Car class Car.swift\n"
               "  -> Vehicle inheritance @Car.swift:2\n"
               "  -> Drivable inheritance @Car.swift:2\n"
-              "Drivable unknown Car.swift\n"
-              "Gear enum Car.swift\n"
+              "Car.Gear enum Car.swift\n"
               "  -> Speed use(methodParameter, \"drive(Speed),\") @Car.swift:4\n"
+              "Drivable unknown Car.swift\n"
               "Speed unknown Car.swift\n"
               "Vehicle unknown Car.swift\n");
     EXPECT_TRUE(result.errors.empty());
@@ -107,13 +112,30 @@ TEST(SwiftSyntaxAnalyzer, UnreadableFileGivesEmptyListsAndOneLine) {
     EXPECT_NE(output.find("Missing.swift"), std::string::npos) << output;
 }
 
+TEST(SwiftSyntaxAnalyzer, FolderNamedLikeASwiftFileSaysSo) {
+    const TemporaryDirectoryOverride directory;
+    const fs::path folder = directory.path() / "x.swift";
+    fs::create_directory(folder);
+    SwiftSyntaxAnalyzer analyzer;
+    ::testing::internal::CaptureStdout();
+    const auto result = analyzer.analyze(folder);
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(result.entities.empty());
+    EXPECT_EQ(output, "cannot read " + folder.string() + ": is a folder\n");
+}
+
 TEST(SwiftSyntaxAnalyzer, ContentHasLinesButNoFileNameAndLeavesNoFile) {
     TemporaryDirectoryOverride directory;
     SwiftSyntaxAnalyzer analyzer;
     LocationRecorder recorder(*analyzer.currentLocation());
+    // The file is gone before the walk starts, so a crash in it cannot leave the file behind.
+    std::vector<bool> emptyDuringWalk;
+    const Subscription watcher = analyzer.currentLocation()->sink(
+        [&](const Location&) { emptyDuringWalk.push_back(fs::is_empty(directory.path())); });
     const auto result = analyzer.analyzeContent("\nclass A: B {}\n");
     EXPECT_EQ(dump(result.entities), "A class -\n  -> B inheritance @:2\nB unknown -\n");
     EXPECT_EQ(locationTexts(recorder.locations), (std::vector<std::string>{"@:2", "@:2"}));
+    EXPECT_EQ(emptyDuringWalk, (std::vector<bool>{true, true}));
     EXPECT_TRUE(fs::is_empty(directory.path()));
 }
 
@@ -172,4 +194,67 @@ TEST(SwiftSyntaxAnalyzer, AnalyzersOnTwoThreadsShareNothing) {
     SwiftSyntaxAnalyzer analyzer;
     EXPECT_EQ(car, dump(analyzer.analyze(fixtures / "Car.swift").entities));
     EXPECT_EQ(garage, dump(analyzer.analyze(fixtures / "Garage.swift").entities));
+}
+
+// The module being analysed is a module like an imported one: its name before a dot is dropped,
+// and alone it names no type.
+TEST(SwiftSyntaxAnalyzer, TheAnalysedModuleNameIsNoType) {
+    const std::string source = "class C {\n    var cache: Kit.Cache\n    func f() { Kit.log() }\n}";
+    SwiftSyntaxAnalyzer analyzer;
+    EXPECT_EQ(dump(analyzer.analyzeContent(source).entities),
+              "C class -\n  -> Kit.Cache aggregation(\"cache\") @:2\n  -> Kit "
+              "aggregation(\"cache\") @:2\n"
+              "  -> Kit use(methodCall, \"f()\") @:3\n"
+              "Kit unknown -\nKit.Cache unknown -\n");
+    analyzer.setModuleName("Kit");
+    EXPECT_EQ(analyzer.moduleName(), "Kit");
+    EXPECT_EQ(dump(analyzer.analyzeContent(source).entities),
+              "C class -\n  -> Cache aggregation(\"cache\") @:2\nCache unknown -\n");
+}
+
+// The enclosing declarations are kept as the walk goes, so depth costs nothing extra: 100,000
+// closures nested in one another within a function of a class, each the trailing closure of a
+// call, whose name is looked up in the scopes and recorded with the function's signature. The
+// parse is not what is measured.
+TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
+    constexpr int depth = 100'000;
+    std::string source = "class A {\nfunc f() {\n";
+    for (int i = 0; i < depth; ++i)
+        source += "g { ";
+    for (int i = 0; i < depth; ++i)
+        source += "} ";
+    source += "\n}\n}\n";
+    syntax::SwiftParser parser;
+    auto tree = parser.parse(source);
+    ASSERT_TRUE(tree.ok());
+    const auto start = std::chrono::steady_clock::now();
+    DependencyVisitor visitor(std::nullopt);
+    EXPECT_TRUE(visitor.walkFile(tree->root()));
+    const CodeEntityList entities = condensed(finalize(visitor.result()));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(dump(entities), "A class -\n");
+    ASSERT_FALSE(visitor.result().empty());
+    EXPECT_EQ(visitor.result().back()->methodCalls().size(), std::size_t(depth));
+    EXPECT_LT(seconds, 5.0);
+}
+
+// The time a file's parse is given covers the walks of its tree: a walk past the tree's deadline
+// stops, and the analyzer then gives nothing, as for a file the parser gave up on.
+TEST(SwiftSyntaxAnalyzer, AWalkPastTheParseTimeLimitStops) {
+    std::string big;
+    for (int i = 0; i < 2000; ++i)
+        big += "class C" + std::to_string(i) + " { var b: B }\n";
+    syntax::SwiftParser parser;
+    auto bigTree = parser.parse(big);
+    ASSERT_TRUE(bigTree.ok());
+    ASSERT_TRUE(bigTree->deadline());
+    EXPECT_GT(*bigTree->deadline(), std::chrono::steady_clock::now());
+    DependencyVisitor visitor(std::nullopt);
+    bigTree->setDeadline(std::chrono::steady_clock::now() - std::chrono::seconds(1));
+    EXPECT_FALSE(visitor.walkFile(bigTree->root()));
+    EXPECT_LT(visitor.result().size(), 2000u);
+    DependencyVisitor unlimited(std::nullopt);
+    bigTree->setDeadline(std::nullopt);
+    EXPECT_TRUE(unlimited.walkFile(bigTree->root()));
 }

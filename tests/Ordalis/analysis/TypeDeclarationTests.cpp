@@ -60,9 +60,9 @@ TEST(TypeDeclarations, CreateEntitiesWithGenericParametersAndInheritance) {
          "  <> P use(genericParameter, \"K\") @A.swift:1\n"
          "  <> Q use(genericParameter, \"K\") @A.swift:1\n"},
         {"two declarations of one name", "struct A { class X {} }\nstruct B { class X {} }",
-         "A struct A.swift\nX class A.swift\nB struct A.swift\nX class A.swift\n"},
-        {"an actor's clause belongs to no entity", "class A {}\nactor B: P {}",
-         "A class A.swift\n"},
+         "A struct A.swift\nA.X class A.swift\nB struct A.swift\nB.X class A.swift\n"},
+        {"an actor is a class", "class A {}\nactor B: P {}",
+         "A class A.swift\nP unknown A.swift\nB class A.swift\n  -> P inheritance @A.swift:2\n"},
         {"comments are not part of names", "class A: B /* base */, P // note\n{}",
          "B unknown A.swift\nP unknown A.swift\nA class A.swift\n"
          "  -> B inheritance @A.swift:1\n  -> P inheritance @A.swift:1\n"},
@@ -99,11 +99,11 @@ TEST(TypeDeclarations, EnumCaseElementsDependOnTheirAssociatedValues) {
 TEST(TypeDeclarations, RecordsGoToTheEnclosingDeclarationNotTheLastEntity) {
     const Case cases[] = {
         {"case after a nested struct", "enum Shape { struct Box {}; case dot(Point) }",
-         "Box struct A.swift\nPoint unknown A.swift\nShape enum A.swift\n"
+         "Shape.Box struct A.swift\nPoint unknown A.swift\nShape enum A.swift\n"
          "  -> Point use(methodParameter, \"dot(Point)\") @A.swift:1\n"},
         {"case naming the nested type", "enum Shape { struct Point {}; case dot(Point) }",
-         "Point struct A.swift\nPoint unknown A.swift\nShape enum A.swift\n"
-         "  -> Point use(methodParameter, \"dot(Point)\") @A.swift:1\n"},
+         "Shape.Point struct A.swift\nShape.Point unknown A.swift\nShape enum A.swift\n"
+         "  -> Shape.Point use(methodParameter, \"dot(Point)\") @A.swift:1\n"},
         {"extension of a type declared before another",
          "class Foo {}\nclass Baz {}\nextension Foo: Bar {}",
          "Baz class A.swift\nBar unknown A.swift\nFoo class A.swift\n"
@@ -111,11 +111,11 @@ TEST(TypeDeclarations, RecordsGoToTheEnclosingDeclarationNotTheLastEntity) {
         {"extension after a nested enum",
          "struct S {\n    enum CodingKeys: String, CodingKey { case a }\n}\nextension S: Codable "
          "{}",
-         "String unknown A.swift\nCodingKey unknown A.swift\nCodingKeys enum A.swift\n"
+         "String unknown A.swift\nCodingKey unknown A.swift\nS.CodingKeys enum A.swift\n"
          "  -> String inheritance @A.swift:2\n  -> CodingKey inheritance @A.swift:2\n"
          "Codable unknown A.swift\nS struct A.swift\n  -> Codable inheritance @A.swift:4\n"},
         {"nested type inside an extension", "extension Foo { struct Bar: P {} }",
-         "Foo unknown A.swift\nP unknown A.swift\nBar struct A.swift\n"
+         "Foo unknown A.swift\nP unknown A.swift\nFoo.Bar struct A.swift\n"
          "  -> P inheritance @A.swift:1\n"},
     };
     expectDumps(std::begin(cases), std::end(cases));

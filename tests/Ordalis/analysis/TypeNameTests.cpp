@@ -160,16 +160,22 @@ TEST(FunctionSignatureText, IsNameGenericClauseAndSignatureOnOneLine) {
     }
 }
 
-TEST(EnclosingDeclarations, ExtendedTypeNameIsTheLastComponent) {
+TEST(EnclosingDeclarations, ExtendedTypeNameIsThePathWithoutAModule) {
     const struct {
         std::string source;
         std::string expected;
     } cases[] = {
-        {"extension Foo {}", "Foo"},          {"extension Outer.Inner {}", "Inner"},
-        {"extension A.B.C: P {}", "C"},       {"extension Array where Element == Int {}", "Array"},
-        {"extension Array<Int> {}", "Array"}, {"extension /* the */ Foo {}", "Foo"},
-        {"extension [Int] {}", "Array"},      {"extension [String: Int] {}", "Dictionary"},
-        {"extension Int? {}", "Optional"},    {"extension (Int, Int) {}", ""},
+        {"extension Foo {}", "Foo"},
+        {"extension Outer.Inner {}", "Outer.Inner"},
+        {"extension A.B.C: P {}", "A.B.C"},
+        {"extension Swift.Array {}", "Array"},
+        {"extension Array where Element == Int {}", "Array"},
+        {"extension Array<Int> {}", "Array"},
+        {"extension /* the */ Foo {}", "Foo"},
+        {"extension [Int] {}", "Array"},
+        {"extension [String: Int] {}", "Dictionary"},
+        {"extension Int? {}", "Optional"},
+        {"extension (Int, Int) {}", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
@@ -178,37 +184,35 @@ TEST(EnclosingDeclarations, ExtendedTypeNameIsTheLastComponent) {
     }
 }
 
-TEST(EnclosingDeclarations, TypeNameAndFunctionAreFoundThroughTheAncestors) {
-    const Snippet snippet(R"(
+// The enclosing declarations come from the walk: records go to the innermost type, uses in a
+// function name the innermost `func` (closures and initializers are passed through).
+TEST(EnclosingDeclarations, RecordsFollowTheDeclarationsAroundThem) {
+    const VisitorRun run = runVisitor(R"(
 class C {
-    enum E { func inEnum() {} }
-    init() { let a = 1 }
+    enum E { func inEnum(a: A) {} }
+    init() { let a: P = x }
     func outer() {
-        func nested() { let b = 2 }
-        let c = { let d = 3 }
+        func nested() { let b: Q = y }
+        let c = { let d: R = z }
     }
 }
-extension Outer.Inner { func member() {} }
-func topLevel() {}
+extension Outer.Inner { func member(m: M) {} }
+func topLevel(t: T) {}
 )");
-    const auto functionName = [&](const syntax::SyntaxNode& node) {
-        const auto function = visitor.enclosingFunctionDecl(node);
-        return function.isNull() ? std::string("-") : std::string(function.name().text());
-    };
-    const auto typeName = [&](const syntax::SyntaxNode& node) {
-        return visitor.enclosingTypeName(node).value_or("-");
-    };
-    const auto function = [&](std::size_t i) { return snippet.find<syntax::FunctionDecl>(i); };
-    const auto pattern = [&](std::size_t i) {
-        return snippet.find(syntax::SyntaxKind::IdentifierPattern, i);
-    };
-    EXPECT_EQ(typeName(function(0)), "E");    // inEnum: an enum is a type declaration
-    EXPECT_EQ(functionName(pattern(0)), "-"); // a: an initializer is no function
-    EXPECT_EQ(typeName(pattern(0)), "C");
-    EXPECT_EQ(functionName(function(2)), "outer"); // nested function
-    EXPECT_EQ(functionName(pattern(1)), "nested"); // b
-    EXPECT_EQ(functionName(pattern(3)), "outer");  // d: closures are passed through
-    EXPECT_EQ(typeName(function(3)), "Inner");     // member of extension Outer.Inner
-    EXPECT_EQ(typeName(function(4)), "-");         // topLevel
-    EXPECT_EQ(functionName(function(4)), "-");
+    EXPECT_EQ(
+        dump(run.entities),
+        "A unknown A.swift\n"
+        "C.E enum A.swift\n  -> A use(methodParameter, \"inEnum(a: A)\") @A.swift:3\n"
+        "P unknown A.swift\nQ unknown A.swift\nR unknown A.swift\n"
+        "C class A.swift\n"
+        "  -> P aggregation(\"a\") @A.swift:4\n"
+        "  -> Q use(localVariable, \"b\") @A.swift:6\n"
+        "  -> R use(localVariable, \"d\") @A.swift:7\n"
+        "  () y in nested() @A.swift:6\n"
+        "  () z in outer() @A.swift:7\n"
+        "M unknown A.swift\n"
+        "Outer.Inner unknown A.swift\n  -> M use(methodParameter, \"member(m: M)\") @A.swift:10\n"
+        "T unknown A.swift\n"
+        "Global unknown -\n  -> T use(methodParameter, \"topLevel(t: T)\") @A.swift:11\n");
+    EXPECT_TRUE(run.errors.empty());
 }

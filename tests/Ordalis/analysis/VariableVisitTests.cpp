@@ -98,14 +98,14 @@ TEST(VariableVisit, RecordsOnTheInnermostEnclosingType) {
         {"enum nested in a class",
          "class C {\n    enum Mode {\n        var x: Foo { fatalError() }\n"
          "    }\n}",
-         "C class A.swift\nFoo unknown A.swift\nMode enum A.swift\n"
+         "C class A.swift\nFoo unknown A.swift\nC.Mode enum A.swift\n"
          "  -> Foo aggregation(\"x\") @A.swift:3\n"},
         {"after a nested type", "struct S {\n    enum CodingKeys {}\n    let item: Item\n}",
-         "CodingKeys enum A.swift\nItem unknown A.swift\nS struct A.swift\n"
+         "S.CodingKeys enum A.swift\nItem unknown A.swift\nS struct A.swift\n"
          "  -> Item aggregation(\"item\") @A.swift:3\n"},
         {"extension of a member type",
          "extension Outer.Inner {\n    var cache: Cache { fatalError() }\n}",
-         "Cache unknown A.swift\nInner unknown A.swift\n"
+         "Cache unknown A.swift\nOuter.Inner unknown A.swift\n"
          "  -> Cache aggregation(\"cache\") @A.swift:2\n"},
         {"protocol requirement", "protocol P {\n    var delegate: Delegate { get }\n}",
          "Delegate unknown A.swift\nP protocol A.swift\n"

@@ -52,6 +52,22 @@ TEST(FileManager, ListFilesDoesNotEnterDirectorySymlinks) {
               (std::set<std::string>{"Sub", "Sub/B.swift", "Sub/Loop"}));
 }
 
+TEST(FileManager, ListFilesStopsAtTheItemCapWithOneLine) {
+    TemporaryFolder folder;
+    for (const char* name : {"A", "B", "C/D"})
+        folder.addFile(name);
+    ::testing::internal::CaptureStdout();
+    const auto all = FileManager::defaultManager().listFiles(folder.path().string(), 4);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(all.size(), 4u);
+    ::testing::internal::CaptureStdout();
+    const auto first = FileManager::defaultManager().listFiles(folder.path().string(), 3);
+    EXPECT_EQ(first.size(), 3u);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              folder.path().string() + ": more than 3 items; only the first are listed\n");
+    EXPECT_EQ(FileManager::maximumListedItems, 200000u);
+}
+
 TEST(FileManager, ListFilesOfAMissingFolderIsEmpty) {
     EXPECT_TRUE(FileManager::defaultManager().listFiles("/nonexistent/ordalis/folder").empty());
 }

@@ -195,7 +195,56 @@ std::map<std::string, int> declarations(const SyntaxTree& tree) {
     return collector.found;
 }
 
-// On a real project: every file parses, few have syntax errors, and the directive pre-pass
+// Constructs the grammar cannot read, met in real projects, which lost the declarations after
+// them: prepared, each parses without an error and keeps them.
+TEST(SwiftParserTests, ConstructsTheGrammarCannotReadLoseNoDeclarations) {
+    const struct {
+        const char* name;
+        std::string source;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"nonisolated(unsafe)",
+         "class A {\n    nonisolated(unsafe) var n: N?\n    var m: M\n}",
+         {"ClassDecl A", "VariableDecl n", "VariableDecl m"}},
+        {"attributed local function after a statement in a case",
+         "extension A {\n    func f() {\n        switch x {\n        case .a: g(); @MainActor func "
+         "h() {}\n        default: break\n        }\n    }\n    func k() {}\n}",
+         {"ExtensionDecl A", "FunctionDecl f", "FunctionDecl h", "FunctionDecl k"}},
+        {"if let with try await",
+         "class A {\n    func f() async throws {\n        if let v = try await load() { use(v) "
+         "}\n    }\n    func next() {}\n}",
+         {"ClassDecl A", "FunctionDecl f", "FunctionDecl next"}},
+        {"#_sourceLocation default argument",
+         "struct S {\n    func f(at l: Loc = #_sourceLocation, id: String = #fileID) {}\n    "
+         "func g() {}\n}",
+         {"StructDecl S", "FunctionDecl f", "FunctionDecl g"}},
+        {"#error and #warning in a type body",
+         "struct S {\n#if DEBUG\n    #error(\"no\")\n    #warning(\"careful\")\n    var a: A\n"
+         "#endif\n    var b: B\n}",
+         {"StructDecl S", "VariableDecl a", "VariableDecl b"}},
+        {"function type as a value",
+         "func f() {\n    try unsafeBitCast(fn, to: (() throws -> T).self)()\n}\nfunc g() {}",
+         {"FunctionDecl f", "FunctionDecl g"}},
+        {"typed throws",
+         "func load() async throws(LoadError) -> Data {}\nfunc next() {}",
+         {"FunctionDecl load", "FunctionDecl next"}},
+        {"unnamed label in a function type",
+         "typealias H = (_: Node) -> Void\nstruct S {}",
+         {"TypealiasDecl H", "StructDecl S"}},
+    };
+    SwiftParser parser;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tree = parser.parse(c.source);
+        ASSERT_TRUE(tree.ok());
+        EXPECT_FALSE(tree->hasSyntaxErrors());
+        std::map<std::string, int> found = declarations(*tree);
+        for (const std::string& declaration : c.kept)
+            EXPECT_EQ(found[declaration], 1) << declaration;
+    }
+}
+
+// On a real project: every file parses, none has syntax errors, and the directive pre-pass
 // loses no declaration that the parse without it finds.
 TEST(SwiftParserTests, RealProjectParsesWithoutLosingDeclarations) {
     std::filesystem::path corpus = PELIDOR_SHARED_CORPUS_DIR;
@@ -218,11 +267,16 @@ TEST(SwiftParserTests, RealProjectParsesWithoutLosingDeclarations) {
         withErrors += tree->hasSyntaxErrors() ? 1 : 0;
         expectTokensInSourceOrder(*tree);
         auto with = declarations(*tree);
-        for (const auto& [declaration, count] : declarations(*plain))
-            EXPECT_GE(with[declaration], count) << declaration;
+        for (const auto& [declaration, count] : declarations(*plain)) {
+            // Recovery from a construct the grammar cannot read makes declarations of other
+            // text, such as a variable named "(unsafe)"; the pre-pass rightly loses those.
+            if (declaration.find('(') == std::string::npos) {
+                EXPECT_GE(with[declaration], count) << declaration;
+            }
+        }
     }
     EXPECT_GT(files, 0);
-    EXPECT_LE(withErrors * 100, files * 3);
+    EXPECT_EQ(withErrors, 0);
 }
 
 } // namespace

@@ -117,20 +117,23 @@ TEST(SyntaxShapeTests, SnippetsHaveTheShapesOfTheirConstructs) {
     }
 }
 
-// The grammar knows no typed `throws(E)` and recovers with an error; the signature keeps its
-// return clause and the error holds only tokens.
-TEST(SyntaxShapeTests, TypedThrowsKeepsTheReturnClause) {
+// The grammar knows no typed `throws(E)`; it reads as a plain `throws` and the signature keeps
+// its return clause, without an error.
+TEST(SyntaxShapeTests, TypedThrowsReadsAsPlainThrows) {
     const ShapeCase cases[] = {
         {R"swift(func g() throws(MyError) -> Int {})swift", SyntaxKind::FunctionSignature,
-         R"dump((FunctionSignature parameterClause:(ParameterClause "(" parameters:(FunctionParameterList) ")") (Error <> "throws" "(" "MyError" ")") returnClause:(ReturnClause "->" type:(IdentifierType name:"Int"))))dump"},
-        {R"swift(func g() async throws(MyError) -> Int {})swift", SyntaxKind::FunctionSignature,
-         R"dump((FunctionSignature parameterClause:(ParameterClause "(" parameters:(FunctionParameterList) ")") "async" "throws" (Error <> "(" "MyError" ")") returnClause:(ReturnClause "->" type:(IdentifierType name:"Int"))))dump"},
+         R"dump((FunctionSignature parameterClause:(ParameterClause "(" parameters:(FunctionParameterList) ")") "throws" returnClause:(ReturnClause "->" type:(IdentifierType name:"Int"))))dump"},
+        {R"swift(func g() async throws (MyError) -> Int {})swift", SyntaxKind::FunctionSignature,
+         R"dump((FunctionSignature parameterClause:(ParameterClause "(" parameters:(FunctionParameterList) ")") "async" "throws" returnClause:(ReturnClause "->" type:(IdentifierType name:"Int"))))dump"},
+        {R"swift(let f = { () throws(E) -> Void in })swift", SyntaxKind::ClosureSignature,
+         R"dump((ClosureSignature parameterClause:(ParameterClause "(" parameters:(FunctionParameterList) ")") "throws" returnClause:(ReturnClause "->" type:(IdentifierType name:"Void")) "in"))dump"},
     };
     SwiftParser parser;
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.source);
         auto tree = parser.parse(c.source);
         ASSERT_TRUE(tree.ok());
+        EXPECT_FALSE(tree->hasSyntaxErrors());
         EXPECT_EQ(SyntaxTree::dump(firstOfKind(tree->root(), c.kind)), c.dump);
     }
 }

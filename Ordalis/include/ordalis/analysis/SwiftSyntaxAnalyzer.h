@@ -8,6 +8,7 @@
 #include <ordalis/support/Export.h>
 #include <ordalis/support/Subject.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,13 +41,18 @@ public:
         return m_errorsOfCurrentAnalysis;
     }
 
+    /// The module the files analysed next belong to (absent: not known). Its name before a dot
+    /// is dropped from type names, like that of a module a file imports.
+    void setModuleName(std::optional<std::string> moduleName);
+    const std::optional<std::string>& moduleName() const { return m_moduleName; }
+
     /// "swift".
     std::string supportedFileExtension() const override;
     std::shared_ptr<Subject<Location>> currentLocation() const override;
     void setCurrentLocation(std::shared_ptr<Subject<Location>> subject) override;
     SwiftSyntaxAnalyzerResult analyze(const std::filesystem::path& path) override;
-    /// Writes `content` to a private temporary file, analyses it and removes the file again;
-    /// when the file cannot be written the result is empty.
+    /// Writes `content` to a private temporary file, reads it back and removes it, then
+    /// analyses the text; when the file cannot be written the result is empty.
     SwiftSyntaxAnalyzerResult analyzeContent(std::string_view content) override;
     CodeEntityList analyzeExternalFramework(const std::filesystem::path& path) override;
 
@@ -58,6 +64,9 @@ public:
     /// it without one stops the program); returns the visitor's raw entities. A file that
     /// cannot be read or parsed gives none and one line on standard output.
     CodeEntityList parseAndVisit(const std::filesystem::path& fileURL);
+    /// Files over this many bytes are refused unread, with one line "<path>: file too large";
+    /// 16 MiB unless set.
+    void setMaxFileBytes(std::uint64_t bytes);
 
 private:
     std::unique_ptr<DependencyVisitor> m_dependencyVisitor;
@@ -65,6 +74,7 @@ private:
     std::vector<DependencyAnalyzerError> m_errorsOfCurrentAnalysis;
     std::shared_ptr<Subject<Location>> m_currentLocation;
     std::unique_ptr<syntax::SwiftParser> m_parser;
+    std::optional<std::string> m_moduleName;
 };
 
 } // namespace ordalis

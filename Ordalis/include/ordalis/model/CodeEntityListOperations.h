@@ -25,8 +25,10 @@ ORDALIS_EXPORT CodeEntityList finalize(const CodeEntityList& entities);
 
 /// One new entity per distinct name, in ascending name order: duplicates are dropped, the
 /// entities of one name merged (first known type, its filename, all distinct dependencies, no
-/// method calls or generic parameters, unsure only when all are). Changes none of the given
-/// entities.
+/// method calls or generic parameters, unsure only when all are). Then a simple dependency name
+/// that, inside the depending type, names a nested type declared in another file of the list
+/// ("Error" inside JSON, with JSON.Error declared elsewhere) is renamed to it, innermost first,
+/// and a placeholder nothing depends on any more is dropped. Changes none of the given entities.
 ORDALIS_EXPORT CodeEntityList condensed(const CodeEntityList& entities);
 
 /// True when both lists hold the same entities in any order, comparing names, types,

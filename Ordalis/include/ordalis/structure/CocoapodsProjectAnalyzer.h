@@ -5,15 +5,23 @@
 #include <ordalis/support/Export.h>
 #include <ordalis/support/Result.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace ordalis {
 
+class ProjectFileCache;
+
 /// Reads the project that CocoaPods generates ("Pods.xcodeproj"): each native target (one per
-/// pod) becomes an external-framework module holding the target's compiled files. Stateless.
+/// pod) becomes an external-framework module holding the target's compiled files. It keeps the
+/// project it read while the project is unchanged on disk. Used by one thread at a time.
 class ORDALIS_EXPORT CocoapodsProjectAnalyzer {
 public:
+    CocoapodsProjectAnalyzer();
+    ~CocoapodsProjectAnalyzer();
+    CocoapodsProjectAnalyzer(CocoapodsProjectAnalyzer&&) noexcept;
+    CocoapodsProjectAnalyzer& operator=(CocoapodsProjectAnalyzer&&) noexcept;
     /// One module per native target, in target order: the target's name, `externalFramework`
     /// with `path` as passed and `project`, the target's object identifier, and a source-file
     /// leaf per compiled file (name, else path, else ""; its object identifier). Fails with
@@ -32,6 +40,9 @@ public:
     /// non-empty components are walked, each ".." dropping the component before it (or nothing),
     /// and the rest joined behind a leading "/". "." is kept.
     static std::string resolvingParentReferences(const std::string& path);
+
+private:
+    std::unique_ptr<ProjectFileCache> m_projects;
 };
 
 } // namespace ordalis

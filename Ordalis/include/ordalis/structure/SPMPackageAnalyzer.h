@@ -25,6 +25,8 @@ public:
     /// of the real file system). Fails with `projectFileNotReadable(path)` when the project
     /// cannot be opened.
     Result<bool, StructureAnalyzerError> isSPMPackage(const std::string& path) const;
+    /// The same for a project already read from the bundle at `path`.
+    bool isSPMPackage(const xcode::ProjectFile& project, const std::string& path) const;
 };
 
 } // namespace ordalis

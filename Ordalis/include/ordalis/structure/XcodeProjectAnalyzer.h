@@ -10,20 +10,27 @@
 
 namespace ordalis {
 
+class ProjectFileCache;
+
 namespace xcode {
 struct FileElement;
 struct Target;
 } // namespace xcode
 
-/// The structure reader of Xcode project bundles (".xcodeproj"). Each call opens the project
-/// file anew; a project that cannot be opened, for any reason, fails with
-/// `projectFileNotReadable` carrying the path as passed.
+/// The structure reader of Xcode project bundles (".xcodeproj"). A project is read once and
+/// reused while its project file and the folders of its synchronized groups are unchanged on
+/// disk, so one analysis run reads it once; a project that cannot be opened, for any reason,
+/// fails with `projectFileNotReadable` carrying the path as passed, and prints its reason as one
+/// line on standard output. Used by one thread at a time.
 class ORDALIS_EXPORT XcodeProjectAnalyzer final : public StructureAnalyzer {
 public:
     /// Package checkouts are looked up on the real file system.
     XcodeProjectAnalyzer();
     /// Package checkouts are looked up through `fileManager`, which must outlive the analyzer.
     explicit XcodeProjectAnalyzer(FileManagerProtocol& fileManager);
+    ~XcodeProjectAnalyzer() override;
+    XcodeProjectAnalyzer(const XcodeProjectAnalyzer&) = delete;
+    XcodeProjectAnalyzer& operator=(const XcodeProjectAnalyzer&) = delete;
 
     /// "xcodeproj".
     std::string supportedFileExtension() const override;
@@ -53,6 +60,7 @@ public:
 private:
     SPMPackageAnalyzer m_spmPackageAnalyzer;
     SPMFrameworksAnalyzer m_spmFrameworksAnalyzer;
+    std::unique_ptr<ProjectFileCache> m_projects;
 };
 
 } // namespace ordalis

@@ -49,6 +49,8 @@ public:
                                              const std::string& targetName) const;
 
 private:
+    bool hasNativeTarget(const std::string& projectPath, const std::string& name) const;
+
     XcodeProjectAnalyzer m_projectAnalyzer;
     CocoapodsProjectAnalyzer m_cocoapodsAnalyzer;
 };

@@ -48,7 +48,8 @@ public:
     /// Every item below the folder at `path`, recursively, depth first: files and folders,
     /// hidden ones included, as absolute paths, in the file system's order. Directory symlinks
     /// are listed but not entered. Never fails: an unreadable folder gives what could be read,
-    /// a missing one the empty list.
+    /// a missing one the empty list. At most `FileManager::maximumListedItems` items are listed
+    /// (as many as synchronized folders may hold); a larger folder prints one line and gives the first ones.
     virtual std::vector<std::filesystem::path> listFiles(const std::string& path) const = 0;
 
     /// The folders directly inside the folder `baseURL` (hidden ones included; symlinks to

@@ -233,14 +233,18 @@ inline nlohmann::json encodeNumber(double value, std::string_view path) {
 /// Runs `encode()` (which returns an `nlohmann::json` and may throw `JsonError`) and writes it
 /// as compact text; invalid UTF-8 in strings is replaced rather than failing.
 template <typename Encode> Result<std::string, JsonError> encodeJson(Encode&& encode) {
-    try {
-        nlohmann::json value = encode();
-        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    } catch (const JsonError& error) {
-        return error;
-    } catch (const nlohmann::json::exception& error) {
-        return JsonError{JsonError::Kind::invalidValue, "", error.what()};
-    }
+    return guardedDecode(
+        [&]() -> Result<std::string, JsonError> {
+            try {
+                nlohmann::json value = encode();
+                return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            } catch (const JsonError& error) {
+                return error;
+            }
+        },
+        [](DecodeFault, std::string_view what) -> Result<std::string, JsonError> {
+            return JsonError{JsonError::Kind::invalidValue, "", std::string(what)};
+        });
 }
 
 } // namespace ordalis

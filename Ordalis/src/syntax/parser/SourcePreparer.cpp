@@ -19,7 +19,8 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The bytes that can start or end a comment, string, directive, line or parenthesis.
+// The bytes that can start or end a comment, string, directive, line, parenthesis or brace, or
+// begin a construct that is blanked.
 bool isSpecialInCode(char c) {
     switch (c) {
     case '\n':
@@ -29,7 +30,12 @@ bool isSpecialInCode(char c) {
     case '#':
     case '(':
     case ')':
+    case '{':
+    case '}':
+    case '@':
+    case '_':
     case 's':
+    case 't':
         return true;
     default:
         return false;
@@ -106,7 +112,8 @@ private:
 
     void stepInCode() {
         char c = m_source[m_pos];
-        if (m_atLineStart && !isSpace(c) && !isLineBreak(c)) {
+        const bool firstOnLine = m_atLineStart && !isSpace(c) && !isLineBreak(c);
+        if (firstOnLine) {
             m_atLineStart = false;
             if (c == '#' && blankDirective())
                 return;
@@ -120,11 +127,29 @@ private:
             skipBlockComment();
         } else if (c == '"' || (c == '#' && stringStartAfterHashes(m_pos))) {
             openString();
+        } else if (c == '#' && !firstOnLine && blankBareMacro()) {
+            return;
         } else if (c == '(') {
+            if (blankThrownType() || blankUnsafeArgument() || blankFunctionTypeSelf())
+                return;
             if (!blankVoidArgument() && !m_strings.empty())
                 ++m_strings.back().parenDepth;
             ++m_pos;
-        } else if (c == 's' && blankSendingSpecifier()) {
+        } else if (c == '{') {
+            m_braces.push_back(m_switchPending);
+            m_switchPending = false;
+            ++m_pos;
+        } else if (c == '}') {
+            if (!m_braces.empty())
+                m_braces.pop_back();
+            ++m_pos;
+        } else if (c == '@' && blankCaseBodyAttribute()) {
+            return;
+        } else if (c == '_' && blankUnnamedLabel()) {
+            return;
+        } else if (c == 's' && (blankSendingSpecifier() || noteSwitch())) {
+            return;
+        } else if (c == 't' && blankAwaitAfterTry()) {
             return;
         } else if (c == ')' && !m_strings.empty()) {
             --m_strings.back().parenDepth; // back to the text at -1
@@ -207,8 +232,45 @@ private:
     }
 
     bool blankDirective();
+    bool blankDiagnostic();
     bool blankVoidArgument();
     bool blankSendingSpecifier();
+    bool blankThrownType();
+    bool blankUnsafeArgument();
+    bool blankFunctionTypeSelf();
+    bool blankBareMacro();
+    bool blankCaseBodyAttribute();
+    bool blankUnnamedLabel();
+    bool blankAwaitAfterTry();
+    bool noteSwitch();
+    /// Whether `word` stands at `pos` as a whole word.
+    bool wordAt(std::size_t pos, std::string_view word) const {
+        return startsWith(pos, word) && !isIdentifierByte(at(pos + word.size())) &&
+               (pos == 0 || (!isIdentifierByte(m_source[pos - 1]) && m_source[pos - 1] != '`' &&
+                             m_source[pos - 1] != '.' && m_source[pos - 1] != '#'));
+    }
+    /// The end of the identifier that starts at `pos` (`pos` itself when there is none).
+    std::size_t identifierEnd(std::size_t pos) const {
+        while (pos < m_source.size() && isIdentifierByte(m_source[pos]))
+            ++pos;
+        return pos;
+    }
+    /// The position after the `)` that closes the `(` at `open`, on the same line and outside
+    /// strings and comments; 0 when there is none.
+    std::size_t closingParenthesis(std::size_t open) const {
+        int depth = 0;
+        for (std::size_t pos = open; pos < m_source.size(); ++pos) {
+            const char c = m_source[pos];
+            if (isLineBreak(c) || c == '"' || c == '/' || c == '{' || c == '}')
+                return 0;
+            if (c == '(') {
+                ++depth;
+            } else if (c == ')' && --depth == 0) {
+                return pos + 1;
+            }
+        }
+        return 0;
+    }
     void blank(std::size_t start, std::size_t end) {
         if (start >= end)
             return;
@@ -232,9 +294,14 @@ private:
     std::size_t m_pos = 0;
     bool m_atLineStart = true;
     std::vector<StringState> m_strings;
+    /// For each open brace: whether it opens the body of a `switch`.
+    std::vector<bool> m_braces;
+    bool m_switchPending = false;
 };
 
 bool Scanner::blankDirective() {
+    if (blankDiagnostic())
+        return true;
     static constexpr std::string_view directives[] = {"#if", "#elseif", "#else", "#endif"};
     for (std::string_view directive : directives) {
         if (!startsWith(m_pos, directive) || isIdentifierByte(at(m_pos + directive.size())))
@@ -248,6 +315,199 @@ bool Scanner::blankDirective() {
         return true;
     }
     return false;
+}
+
+// `#error("...")`, `#warning("...")` and `#sourceLocation(...)` lines: the grammar takes them
+// only among statements, not among the members of a type. Blanked up to their closing
+// parenthesis (a string in them may hold anything), or to the end of the line.
+bool Scanner::blankDiagnostic() {
+    static constexpr std::string_view diagnostics[] = {"#error", "#warning", "#sourceLocation"};
+    for (std::string_view diagnostic : diagnostics) {
+        if (!startsWith(m_pos, diagnostic) || isIdentifierByte(at(m_pos + diagnostic.size())))
+            continue;
+        std::size_t end = m_pos + diagnostic.size();
+        bool inString = false;
+        int depth = 0;
+        while (end < m_source.size() && !isLineBreak(m_source[end])) {
+            const char c = m_source[end++];
+            if (inString) {
+                if (c == '\\')
+                    ++end;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '(') {
+                ++depth;
+            } else if (c == ')' && --depth <= 0) {
+                break;
+            }
+        }
+        end = std::min(end, m_source.size());
+        blank(m_pos, end);
+        m_pos = end;
+        return true;
+    }
+    return false;
+}
+
+// `nonisolated(unsafe)`: the grammar knows the modifier but not its argument.
+bool Scanner::blankUnsafeArgument() {
+    constexpr std::string_view word = "nonisolated";
+    if (m_pos < word.size() || m_source.substr(m_pos - word.size(), word.size()) != word)
+        return false;
+    const std::size_t inner = skipSpacesForward(m_pos + 1);
+    if (!wordAt(inner, "unsafe"))
+        return false;
+    const std::size_t close = skipSpacesForward(inner + 6);
+    if (at(close) != ')')
+        return false;
+    blank(m_pos, close + 1);
+    m_pos = close + 1;
+    return true;
+}
+
+// A function type as an expression, `(() throws -> T).self`, which the grammar cannot read:
+// blanked, `.self` is left, an implicit member expression (a function type names no type).
+bool Scanner::blankFunctionTypeSelf() {
+    const std::size_t end = closingParenthesis(m_pos);
+    if (end == 0 || !startsWith(end, ".self") || isIdentifierByte(at(end + 5)))
+        return false;
+    if (m_source.substr(m_pos, end - m_pos).find("->") == std::string_view::npos)
+        return false;
+    blank(m_pos, end);
+    m_pos = end;
+    return true;
+}
+
+// A freestanding macro without arguments (`#isolation`, `#_sourceLocation`): the grammar reads
+// `#name` only with an argument list or a trailing closure. Without its `#` it is a name.
+bool Scanner::blankBareMacro() {
+    static constexpr std::string_view known[] = {
+        "file",        "fileID",         "filePath",    "line",         "column",
+        "function",    "dsohandle",      "selector",    "keyPath",      "available",
+        "unavailable", "colorLiteral",   "fileLiteral", "imageLiteral", "externalMacro",
+        "if",          "elseif",         "else",        "endif",        "error",
+        "warning",     "sourceLocation",
+    };
+    const std::size_t end = identifierEnd(m_pos + 1);
+    if (end == m_pos + 1)
+        return false;
+    const std::string_view name = m_source.substr(m_pos + 1, end - m_pos - 1);
+    if (std::find(std::begin(known), std::end(known), name) != std::end(known))
+        return false;
+    std::size_t next = end;
+    while (isSpace(at(next)))
+        ++next;
+    if (at(next) == '(' || at(next) == '{' || at(next) == '<')
+        return false;
+    blank(m_pos, m_pos + 1);
+    m_pos = end;
+    return true;
+}
+
+bool Scanner::noteSwitch() {
+    if (!wordAt(m_pos, "switch"))
+        return false;
+    m_switchPending = true;
+    m_pos += 6;
+    return true;
+}
+
+// An attribute of a declaration that follows a statement in a `case` body (`case .a: g();
+// @MainActor func h() {}`), which the grammar cannot read; the first statement of a case, and
+// `@unknown default:`, it reads. The attribute names no type the analysis records there.
+bool Scanner::blankCaseBodyAttribute() {
+    if (m_braces.empty() || !m_braces.back())
+        return false;
+    const std::size_t before = lastNonSpaceBefore(m_pos);
+    if (before == 0)
+        return false;
+    const char previous = m_source[before - 1];
+    if (previous == ':' || previous == '(' || previous == '[' || previous == ',' ||
+        previous == '=' || previous == '<' || previous == '{' || previous == '@')
+        return false;
+    std::size_t end = identifierEnd(m_pos + 1);
+    if (end == m_pos + 1 || m_source.substr(m_pos + 1, end - m_pos - 1) == "unknown")
+        return false;
+    if (at(end) == '(') {
+        end = closingParenthesis(end);
+        if (end == 0)
+            return false;
+    }
+    static constexpr std::string_view declarations[] = {
+        "func",   "var",     "let",         "class", "struct", "enum", "actor",   "typealias",
+        "static", "private", "fileprivate", "final", "lazy",   "weak", "unowned", "nonisolated"};
+    const std::size_t next = skipSpacesForward(end);
+    const bool declaration =
+        at(next) == '@' || std::any_of(std::begin(declarations), std::end(declarations),
+                                       [&](std::string_view word) { return wordAt(next, word); });
+    if (!declaration)
+        return false;
+    blank(m_pos, end);
+    m_pos = end;
+    return true;
+}
+
+// An unnamed label in a function type, `(_: Node) -> Void`, which the grammar cannot read;
+// blanked, the type is the same. Parameter lists of declarations (after a name or generic
+// clause) and of closures (after `{` or a capture list) read it and keep it.
+bool Scanner::blankUnnamedLabel() {
+    if (m_pos > 0 && (isIdentifierByte(m_source[m_pos - 1]) || m_source[m_pos - 1] == '`'))
+        return false;
+    if (isIdentifierByte(at(m_pos + 1)))
+        return false;
+    std::size_t colon = m_pos + 1;
+    while (isSpace(at(colon)))
+        ++colon;
+    if (at(colon) != ':' || at(colon + 1) == ':')
+        return false;
+    std::size_t before = lastNonSpaceBefore(m_pos);
+    if (before == 0 || (m_source[before - 1] != '(' && m_source[before - 1] != ','))
+        return false;
+    // The `(` that opens the list, within a few lines.
+    std::size_t open = before - 1;
+    int depth = 0;
+    for (std::size_t scanned = 0; m_source[open] != '(' || depth > 0; ++scanned) {
+        const char c = m_source[open];
+        if (c == ')')
+            ++depth;
+        else if (c == '(')
+            --depth;
+        else if (c == '{' || c == '}' || c == ';' || c == '"' || scanned > 400 || open == 0)
+            return false;
+        --open;
+    }
+    const std::size_t opener = lastNonSpaceBefore(open);
+    if (opener > 0) {
+        const char c = m_source[opener - 1];
+        if (isIdentifierByte(c) || c == '>' || c == '{' || c == ']' || c == '`' || c == '?' ||
+            c == '!')
+            return false;
+    }
+    blank(m_pos, colon + 1);
+    m_pos = colon + 1;
+    return true;
+}
+
+// `try await` before the condition's end, `if let v = try await load() {`, which the grammar
+// reads as a trailing closure and loses what follows; without the `await` it reads it.
+bool Scanner::blankAwaitAfterTry() {
+    if (!wordAt(m_pos, "try"))
+        return false;
+    std::size_t next = m_pos + 3;
+    if (at(next) == '?' || at(next) == '!')
+        ++next;
+    const std::size_t start = next;
+    while (isSpace(at(next)))
+        ++next;
+    if (next == start || !wordAt(next, "await")) {
+        m_pos += 3;
+        return true;
+    }
+    blank(next, next + 5);
+    m_pos = next + 5;
+    return true;
 }
 
 // A Void argument: `()` alone in an argument list, or among other arguments, with an optional
@@ -273,6 +533,36 @@ bool Scanner::blankSendingSpecifier() {
     blank(m_pos, after);
     m_pos = after;
     return true;
+}
+
+// The grammar knows no typed `throws(E)`, and how the parser recovers from it depends on the
+// runtime's error recovery (with `async` before it, the whole declaration is lost). Blanked, it
+// is a plain `throws`; the thrown type was never a name in use anyway.
+bool Scanner::blankThrownType() {
+    constexpr std::string_view word = "throws";
+    std::size_t end = lastNonSpaceBefore(m_pos);
+    if (end < word.size() || m_source.substr(end - word.size(), word.size()) != word ||
+        (end > word.size() && (isIdentifierByte(m_source[end - word.size() - 1]) ||
+                               m_source[end - word.size() - 1] == '.')))
+        return false;
+    for (std::size_t gap = end; gap < m_pos; ++gap) {
+        if (isLineBreak(m_source[gap]))
+            return false;
+    }
+    int depth = 0;
+    for (std::size_t pos = m_pos; pos < m_source.size(); ++pos) {
+        char c = m_source[pos];
+        if (isLineBreak(c) || c == '"' || c == '/' || c == '{' || c == '}')
+            return false;
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            blank(m_pos, pos + 1);
+            m_pos = pos + 1;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Scanner::blankVoidArgument() {

@@ -12,10 +12,16 @@ namespace ordalis::syntax {
 /// with spaces) each `#if`, `#elseif`, `#else` and `#endif` directive line, so that every branch
 /// parses as ordinary code, and each Void argument `()` (with its label and the comma that
 /// separates it), and the specifier `sending` after `:` or `->` (the grammar has no such
-/// specifier and would make it the type). Line breaks and all other bytes stay, so offsets and
-/// lines are those of the source. Directives inside string literals and comments are left alone.
-/// Lone CR line ends become LF for the parser, whose statement separation only knows LF, and NUL
-/// bytes become spaces (the grammar's scanner overreads on them).
+/// specifier and would make it the type), and the thrown type of a typed `throws(E)`. So too
+/// what else the grammar cannot read and loses the declarations after: the argument of
+/// `nonisolated(unsafe)`; `#error`, `#warning` and `#sourceLocation` lines; the `#` of a
+/// freestanding macro without arguments (`#_sourceLocation`); `await` after `try`; a function
+/// type used as a value, `(() -> T).self`, up to its `.self`; an unnamed label `_:` in a function
+/// type; and the attribute of a declaration that follows a statement in a `case` body. Line breaks
+/// and all other bytes stay, so offsets and lines are those of the source. Directives inside string
+/// literals and comments are left alone. Lone CR line ends become LF for the parser, whose
+/// statement separation only knows LF, and NUL bytes become spaces (the grammar's scanner overreads
+/// on them).
 class SourcePreparer {
 public:
     /// A blanked byte range [start, end) of the source.

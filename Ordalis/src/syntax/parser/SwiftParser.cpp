@@ -6,14 +6,17 @@
 
 #include <tree_sitter/api.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
-#include <sstream>
+#include <new>
 
 extern "C" const TSLanguage* tree_sitter_swift(void);
 
@@ -72,6 +75,34 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
+ParseError unreadable(const std::filesystem::path& path, const std::string& reason) {
+    return ParseError{ParseError::Kind::Unreadable, "cannot read " + path.string() + ": " + reason};
+}
+
+ParseError fileTooLarge(const std::filesystem::path& path) {
+    return ParseError{ParseError::Kind::FileTooLarge, path.string() + ": file too large"};
+}
+
+ParseError outOfMemory() {
+    return ParseError{ParseError::Kind::OutOfMemory, "out of memory"};
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 class SwiftParser::Impl {
@@ -84,11 +115,15 @@ public:
         ts_parser_set_language(m_parser.get(), tree_sitter_swift());
     }
 
+    // A backstop against loops of the grammar and of the visitors: generous next to the third
+    // of a microsecond per byte that real files take to parse.
+    static std::chrono::microseconds timeLimit(std::size_t size) {
+        return std::chrono::microseconds(2'000'000 + 20 * std::uint64_t(size));
+    }
+
     TreeHandle parseTree(std::string_view text) {
         ts_parser_reset(m_parser.get());
-        // A backstop against loops of the grammar that check the clock: generous next to the
-        // third of a microsecond per byte that real files take.
-        ts_parser_set_timeout_micros(m_parser.get(), 2'000'000 + 20 * std::uint64_t(text.size()));
+        ts_parser_set_timeout_micros(m_parser.get(), std::uint64_t(timeLimit(text.size()).count()));
         return TreeHandle(ts_parser_parse_string(m_parser.get(), nullptr, text.data(),
                                                  std::uint32_t(text.size())));
     }
@@ -112,35 +147,90 @@ Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
         return ParseError{ParseError::Kind::TooLarge, "source text is larger than 4 GiB"};
     if (!isValidUtf8(source))
         return ParseError{ParseError::Kind::InvalidUtf8, "source text is not valid UTF-8"};
-    SourcePreparer::Prepared prepared;
-    if (m_impl->m_options.prepareSource) {
-        prepared = SourcePreparer::prepare(source);
-        prepared.text += '\n';
-    } else {
-        prepared.text = source;
+    try {
+        SourcePreparer::Prepared prepared;
+        if (m_impl->m_options.prepareSource) {
+            prepared = SourcePreparer::prepare(source);
+            prepared.text += '\n';
+        } else {
+            prepared.text = source;
+        }
+        const auto deadline = SyntaxTree::Clock::now() + Impl::timeLimit(prepared.text.size());
+        TreeHandle tree = m_impl->parseTree(prepared.text);
+        if (!tree) {
+            return ParseError{ParseError::Kind::ParserFailed,
+                              "the Swift parser gave up (time limit)"};
+        }
+        SyntaxTree built = m_impl->m_builder.build(ts_tree_root_node(tree.get()), std::move(source),
+                                                   prepared.blanked);
+        built.setDeadline(deadline);
+        return built;
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
     }
-    TreeHandle tree = m_impl->parseTree(prepared.text);
-    if (!tree)
-        return ParseError{ParseError::Kind::ParserFailed, "the Swift parser gave up (time limit)"};
-    return m_impl->m_builder.build(ts_tree_root_node(tree.get()), std::move(source),
-                                   prepared.blanked);
+}
+
+Result<std::string, ParseError> SwiftParser::readSourceFile(const std::filesystem::path& path,
+                                                            std::uint64_t maxBytes) {
+    // Opening without blocking lets a FIFO without writer be refused instead of waited for.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return unreadable(path, std::strerror(errno));
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        return unreadable(path, std::strerror(errno));
+    if (S_ISDIR(status.st_mode))
+        return unreadable(path, "is a folder");
+    if (!S_ISREG(status.st_mode))
+        return unreadable(path, "not a regular file");
+    if (std::uint64_t(status.st_size) > maxBytes)
+        return fileTooLarge(path);
+    try {
+        // One byte more than the size, so that reading to the end needs no second block.
+        std::string content(std::size_t(status.st_size) + 1, '\0');
+        std::size_t filled = 0;
+        // The file may change while it is read: read to its end, never past the limit.
+        for (;;) {
+            if (filled == content.size()) {
+                if (content.size() > maxBytes)
+                    return fileTooLarge(path);
+                content.resize(std::min<std::uint64_t>(content.size() * 2, maxBytes + 1));
+            }
+            const ssize_t count =
+                ::read(file.get(), content.data() + filled, content.size() - filled);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0)
+                return unreadable(path, std::strerror(errno));
+            if (count == 0)
+                break;
+            filled += std::size_t(count);
+        }
+        if (filled > maxBytes)
+            return fileTooLarge(path);
+        content.resize(filled);
+        return content;
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
+    }
 }
 
 Result<SyntaxTree, ParseError> SwiftParser::parseFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code error;
-    if (!in || std::filesystem::is_directory(path, error)) {
-        return ParseError{ParseError::Kind::Unreadable,
-                          "cannot read " + path.string() + ": " + std::strerror(errno)};
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return ParseError{ParseError::Kind::Unreadable, "cannot read " + path.string()};
-    Result<SyntaxTree, ParseError> result = parse(std::move(content).str());
+    Result<std::string, ParseError> content = readSourceFile(path, m_impl->m_options.maxFileBytes);
+    if (!content.ok())
+        return content.error();
+    Result<SyntaxTree, ParseError> result = parse(std::move(content.value()));
     if (!result.ok())
         result.error().message = path.string() + ": " + result.error().message;
     return result;
+}
+
+std::uint64_t SwiftParser::maxFileBytes() const {
+    return m_impl->m_options.maxFileBytes;
+}
+
+void SwiftParser::setMaxFileBytes(std::uint64_t bytes) {
+    m_impl->m_options.maxFileBytes = bytes;
 }
 
 Result<bool, ParseError> SwiftParser::parseRaw(std::string_view preparedSource) {

@@ -5,6 +5,7 @@
 
 #include <ordalis/support/Result.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,9 +24,14 @@ namespace ordalis::syntax {
 /// source as given.
 class SwiftParser {
 public:
+    /// 16 MiB: far above real Swift files, far below what a file costs in memory.
+    static constexpr std::uint64_t defaultMaxFileBytes = 16u * 1024u * 1024u;
+
     struct Options {
         /// Blank compiler directive lines and Void arguments before parsing.
         bool prepareSource = true;
+        /// `parseFile` refuses a larger file before reading it ("file too large").
+        std::uint64_t maxFileBytes = defaultMaxFileBytes;
     };
 
     SwiftParser();
@@ -34,12 +40,20 @@ public:
     SwiftParser(const SwiftParser&) = delete;
     SwiftParser& operator=(const SwiftParser&) = delete;
 
-    /// Parses source text. Fails only for text that is not UTF-8, too large, or that the parser
-    /// gives up on (time limit); syntax errors give a tree with `Error` nodes
-    /// (`hasSyntaxErrors()`).
+    /// Parses source text. Fails only for text that is not UTF-8, too large, that the parser
+    /// gives up on (time limit) or that memory does not suffice for; syntax errors give a tree
+    /// with `Error` nodes (`hasSyntaxErrors()`). Never throws.
     Result<SyntaxTree, ParseError> parse(std::string source);
-    /// Reads and parses a file; an unreadable file is `ParseError::Kind::Unreadable`.
+    /// Reads (`readSourceFile` with the options' limit) and parses a file. Never throws.
     Result<SyntaxTree, ParseError> parseFile(const std::filesystem::path& path);
+    /// The whole content of a regular file (a symbolic link to one is fine), read without
+    /// blocking on anything else: a folder, FIFO, device or socket is `Unreadable`, a file over
+    /// `maxBytes` is `FileTooLarge` and is not read. Messages name the path.
+    static Result<std::string, ParseError> readSourceFile(const std::filesystem::path& path,
+                                                          std::uint64_t maxBytes);
+    /// The options' file size limit; `setMaxFileBytes` changes it for later files.
+    std::uint64_t maxFileBytes() const;
+    void setMaxFileBytes(std::uint64_t bytes);
 
     /// The tree-sitter parse alone, without building a tree (for measurements). `source` must be
     /// prepared already (`prepareSource`). Returns whether the raw tree has an error, or

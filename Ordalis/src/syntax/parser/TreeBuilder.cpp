@@ -12,6 +12,8 @@ namespace ordalis::syntax {
 namespace {
 
 constexpr std::uint32_t unset = std::numeric_limits<std::uint32_t>::max();
+/// Work buffers above this many elements are released after use.
+constexpr std::size_t retainedCapacity = 4096;
 
 bool isWordByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '#' || c == '@';
@@ -52,33 +54,55 @@ SyntaxTree TreeBuilder::build(TSNode root, std::string source,
     m_items.clear();
     m_tasks.clear();
     m_specializedBases.clear();
-    // Real Swift has about one token per five bytes and two nodes per token.
-    m_storage.tokens.reserve(m_storage.source.size() / 5 + 16);
-    m_storage.nodes.reserve(m_storage.source.size() / 2 + 16);
-    m_storage.children.reserve(m_storage.source.size() / 2 + 16);
+    // Our nodes are about as many as tree-sitter's (a few more), and real Swift has about one
+    // token per two nodes: reserving that much keeps the vectors from doubling past it (and the
+    // old and the new block from being held at once).
+    const std::size_t treeSitterNodes = ts_node_descendant_count(root);
+    m_storage.nodes.reserve(treeSitterNodes + treeSitterNodes / 8 + 16);
+    m_storage.children.reserve(treeSitterNodes + treeSitterNodes / 8 + 16);
+    m_storage.tokens.reserve(treeSitterNodes / 2 + 16);
     m_storage.nodes.emplace_back();
     m_storage.hasSyntaxErrors = ts_node_has_error(root);
+    m_tree = root.tree;
     run(root);
     finishRanges();
     computeTrivia(blanked);
     computeLines();
+    // A wide node leaves large buffers behind; the next file should not pay for them.
+    if (m_items.capacity() > retainedCapacity)
+        std::vector<Item>().swap(m_items);
+    if (m_tasks.capacity() > retainedCapacity)
+        std::vector<Task>().swap(m_tasks);
     return SyntaxTree(std::move(m_storage));
 }
 
 void TreeBuilder::run(TSNode root) {
-    m_tasks.push_back({root, 0, 0, 0, Context::Default, false});
+    m_current = 0;
+    shape(root, Context::Default);
+    expand(0, 0, std::uint32_t(m_items.size()));
     while (!m_tasks.empty()) {
-        Task task = m_tasks.back();
+        const Task task = m_tasks.back();
         m_tasks.pop_back();
-        if (task.group) {
-            expand(task.node, task.itemBegin, task.itemEnd);
+        // Tasks run last in, first out: the tasks made after this one have finished, and the
+        // items they planned are needed no more. So the plan stays as large as the tree is deep.
+        m_items.resize(task.itemsInUse);
+        const Item item = m_items[task.itemBegin];
+        const std::uint32_t next = task.itemBegin + 1 + (item.group ? item.size : 0);
+        if (next < task.itemEnd)
+            m_tasks.push_back({task.firstChild + 1, next, task.itemEnd, task.itemsInUse});
+        if (item.group) {
+            expand(task.firstChild, task.itemBegin + 1, next);
             continue;
         }
         auto begin = std::uint32_t(m_items.size());
-        m_current = task.node;
-        shape(task.ts, task.context);
+        m_current = task.firstChild;
+        shape(
+            TSNode{{item.ts.context[0], item.ts.context[1], item.ts.context[2], item.ts.context[3]},
+                   item.ts.id,
+                   m_tree},
+            item.context);
         assert(m_openGroups.empty());
-        expand(task.node, begin, std::uint32_t(m_items.size()));
+        expand(task.firstChild, begin, std::uint32_t(m_items.size()));
     }
 }
 
@@ -89,33 +113,35 @@ void TreeBuilder::expand(std::uint32_t node, std::uint32_t begin, std::uint32_t 
     auto& nodes = m_storage.nodes;
     nodes[node].childBegin = std::uint32_t(m_storage.children.size());
     nodes[node].childCount = count;
-    std::size_t firstTask = m_tasks.size();
+    const auto firstChild = std::uint32_t(nodes.size());
     for (std::uint32_t i = begin; i < end; i += 1 + (m_items[i].group ? m_items[i].size : 0)) {
         const Item& item = m_items[i];
-        auto child = std::uint32_t(nodes.size());
+        m_storage.children.push_back(std::uint32_t(nodes.size()));
         SyntaxTree::NodeRecord record;
         record.parent = node;
         record.role = item.role;
         record.kind = item.kind;
         nodes.push_back(record);
-        m_storage.children.push_back(child);
-        if (item.group)
-            m_tasks.push_back({TSNode{}, child, i + 1, i + 1 + item.size, item.context, true});
-        else
-            m_tasks.push_back({item.ts, child, 0, 0, item.context, false});
     }
-    std::reverse(m_tasks.begin() + std::ptrdiff_t(firstTask), m_tasks.end());
+    if (count > 0)
+        m_tasks.push_back({firstChild, begin, end, std::uint32_t(m_items.size())});
 }
 
 void TreeBuilder::add(TSNode ts, ChildRole role, Context context) {
     if (ts_node_is_null(ts))
         return;
-    m_items.push_back({ts, 0, SyntaxKind::Unknown, role, context, false});
+    assert(ts.tree == m_tree);
+    m_items.push_back({{{ts.context[0], ts.context[1], ts.context[2], ts.context[3]}, ts.id},
+                       0,
+                       SyntaxKind::Unknown,
+                       role,
+                       context,
+                       false});
 }
 
 void TreeBuilder::open(SyntaxKind kind, ChildRole role) {
     m_openGroups.push_back(std::uint32_t(m_items.size()));
-    m_items.push_back({TSNode{}, 0, kind, role, Context::Default, true});
+    m_items.push_back({{{0, 0, 0, 0}, nullptr}, 0, kind, role, Context::Default, true});
 }
 
 void TreeBuilder::close() {
@@ -162,8 +188,16 @@ void TreeBuilder::makeToken(TSNode ts) {
 void TreeBuilder::shapeDefault(TSNode ts, SyntaxKind kind) {
     setKind(kind);
     m_storage.nodes[m_current].grammarType = ts_node_type(ts);
-    Kids kids(*this, ts);
-    addAll(kids, 0, kids.size());
+    // Straight from the cursor: a very wide node (a long array literal) needs no second list of
+    // its children beside the plan.
+    ts_tree_cursor_reset(&m_cursor, ts);
+    if (!ts_tree_cursor_goto_first_child(&m_cursor))
+        return;
+    do {
+        const TSNode child = ts_tree_cursor_current_node(&m_cursor);
+        if (grammarOf(child) != Grammar::Comment)
+            add(child);
+    } while (ts_tree_cursor_goto_next_sibling(&m_cursor));
 }
 
 // Token ranges and error flags bottom-up (children have larger indices than their parents),

@@ -45,21 +45,29 @@ private:
     /// The non-extra children of one node; borrowed from a pool, returned on destruction.
     class Kids;
 
+    /// A tree-sitter node without its tree, which is the same for all (a plan can hold one item
+    /// per byte of source, so each byte of an item counts).
+    struct NodeInTree {
+        std::uint32_t context[4];
+        const void* id;
+    };
     struct Item {
-        TSNode ts;
+        NodeInTree ts;
         std::uint32_t size; ///< for a group: the number of items after it that belong to it
         SyntaxKind kind;
         ChildRole role;
         Context context;
         bool group;
     };
+    /// The children of one plan still to build: items [itemBegin, itemEnd), the first of them
+    /// for node `firstChild` (the children's nodes are consecutive). One task per plan, not
+    /// per child, so that the stack grows with the depth of the tree, not its width.
     struct Task {
-        TSNode ts;
-        std::uint32_t node;
+        std::uint32_t firstChild;
         std::uint32_t itemBegin;
         std::uint32_t itemEnd;
-        Context context;
-        bool group;
+        /// The plan's size when the task was made: the items after it belong to finished tasks.
+        std::uint32_t itemsInUse;
     };
     /// A comparison chain `A < B > .c` read as `A<B>.c`: where `.c` is shaped, it gets the
     /// specialised base.
@@ -181,6 +189,7 @@ private:
     bool shapeSpecializedComparison(TSNode ts);
 
     const GrammarSymbols& m_symbols;
+    const TSTree* m_tree = nullptr; ///< of the tree being built
     TSTreeCursor m_cursor;
     std::deque<std::vector<Kid>> m_kidPool;
     std::size_t m_kidPoolUsed = 0;

@@ -27,7 +27,12 @@ public:
             m_kids->push_back({child, field, grammar});
         } while (ts_tree_cursor_goto_next_sibling(&cursor));
     }
-    ~Kids() { --m_builder.m_kidPoolUsed; }
+    ~Kids() {
+        // The children of a very wide node are not kept for the next node.
+        if (m_kids->capacity() > 4096)
+            std::vector<Kid>().swap(*m_kids);
+        --m_builder.m_kidPoolUsed;
+    }
     Kids(const Kids&) = delete;
     Kids& operator=(const Kids&) = delete;
 
