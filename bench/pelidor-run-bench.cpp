@@ -51,8 +51,8 @@ public:
         readers.push_back(std::make_unique<ordalis::XcodeWorkspaceAnalyzer>());
         return std::make_unique<pelidor::AnalysisWorkflowImpl>(
             std::make_unique<pelidor::AnalysisServiceImpl>(
-                std::move(readers),
-                [] { return std::make_unique<ordalis::SwiftSyntaxAnalyzer>(); }, m_crashLocations),
+                std::move(readers), [] { return std::make_unique<ordalis::SwiftSyntaxAnalyzer>(); },
+                m_crashLocations),
             std::make_unique<pelidor::ProjectHierarchyConverterImpl>(),
             std::make_unique<pelidor::TrackingDataConverterImpl>());
     }

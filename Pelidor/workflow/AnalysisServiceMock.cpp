@@ -7,11 +7,17 @@ namespace pelidor {
 AnalysisServiceMock::AnalysisServiceMock(ordalis::Location mockLocation)
     : m_mockLocation(std::move(mockLocation)) {}
 
-std::vector<std::string> AnalysisServiceMock::allowedFileTypes() const { return {}; }
+std::vector<std::string> AnalysisServiceMock::allowedFileTypes() const {
+    return {};
+}
 
-ordalis::Subject<std::string>& AnalysisServiceMock::currentFilepath() { return m_currentFilepath; }
+ordalis::Subject<std::string>& AnalysisServiceMock::currentFilepath() {
+    return m_currentFilepath;
+}
 
-std::vector<std::string> AnalysisServiceMock::targets(const std::string&) const { return {}; }
+std::vector<std::string> AnalysisServiceMock::targets(const std::string&) const {
+    return {};
+}
 
 ordalis::StructureResult<ordalis::NodeList>
 AnalysisServiceMock::projectStructure(const std::string&, const std::string&) const {

@@ -17,7 +17,8 @@ DemoProjectGenerator::make(std::weak_ptr<InteractionService> interactionService,
 DemoProjectGenerator::DemoProjectGenerator(Passkey,
                                            std::weak_ptr<InteractionService> interactionService,
                                            MainQueue& mainQueue)
-    : m_interactionService(std::move(interactionService)), m_mainQueue(mainQueue) {}
+    : m_interactionService(std::move(interactionService))
+    , m_mainQueue(mainQueue) {}
 
 void DemoProjectGenerator::generate() {
     using Step = std::function<void(InteractionService&)>;
@@ -31,7 +32,9 @@ void DemoProjectGenerator::generate() {
     };
     const std::vector<Step> steps = {
         [](InteractionService& service) { service.addFramework("UIKit"); },
-        [](InteractionService& service) { service.addFrameworkEntity("UIViewController", "UIKit"); },
+        [](InteractionService& service) {
+            service.addFrameworkEntity("UIViewController", "UIKit");
+        },
         [](InteractionService& service) {
             service.setTagVisible("UIKit", {"UIViewController"}, true);
         },

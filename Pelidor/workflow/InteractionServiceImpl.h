@@ -90,8 +90,8 @@ public:
     void addTag(const std::string& name) override;
     void addTaggedElements(const std::vector<std::string>& elements, const std::string& tagName,
                            bool isVisible) override;
-    void deleteTaggedElements(const std::vector<std::string>& elements,
-                              const std::string& tagName, bool isVisible) override;
+    void deleteTaggedElements(const std::vector<std::string>& elements, const std::string& tagName,
+                              bool isVisible) override;
     TagMenuEntries tagMenuEntries(const NodeViewModel& node) const override;
     void setTagOpen(const std::string& name, bool open) override;
     void addToTag(const std::string& tagName, const NodeViewModel& node, bool hide) override;
@@ -172,9 +172,10 @@ public:
     /// the results, adds the framework columns, applies the tags, then (in a main-queue task of
     /// its own) starts the initial calculation. Main thread.
     /// `edgeCache`, when given, is the graph's (`GraphServiceImpl::projectEdgeCache`).
-    void runFrameworksPhase(std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
-                            const std::map<std::string, std::vector<std::string>>& externalFrameworks,
-                            std::shared_ptr<const EdgeCache> edgeCache = nullptr);
+    void
+    runFrameworksPhase(std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
+                       const std::map<std::string, std::vector<std::string>>& externalFrameworks,
+                       std::shared_ptr<const EdgeCache> edgeCache = nullptr);
     /// Makes a framework with a hidden companion tag for each entry whose name no framework and
     /// no tag has yet, lists the entities no framework lists yet and moves every entity's
     /// outline elements into it. Main thread.
@@ -212,8 +213,7 @@ public:
     // The steps behind the recorded actions; the run uses them too.
     /// Hides (`visible` false) or shows the nodes whose whole title matches one of `patterns`
     /// (each compiled once; invalid ones skipped); with `refresh` the canvas gets the graph.
-    void applyHidingPatterns(const std::vector<std::string>& patterns, bool visible,
-                             bool refresh);
+    void applyHidingPatterns(const std::vector<std::string>& patterns, bool visible, bool refresh);
     TagAddition performAddTag(const std::string& name, bool isEditable, bool createdByFramework);
     void performSetTagVisible(const std::string& name, const std::vector<std::string>& elements,
                               bool visible, bool refresh);
@@ -224,8 +224,8 @@ public:
     void performRenameTag(const std::string& from, const std::string& to);
     /// The elements appended, in order.
     std::vector<std::string> performAddTaggedElements(const std::vector<std::string>& elements,
-                                                      const std::string& tagName,
-                                                      bool isVisible, bool refresh);
+                                                      const std::string& tagName, bool isVisible,
+                                                      bool refresh);
     /// The elements removed, in their former order.
     std::vector<std::string> performDeleteTaggedElements(const std::vector<std::string>& elements,
                                                          const std::string& tagName);

@@ -141,8 +141,8 @@ void InteractionServiceImpl::runSourceAnalysis(const std::string& projectPath,
     }
     // Waiting for the user: a calculation that ends meanwhile must not finish this run.
     m_analysisInProgress = false;
-    updateLoadingStep(loading_step::AnalysisFinishedWithErrors{
-        AnalysisErrorViewModel::analysisFinishedWithErrors(
+    updateLoadingStep(
+        loading_step::AnalysisFinishedWithErrors{AnalysisErrorViewModel::analysisFinishedWithErrors(
             errors.size(), m_analysisWorkflow->errorText(errors))});
 }
 
@@ -218,8 +218,7 @@ void InteractionServiceImpl::runFrameworksPhase(
         if (!owner || !owner->graphViewModel)
             return;
         self.m_metricCalculationStartTime = Clock::now();
-        self.m_metricsCalculator->calculate(MetricCalculationType::initial,
-                                            *owner->graphViewModel);
+        self.m_metricsCalculator->calculate(MetricCalculationType::initial, *owner->graphViewModel);
     }));
 }
 
@@ -261,7 +260,8 @@ void InteractionServiceImpl::showPhaseResults(const std::shared_ptr<OutlineViewM
     assert(m_mainQueue.isMainThread());
     if (m_projectStructureServiceDelegate)
         m_projectStructureServiceDelegate->update(
-            outline ? outline : std::make_shared<OutlineViewModel>(std::vector<OutlineElementPtr>{}));
+            outline ? outline
+                    : std::make_shared<OutlineViewModel>(std::vector<OutlineElementPtr>{}));
     if (m_graphServiceDelegate) {
         m_graphServiceDelegate->resetNodeCache();
         m_graphServiceDelegate->update(graph);

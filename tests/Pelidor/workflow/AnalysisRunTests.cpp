@@ -83,14 +83,16 @@ TEST(AnalysisRun, AnErrorFreeProjectGoesThroughEveryPhaseUnderOneIdentifier) {
     ASSERT_EQ(document.steps.size(), 7u);
     std::vector<std::string> analyzing(document.steps.begin(), document.steps.begin() + 2);
     std::sort(analyzing.begin(), analyzing.end());
-    EXPECT_EQ(analyzing, (std::vector<std::string>{"analyzing Model.swift", "analyzing Store.swift"}));
+    EXPECT_EQ(analyzing,
+              (std::vector<std::string>{"analyzing Model.swift", "analyzing Store.swift"}));
     auto expected = laterSteps;
     expected.push_back("finished " + std::to_string(deepestLevel(graph)));
     EXPECT_EQ(std::vector<std::string>(document.steps.begin() + 2, document.steps.end()), expected);
     EXPECT_GT(deepestLevel(graph), 0);
 
     EXPECT_EQ(document.recordNames(), phaseRecords);
-    EXPECT_EQ(identifiers(document), std::set<QUuid>{*document.service->currentAnalysisProcessUUID()});
+    EXPECT_EQ(identifiers(document),
+              std::set<QUuid>{*document.service->currentAnalysisProcessUUID()});
     EXPECT_EQ(document.completions, 1);
     EXPECT_FALSE(document.service->analysisInProgress());
     const auto& metrics = dynamic_cast<const MetricsPhaseData&>(*document.records.back());
@@ -155,9 +157,9 @@ TEST(AnalysisRun, AnalysisErrorsWaitAtTheSheetAndContinueUnderTheSourceIdentifie
     EXPECT_TRUE(document.lastSheet->continuePossible);
     const auto& result = document.service->analysisResult();
     ASSERT_TRUE(result);
-    EXPECT_EQ(document.lastSheet->titleText,
-              tr("analysis_error_finished_title",
-                 static_cast<int>(result->codeAnalysisErrors.size())));
+    EXPECT_EQ(
+        document.lastSheet->titleText,
+        tr("analysis_error_finished_title", static_cast<int>(result->codeAnalysisErrors.size())));
     EXPECT_FALSE(document.service->analysisInProgress());
     EXPECT_EQ(document.recordNames(), std::vector<std::string>{"SourceAnalysisPhase"});
     EXPECT_FALSE(document.content->graphViewModel);
@@ -190,7 +192,8 @@ public:
     }
 
     AdjustedWorkflow(std::unique_ptr<AnalysisWorkflow> inner, Adjustment adjustment)
-        : m_inner(std::move(inner)), m_adjustment(std::move(adjustment)) {}
+        : m_inner(std::move(inner))
+        , m_adjustment(std::move(adjustment)) {}
 
     AnalysisWorkflowDelegate* delegate() const override { return m_inner->delegate(); }
     void setDelegate(AnalysisWorkflowDelegate* delegate) override {
@@ -228,10 +231,9 @@ TEST(AnalysisRun, AModuleWhoseFoldersCannotBeFoundGivesTheContinuableSheet) {
     ASSERT_FALSE(document.steps.empty());
     EXPECT_EQ(document.steps.back(), "sheet");
     ASSERT_TRUE(document.lastSheet);
-    EXPECT_EQ(*document.lastSheet,
-              AnalysisErrorViewModel::analysisFinishedWithErrors(
-                  1, AnalysisWorkflowImpl::errorDescription(
-                         ModuleFolderError{"Clean", "no folder"})));
+    EXPECT_EQ(*document.lastSheet, AnalysisErrorViewModel::analysisFinishedWithErrors(
+                                       1, AnalysisWorkflowImpl::errorDescription(
+                                              ModuleFolderError{"Clean", "no folder"})));
     EXPECT_FALSE(document.service->analysisInProgress());
 }
 
@@ -292,9 +294,10 @@ TEST_F(FrameworksPhase, ADetectedFrameworkTakesItsEntitiesIntoOutlineAndGraph) {
     EXPECT_DOUBLE_EQ(column->yPosition, 150.0);
     EXPECT_NE(node(graph(), "UIKit/UIViewController"), nullptr);
     // Screen's inheritance now also reaches the column's entity node.
-    EXPECT_TRUE(std::any_of(graph().edges.begin(), graph().edges.end(), [](const EdgeViewModel& edge) {
-        return edge.destinationNodeID.fullPath == "UIKit/UIViewController";
-    }));
+    EXPECT_TRUE(
+        std::any_of(graph().edges.begin(), graph().edges.end(), [](const EdgeViewModel& edge) {
+            return edge.destinationNodeID.fullPath == "UIKit/UIViewController";
+        }));
     // The companion tag starts hidden, and with it the column.
     EXPECT_TRUE(column->isHidden);
 

@@ -82,10 +82,10 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
     document.settle();
 
     ASSERT_EQ(document.steps.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(document.steps.begin(), document.steps.end() - 1),
-              (std::vector<std::string>{"visualizing", "calculationOfPositioning",
-                                        "standardFrameworks", "visualizing",
-                                        "calculationOfMetrics"}));
+    EXPECT_EQ(
+        std::vector<std::string>(document.steps.begin(), document.steps.end() - 1),
+        (std::vector<std::string>{"visualizing", "calculationOfPositioning", "standardFrameworks",
+                                  "visualizing", "calculationOfMetrics"}));
     EXPECT_EQ(document.steps.back().rfind("finished ", 0), 0u);
     EXPECT_EQ(document.records.size(), 5u);
     std::set<QUuid> ids;

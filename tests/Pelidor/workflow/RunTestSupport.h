@@ -141,14 +141,16 @@ public:
         dependencies.globalQueue = &globalQueue;
         dependencies.workflowFactory = &factory;
         service = InteractionServiceImpl::make(std::move(dependencies));
-        subscriptions.push_back(service->loadingStateSubject().sink(
-            [this](const LoadingStep& step) {
-                steps.push_back(stepText(step));
-                if (const auto* sheet = std::get_if<loading_step::AnalysisFinishedWithErrors>(&step))
-                    lastSheet = sheet->error;
-            }));
+        subscriptions.push_back(service->loadingStateSubject().sink([this](
+                                                                        const LoadingStep& step) {
+            steps.push_back(stepText(step));
+            if (const auto* sheet = std::get_if<loading_step::AnalysisFinishedWithErrors>(&step))
+                lastSheet = sheet->error;
+        }));
         subscriptions.push_back(service->trackableEventSubject().sink(
-            [this](const std::shared_ptr<const TrackableEvent>& event) { records.push_back(event); },
+            [this](const std::shared_ptr<const TrackableEvent>& event) {
+                records.push_back(event);
+            },
             [this] { ++completions; }));
     }
     RunDocument(const std::string& projectPath, const std::string& targetName)
