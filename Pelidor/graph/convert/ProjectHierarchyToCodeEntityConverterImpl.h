@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace pelidor {
 
@@ -53,19 +54,30 @@ public:
     }
 
 private:
-    std::shared_ptr<ordalis::CodeEntity>
-    hierarchyEntity(const std::shared_ptr<ordalis::Node>& node);
+    class TargetChains;
+    /// A hierarchy node that gets an entity, and its source files.
+    struct Container {
+        const ordalis::Node* node;
+        const ordalis::NodeList* files;
+    };
+    /// The containers of `nodes` and their descendants in pre-order, external modules left out.
+    void collectContainers(const ordalis::NodeList& nodes, std::vector<Container>& containers);
+    /// `sourceFiles` without the copy; valid until the next conversion.
+    const ordalis::NodeList& cachedSourceFiles(const std::shared_ptr<ordalis::Node>& node);
+    /// The summed-up dependencies of `files`' entities, then, with `chains`, one connection per
+    /// node above each target.
+    std::shared_ptr<ordalis::CodeEntity> hierarchyEntity(const ordalis::Node& node,
+                                                         const ordalis::NodeList& files,
+                                                         TargetChains* chains);
     /// The entities of `sourcefileDictionary` under `filename`, or null.
     const ordalis::CodeEntityList* analysedEntities(const std::string& filename) const;
     using FilesByName = std::unordered_map<std::string, std::shared_ptr<ordalis::Node>,
                                            ordalis::CanonicalHash, ordalis::CanonicalEqual>;
     FilesByName firstSourceFilesByName(const ordalis::NodeList& hierarchy);
-    void appendTargetConnections(const ordalis::CodeEntityList& hierarchyEntities,
-                                 const ordalis::NodeList& hierarchy,
-                                 const ordalis::CodeEntityList& entities);
 
     std::optional<EntitiesByFilename> m_sourcefileDictionary;
     SourcefilesCache m_sourcefilesOfHierarchyCache;
+    std::unordered_map<const ordalis::Node*, ordalis::NodeList> m_fileLists;
 };
 
 } // namespace pelidor
