@@ -1,5 +1,7 @@
 #include "graph/convert/ProjectHierarchyToCodeEntityConverterImpl.h"
 
+#include "graph/convert/ParallelFor.h"
+
 #include <ordalis/model/DependencyConnection.h>
 #include <ordalis/model/Module.h>
 #include <ordalis/model/SourceFile.h>
@@ -15,6 +17,10 @@ using ordalis::Node;
 using ordalis::NodeList;
 
 namespace {
+
+// Below this many connections in all, the lists are copied on the calling thread alone.
+constexpr std::size_t parallelConnectionCount = 100'000;
+constexpr std::size_t maxThreads = 8;
 
 bool isExternalModule(const Node& node) {
     const auto* module = node.valueAs<ordalis::Module>();
@@ -97,11 +103,7 @@ ProjectHierarchyToCodeEntityConverterImpl::convertHierarchy(const NodeList& hier
     std::vector<Container> containers;
     collectContainers(hierarchy, containers);
     TargetChains chains(*this, hierarchy, entities);
-    CodeEntityList result;
-    result.reserve(containers.size());
-    for (const auto& container : containers)
-        result.push_back(hierarchyEntity(*container.node, *container.files, &chains));
-    return result;
+    return hierarchyEntities(containers, &chains);
 }
 
 CodeEntityList ProjectHierarchyToCodeEntityConverterImpl::convert(const NodeList& nodes,
@@ -109,10 +111,24 @@ CodeEntityList ProjectHierarchyToCodeEntityConverterImpl::convert(const NodeList
     m_fileLists.clear();
     std::vector<Container> containers;
     collectContainers(nodes, containers);
-    CodeEntityList result;
-    result.reserve(containers.size());
-    for (const auto& container : containers)
-        result.push_back(hierarchyEntity(*container.node, *container.files, nullptr));
+    return hierarchyEntities(containers, nullptr);
+}
+
+CodeEntityList
+ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntities(const std::vector<Container>& containers,
+                                                             TargetChains* chains) {
+    // Everything that touches the caches is looked up here, in order; the lists are then copied
+    // out on several threads when there is much to copy.
+    std::vector<Sources> sources;
+    sources.reserve(containers.size());
+    std::size_t total = 0;
+    for (const auto& container : containers) {
+        sources.push_back(gatheredSources(*container.node, *container.files, chains));
+        total += sources.back().count;
+    }
+    CodeEntityList result(containers.size());
+    const auto make = [&](std::size_t i) { result[i] = hierarchyEntity(sources[i]); };
+    parallelFor(containers.size(), total < parallelConnectionCount ? 1 : maxThreads, make);
     return result;
 }
 
@@ -149,38 +165,39 @@ ProjectHierarchyToCodeEntityConverterImpl::cachedSourceFiles(const std::shared_p
     return m_sourcefilesOfHierarchyCache.emplace(node, std::move(files)).first->second;
 }
 
-std::shared_ptr<CodeEntity>
-ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntity(const Node& node,
+ProjectHierarchyToCodeEntityConverterImpl::Sources
+ProjectHierarchyToCodeEntityConverterImpl::gatheredSources(const Node& node,
                                                            const NodeList& files,
                                                            TargetChains* chains) {
-    const std::string& name = node.value().name();
-    // The analysed entities of the files, and the target chains of their dependencies, counted
-    // first so that the list is allocated once.
-    std::vector<std::pair<const CodeEntity*, const std::vector<const TargetChains::Chain*>*>>
-        sources;
-    std::size_t count = 0;
+    Sources sources{&node.value().name(), node.hierarchyPath(), {}, 0};
     for (const auto& file : files) {
         if (const auto* entities = analysedEntities(file->value().name())) {
             for (const auto& entity : *entities) {
                 const auto* targets = chains ? &chains->of(*entity) : nullptr;
-                sources.emplace_back(entity.get(), targets);
-                count += entity->dependencies().size();
+                sources.entities.emplace_back(entity.get(), targets);
+                sources.count += entity->dependencies().size();
                 if (targets) {
                     for (const auto* chain : *targets)
-                        count += chain ? chain->size() : 0;
+                        sources.count += chain ? chain->size() : 0;
                 }
             }
         }
     }
+    return sources;
+}
+
+std::shared_ptr<CodeEntity>
+ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntity(const Sources& sources) {
+    const std::string& name = *sources.name;
     std::vector<DependencyConnection> dependencies;
-    dependencies.reserve(count);
-    for (const auto& [entity, targets] : sources) {
+    dependencies.reserve(sources.count);
+    for (const auto& [entity, targets] : sources.entities) {
         for (const auto& dependency : entity->dependencies())
             dependencies.emplace_back(name, dependency.dependency, dependency.type,
                                       dependency.location);
     }
     // The connections to the containers of the targets follow all the summed-up ones.
-    for (const auto& [entity, targets] : sources) {
+    for (const auto& [entity, targets] : sources.entities) {
         if (!targets)
             continue;
         const auto& own = entity->dependencies();
@@ -194,7 +211,7 @@ ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntity(const Node& node,
             }
         }
     }
-    return CodeEntity::make(name, ordalis::CodeEntityType::unknown, node.hierarchyPath(),
+    return CodeEntity::make(name, ordalis::CodeEntityType::unknown, sources.path,
                             std::move(dependencies));
 }
 

@@ -64,11 +64,22 @@ private:
     void collectContainers(const ordalis::NodeList& nodes, std::vector<Container>& containers);
     /// `sourceFiles` without the copy; valid until the next conversion.
     const ordalis::NodeList& cachedSourceFiles(const std::shared_ptr<ordalis::Node>& node);
-    /// The summed-up dependencies of `files`' entities, then, with `chains`, one connection per
-    /// node above each target.
-    std::shared_ptr<ordalis::CodeEntity> hierarchyEntity(const ordalis::Node& node,
-                                                         const ordalis::NodeList& files,
-                                                         TargetChains* chains);
+    /// What one hierarchy entity is made of: the analysed entities of its files, each with the
+    /// target chains of its dependencies (null without `chains`), and the connection count.
+    struct Sources {
+        const std::string* name;
+        std::string path;
+        std::vector<std::pair<const ordalis::CodeEntity*, const std::vector<const std::vector<std::string>*>*>>
+            entities;
+        std::size_t count;
+    };
+    Sources gatheredSources(const ordalis::Node& node, const ordalis::NodeList& files,
+                            TargetChains* chains);
+    /// The summed-up dependencies of the entities, then one connection per node above each
+    /// target. Safe to call on several threads at once.
+    static std::shared_ptr<ordalis::CodeEntity> hierarchyEntity(const Sources& sources);
+    ordalis::CodeEntityList hierarchyEntities(const std::vector<Container>& containers,
+                                              TargetChains* chains);
     /// The entities of `sourcefileDictionary` under `filename`, or null.
     const ordalis::CodeEntityList* analysedEntities(const std::string& filename) const;
     using FilesByName = std::unordered_map<std::string, std::shared_ptr<ordalis::Node>,
