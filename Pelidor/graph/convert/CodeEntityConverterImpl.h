@@ -47,7 +47,9 @@ public:
     removingPlaceholderDuplicates(const ordalis::CodeEntityList& entities);
 
 private:
-    void place(Supernode& supernode);
+    /// The entities placed inside `supernode`: a source file's child entities, otherwise the
+    /// entities of its child supernodes.
+    static ordalis::CodeEntityList entitiesToPlace(const Supernode& supernode);
 
     std::unique_ptr<ProjectHierarchyToCodeEntityConverter> m_hierarchyToCodeEntityConverter;
     std::unique_ptr<CodeEntityToSupernodeConverter> m_codeEntityToSupernodeConverter;

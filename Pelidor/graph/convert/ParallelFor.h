@@ -10,6 +10,12 @@
 
 namespace pelidor {
 
+/// The threads for a conversion step that copies or reads `items` connections or edges: one
+/// below 100,000 (starting threads would cost more than it saves), otherwise up to 8.
+inline std::size_t threadsFor(std::size_t items) {
+    return items < 100'000 ? 1 : 8;
+}
+
 /// Calls `work(i)` once for every i below `count`, on up to `maxThreads` threads (the calling one
 /// included, never more than the hardware has), each taking the next index in turn, so that
 /// early indices start first. Returns when every call has returned. `work` must be safe to call

@@ -18,10 +18,6 @@ using ordalis::NodeList;
 
 namespace {
 
-// Below this many connections in all, the lists are copied on the calling thread alone.
-constexpr std::size_t parallelConnectionCount = 100'000;
-constexpr std::size_t maxThreads = 8;
-
 bool isExternalModule(const Node& node) {
     const auto* module = node.valueAs<ordalis::Module>();
     return module && module->type().kind == ordalis::Module::ModuleType::Case::externalFramework;
@@ -128,7 +124,7 @@ ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntities(const std::vector<C
     }
     CodeEntityList result(containers.size());
     const auto make = [&](std::size_t i) { result[i] = hierarchyEntity(sources[i]); };
-    parallelFor(containers.size(), total < parallelConnectionCount ? 1 : maxThreads, make);
+    parallelFor(containers.size(), threadsFor(total), make);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
 
+#include "graph/convert/ParallelFor.h"
+
 #include "graph/model/GraphConstants.h"
 #include "graph/model/RandomValue.h"
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -202,19 +205,24 @@ public:
     }
 
     std::vector<EdgeViewModel> edges() const {
-        std::size_t count = 0;
+        // Each pair's edges have a fixed place, so the strings are copied on several threads
+        // when there are many.
+        std::vector<std::size_t> offsets;
+        offsets.reserve(m_pairs.size() + 1);
+        offsets.push_back(0);
         for (const auto& pair : m_pairs)
-            count += pair.source->second.size() * pair.destination->second.size();
-        std::vector<EdgeViewModel> edges;
-        edges.reserve(count);
-        for (const auto& [source, destination] : m_pairs) {
+            offsets.push_back(offsets.back() +
+                              pair.source->second.size() * pair.destination->second.size());
+        std::vector<EdgeViewModel> edges(offsets.back());
+        parallelFor(m_pairs.size(), threadsFor(edges.size()), [&](std::size_t i) {
+            const auto& [source, destination] = m_pairs[i];
+            auto edge = edges.begin() + static_cast<std::ptrdiff_t>(offsets[i]);
             for (const auto& sourcePath : source->second) {
                 for (const auto& destinationPath : destination->second)
-                    edges.push_back({NodeIdentifier{sourcePath}, NodeIdentifier{destinationPath},
-                                     NodeIdentifier{source->first},
-                                     NodeIdentifier{destination->first}});
+                    *edge++ = {NodeIdentifier{sourcePath}, NodeIdentifier{destinationPath},
+                               NodeIdentifier{source->first}, NodeIdentifier{destination->first}};
             }
-        }
+        });
         return edges;
     }
 
