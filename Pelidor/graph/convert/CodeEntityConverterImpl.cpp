@@ -18,7 +18,6 @@ namespace pelidor {
 
 using ordalis::CodeEntityList;
 
-
 CodeEntityConverterImpl::CodeEntityConverterImpl()
     : CodeEntityConverterImpl(
           std::make_unique<ProjectHierarchyToCodeEntityConverterImpl>(),

@@ -45,7 +45,8 @@ public:
 
     TargetChains(ProjectHierarchyToCodeEntityConverterImpl& converter, const NodeList& hierarchy,
                  const CodeEntityList& entities)
-        : m_converter(converter), m_hierarchy(hierarchy) {
+        : m_converter(converter)
+        , m_hierarchy(hierarchy) {
         for (const auto& entity : entities)
             m_targets.emplace(entity->name(), entity.get());
     }
@@ -110,9 +111,8 @@ CodeEntityList ProjectHierarchyToCodeEntityConverterImpl::convert(const NodeList
     return hierarchyEntities(containers, nullptr);
 }
 
-CodeEntityList
-ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntities(const std::vector<Container>& containers,
-                                                             TargetChains* chains) {
+CodeEntityList ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntities(
+    const std::vector<Container>& containers, TargetChains* chains) {
     // Everything that touches the caches is looked up here, in order; the lists are then copied
     // out on several threads when there is much to copy.
     std::vector<Sources> sources;
@@ -162,8 +162,7 @@ ProjectHierarchyToCodeEntityConverterImpl::cachedSourceFiles(const std::shared_p
 }
 
 ProjectHierarchyToCodeEntityConverterImpl::Sources
-ProjectHierarchyToCodeEntityConverterImpl::gatheredSources(const Node& node,
-                                                           const NodeList& files,
+ProjectHierarchyToCodeEntityConverterImpl::gatheredSources(const Node& node, const NodeList& files,
                                                            TargetChains* chains) {
     Sources sources{&node.value().name(), node.hierarchyPath(), {}, 0};
     for (const auto& file : files) {
@@ -201,8 +200,8 @@ ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntity(const Sources& source
             if (!(*targets)[i])
                 continue;
             for (const auto& container : *(*targets)[i]) {
-                auto& connection = dependencies.emplace_back(name, container, own[i].type,
-                                                             own[i].location);
+                auto& connection =
+                    dependencies.emplace_back(name, container, own[i].type, own[i].location);
                 connection.originalDestination = own[i].dependency;
             }
         }

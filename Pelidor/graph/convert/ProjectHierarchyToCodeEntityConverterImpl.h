@@ -69,7 +69,8 @@ private:
     struct Sources {
         const std::string* name;
         std::string path;
-        std::vector<std::pair<const ordalis::CodeEntity*, const std::vector<const std::vector<std::string>*>*>>
+        std::vector<std::pair<const ordalis::CodeEntity*,
+                              const std::vector<const std::vector<std::string>*>*>>
             entities;
         std::size_t count;
     };

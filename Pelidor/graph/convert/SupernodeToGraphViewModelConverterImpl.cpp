@@ -179,7 +179,8 @@ struct PathPairEqual {
 // supernodes) in pre-order.
 class FirstPathPairs {
 public:
-    explicit FirstPathPairs(const std::vector<SupernodePtr>& roots) : m_holders(roots) {
+    explicit FirstPathPairs(const std::vector<SupernodePtr>& roots)
+        : m_holders(roots) {
         std::string destination;
         for (const auto& root : roots) {
             forEachInPreOrder({root}, [&](const Supernode& supernode) {
@@ -193,8 +194,9 @@ public:
                             continue;
                         if (!source)
                             source = &m_chains.of(entityPath(supernode, entity->name()));
-                        destination.assign(target->path).append(1, '/').append(
-                            connection.dependency);
+                        destination.assign(target->path)
+                            .append(1, '/')
+                            .append(connection.dependency);
                         const PathPair pair{source, &m_chains.of(destination)};
                         if (m_seen.insert(pair).second)
                             m_pairs.push_back(pair);

@@ -51,8 +51,8 @@ public:
             targets;
         for (const auto& entity : entities)
             targets.emplace(entity->name(), entity);
-        std::optional<std::unordered_map<std::string, std::shared_ptr<Node>,
-                                         ordalis::CanonicalHash, ordalis::CanonicalEqual>>
+        std::optional<std::unordered_map<std::string, std::shared_ptr<Node>, ordalis::CanonicalHash,
+                                         ordalis::CanonicalEqual>>
             files;
         for (const auto& entity : result) {
             const std::vector<DependencyConnection> dependencies = entity->dependencies();
@@ -198,7 +198,8 @@ std::vector<EdgeViewModel> referenceEdges(const std::vector<SupernodePtr>& roots
 ::testing::AssertionResult sameEntities(const CodeEntityList& actual,
                                         const CodeEntityList& expected) {
     if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << actual.size() << " entities, not " << expected.size();
+        return ::testing::AssertionFailure()
+               << actual.size() << " entities, not " << expected.size();
     for (std::size_t i = 0; i < actual.size(); ++i) {
         const auto &a = *actual[i], &e = *expected[i];
         if (a.name() != e.name() || a.filename() != e.filename() || a.type() != e.type() ||
@@ -210,8 +211,8 @@ std::vector<EdgeViewModel> referenceEdges(const std::vector<SupernodePtr>& roots
                 x.originalDestination != y.originalDestination || !(x.type == y.type) ||
                 x.location.filename != y.location.filename || x.location.line != y.location.line)
                 return ::testing::AssertionFailure()
-                       << "entity " << e.name() << " connection " << j << ": "
-                       << x.toJson().dump() << " instead of " << y.toJson().dump();
+                       << "entity " << e.name() << " connection " << j << ": " << x.toJson().dump()
+                       << " instead of " << y.toJson().dump();
         }
     }
     return ::testing::AssertionSuccess();
@@ -221,8 +222,8 @@ std::string dump(const std::vector<EdgeViewModel>& edges) {
     std::string text;
     for (const auto& edge : edges)
         text += edge.sourceNodeID.fullPath + " " + edge.destinationNodeID.fullPath + " " +
-                edge.originalSourceNodeID.fullPath + " " +
-                edge.originalDestinationNodeID.fullPath + "\n";
+                edge.originalSourceNodeID.fullPath + " " + edge.originalDestinationNodeID.fullPath +
+                "\n";
     return text;
 }
 
@@ -254,8 +255,8 @@ struct RandomProject {
     RandomProject(unsigned seed, int files, int dependenciesPerEntity) {
         std::mt19937 random(seed);
         const auto below = [&](int n) { return static_cast<int>(random() % unsigned(n)); };
-        std::vector<std::string> fileNames, names = {"Int", "Missing", "Caf\u00e9",
-                                                     "Cafe\u0301", "Core", "Views"};
+        std::vector<std::string> fileNames,
+            names = {"Int", "Missing", "Caf\u00e9", "Cafe\u0301", "Core", "Views"};
         for (int i = 0; i < files; ++i)
             fileNames.push_back("F" + std::to_string(below(files * 3 / 4 + 1)) + ".swift");
         std::vector<NodeList> groups(6);
@@ -268,10 +269,10 @@ struct RandomProject {
                                              group("Shared", {file("S.swift")})}),
                             group("Caf\u00e9", std::move(groups[2]))}),
             externalModule("Pkg", {group("Shared", {file("S.swift")}), file("F1.swift")}),
-            module("App", {shared, group("Sources", std::move(groups[3])),
-                           file("F2.swift")}, ordalis::Module::ModuleType::dependent()),
-            module("Tests", {group("Sources", std::move(groups[4])),
-                             group("More", std::move(groups[5]))})};
+            module("App", {shared, group("Sources", std::move(groups[3])), file("F2.swift")},
+                   ordalis::Module::ModuleType::dependent()),
+            module("Tests",
+                   {group("Sources", std::move(groups[4])), group("More", std::move(groups[5]))})};
         struct Planned {
             std::string name;
             std::optional<std::string> filename;
@@ -286,9 +287,9 @@ struct RandomProject {
             std::optional<std::string> filename;
             if (kind != 2)
                 filename = kind == 3 ? "S.swift" : fileNames[std::size_t(below(files))];
-            planned.push_back({name, filename,
-                               kind == 4 ? ordalis::CodeEntityType::unknown
-                                         : ordalis::CodeEntityType::class_});
+            planned.push_back(
+                {name, filename,
+                 kind == 4 ? ordalis::CodeEntityType::unknown : ordalis::CodeEntityType::class_});
             names.push_back(name);
         }
         for (auto& [name, filename, type] : planned) {
@@ -304,8 +305,7 @@ struct RandomProject {
                 dependencies.emplace_back(name, names[std::size_t(below(int(names.size())))],
                                           dependencyType, ordalis::Location(filename, below(90)));
             }
-            entities.push_back(
-                CodeEntity::make(name, type, filename, std::move(dependencies)));
+            entities.push_back(CodeEntity::make(name, type, filename, std::move(dependencies)));
         }
     }
 };
@@ -319,8 +319,7 @@ TEST(ConversionReference, RandomProjectsConvertAndPlaceAsByPlainSearch) {
         int dependencies;
     };
     // The last is large enough for the work to be shared between threads.
-    const Case cases[] = {{1, 0, 2}, {2, 3, 1}, {3, 12, 3}, {4, 40, 4}, {5, 80, 6},
-                          {6, 700, 5}};
+    const Case cases[] = {{1, 0, 2}, {2, 3, 1}, {3, 12, 3}, {4, 40, 4}, {5, 80, 6}, {6, 700, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         const RandomProject project(c.seed, c.files, c.dependencies);
