@@ -6,9 +6,10 @@
 // on N workers (default: one per hardware thread). PROJECT is an .xcodeproj or .xcworkspace,
 // chosen by extension like the service does; with --folder every Swift file below DIR is
 // analysed instead. Prints one JSON object: "files", "bytes", "workers", "seconds" (wall),
-// "entities" and "errors". With --visualize the analysis workflow then also runs the visualisation
-// and positioning phases over the result and adds "secondsVisualization" and "secondsPositioning"
-// (the durations of the two phase records) and the "nodes" and "edges" of the graph view model.
+// "entities", "dependencies" (the connections of all entities) and "errors". With --visualize
+// the analysis workflow then also runs the visualisation and positioning phases over the result
+// and adds "secondsVisualization" and "secondsPositioning" (the durations of the two phase
+// records) and the "nodes" and "edges" of the graph view model.
 // --dump writes the graph view model (root positions, which are random, set to 0) to
 // PREFIX.graph.json and the outline to PREFIX.outline.json, so that two builds can be compared.
 // --generate writes a synthetic project (Generated.xcodeproj, target
@@ -285,11 +286,15 @@ int run(const Options& options) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+    std::size_t dependencies = 0;
+    for (const auto& entity : result.codeEntities)
+        dependencies += entity->dependencies().size();
     nlohmann::json report{{"files", files},
                           {"bytes", bytes},
                           {"workers", service.workerCount()},
                           {"seconds", seconds},
                           {"entities", result.codeEntities.size()},
+                          {"dependencies", dependencies},
                           {"errors", result.codeAnalysisErrors.size()}};
     if (options.visualize) {
         subscription.cancel();
