@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -327,5 +328,10 @@ int main(int argc, char** argv) {
                      "       pelidor-analysis-bench --generate DIR [--files N]\n";
         return 2;
     }
-    return options.generate.empty() ? run(options) : generate(options);
+    try {
+        return options.generate.empty() ? run(options) : generate(options);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "pelidor-analysis-bench: out of memory\n";
+        return 1;
+    }
 }

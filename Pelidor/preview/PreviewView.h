@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -30,16 +31,18 @@ struct PreviewError {
     std::string message;
 };
 
-/// One view that `pelidor-preview VIEW [FIXTURE]` can show.
+/// One view that `pelidor-preview VIEW [ARGUMENTS...]` can show.
 struct PreviewView {
-    enum class Fixture { none, optional, required };
+    /// What follows the view's name: nothing, at most one fixture, one fixture, or one or more
+    /// arguments that the view reads itself.
+    enum class Fixture { none, optional, required, arguments };
 
     const char* name;
     const char* summary;
     Fixture fixture;
-    /// Builds the view; `fixturePath` is empty when none was given. Runs on the main thread
-    /// after the dark appearance is applied.
-    std::function<std::variant<PreviewContent, PreviewError>(const QString& fixturePath)> build;
+    /// Builds the view from the arguments after its name (the fixture path, if any). Runs on the
+    /// main thread after the dark appearance is applied.
+    std::function<std::variant<PreviewContent, PreviewError>(const QStringList& arguments)> build;
 };
 
 /// Every view the tool shows, in the order the usage lists them.

@@ -1,5 +1,6 @@
 #include "PreviewView.h"
 
+#include "GraphPreview.h"
 #include "LoadingPreview.h"
 #include "PalettePreview.h"
 
@@ -9,8 +10,14 @@ namespace pelidor::preview {
 const std::vector<PreviewView>& previewViews() {
     static const std::vector<PreviewView> views{
         {"palette", "layer colours of levels 1 to 4 (layerCount 4) and the history badges",
-         PreviewView::Fixture::none, makePalettePreview},
-        {"loading", "the animated loading icon", PreviewView::Fixture::none, makeLoadingPreview},
+         PreviewView::Fixture::none,
+         [](const QStringList& arguments) { return makePalettePreview(arguments.value(0)); }},
+        {"loading", "the animated loading icon", PreviewView::Fixture::none,
+         [](const QStringList& arguments) { return makeLoadingPreview(arguments.value(0)); }},
+        {"graph",
+         "a rendered graph: FIXTURE.pelidor, or PROJECT TARGET [--open DEPTH] through the "
+         "analysis workflow",
+         PreviewView::Fixture::arguments, makeGraphPreview},
     };
     return views;
 }

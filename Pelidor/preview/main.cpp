@@ -1,5 +1,5 @@
-// pelidor-preview VIEW [FIXTURE]: shows one view in a real, dark window, for looking at it and
-// for the screenshot tests (which read the "probe NAME X Y" lines it prints once shown).
+// pelidor-preview VIEW [FIXTURE | ARGUMENTS...]: shows one view in a real, dark window, for looking
+// at it and for the screenshot tests (which read the "probe NAME X Y" lines it prints once shown).
 
 #include "PreviewView.h"
 
@@ -16,7 +16,7 @@ namespace {
 using pelidor::preview::PreviewView;
 
 void printUsage(std::FILE* out) {
-    std::fputs("usage: pelidor-preview VIEW [FIXTURE]\nviews:\n", out);
+    std::fputs("usage: pelidor-preview VIEW [FIXTURE | ARGUMENTS...]\nviews:\n", out);
     for (const PreviewView& view : pelidor::preview::previewViews())
         std::fprintf(out, "  %-10s %s\n", view.name, view.summary);
 }
@@ -31,8 +31,8 @@ const PreviewView* findView(std::string_view name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3 || std::string_view(argv[1]) == "--help") {
-        printUsage(argc < 2 || argc > 3 ? stderr : stdout);
+    if (argc < 2 || std::string_view(argv[1]) == "--help") {
+        printUsage(argc < 2 ? stderr : stdout);
         return argc == 2 ? 0 : 2;
     }
     const PreviewView* view = findView(argv[1]);
@@ -41,19 +41,28 @@ int main(int argc, char** argv) {
         printUsage(stderr);
         return 2;
     }
-    const bool hasFixture = argc == 3;
+    const bool hasFixture = argc >= 3;
+    if (argc > 3 && view->fixture != PreviewView::Fixture::arguments) {
+        std::fprintf(stderr, "pelidor-preview: the view \"%s\" takes at most one fixture\n",
+                     view->name);
+        return 2;
+    }
     if (hasFixture && view->fixture == PreviewView::Fixture::none) {
         std::fprintf(stderr, "pelidor-preview: the view \"%s\" takes no fixture\n", view->name);
         return 2;
     }
-    if (!hasFixture && view->fixture == PreviewView::Fixture::required) {
+    if (!hasFixture && (view->fixture == PreviewView::Fixture::required ||
+                        view->fixture == PreviewView::Fixture::arguments)) {
         std::fprintf(stderr, "pelidor-preview: the view \"%s\" needs a fixture\n", view->name);
         return 2;
     }
 
     QApplication application(argc, argv);
     pelidor::applyDarkAppearance(application);
-    auto built = view->build(hasFixture ? QString::fromLocal8Bit(argv[2]) : QString());
+    QStringList arguments;
+    for (int index = 2; index < argc; ++index)
+        arguments.push_back(QString::fromLocal8Bit(argv[index]));
+    auto built = view->build(arguments);
     if (auto* error = std::get_if<pelidor::preview::PreviewError>(&built)) {
         std::fprintf(stderr, "pelidor-preview: %s\n", error->message.c_str());
         return 1;

@@ -76,7 +76,10 @@ std::vector<std::string> splitAtUppercaseLetters(std::string_view text) {
     return parts;
 }
 
-std::pair<std::string, std::string> splitIntoHalves(std::string_view text) {
+namespace {
+
+// The byte offsets at which the grapheme clusters of `text` end, in order.
+std::vector<std::size_t> graphemeEnds(std::string_view text) {
     // Grapheme boundaries come from Qt over UTF-16; the table maps them back to byte offsets so
     // that the original bytes are split untouched.
     QString utf16;
@@ -87,16 +90,24 @@ std::pair<std::string, std::string> splitIntoHalves(std::string_view text) {
     }
     byteOffsetAt.resize(static_cast<std::size_t>(utf16.size()) + 1, text.size());
 
-    std::vector<qsizetype> boundaries;
+    std::vector<std::size_t> ends;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, utf16);
     for (qsizetype position = finder.toNextBoundary(); position > 0;
          position = finder.toNextBoundary())
-        boundaries.push_back(position);
-    std::size_t firstHalfCount = boundaries.size() / 2;
-    std::size_t split =
-        firstHalfCount == 0
-            ? 0
-            : byteOffsetAt[static_cast<std::size_t>(boundaries[firstHalfCount - 1])];
+        ends.push_back(byteOffsetAt[static_cast<std::size_t>(position)]);
+    return ends;
+}
+
+} // namespace
+
+std::size_t characterCount(std::string_view text) {
+    return graphemeEnds(text).size();
+}
+
+std::pair<std::string, std::string> splitIntoHalves(std::string_view text) {
+    const std::vector<std::size_t> ends = graphemeEnds(text);
+    const std::size_t firstHalfCount = ends.size() / 2;
+    const std::size_t split = firstHalfCount == 0 ? 0 : ends[firstHalfCount - 1];
     return {std::string(text.substr(0, split)), std::string(text.substr(split))};
 }
 

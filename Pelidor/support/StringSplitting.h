@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,9 @@ namespace pelidor {
 /// (Unicode Zs; not line breaks), keeping empty parts: "MyClass" gives "", "My", "Class" and the
 /// empty string gives one empty part.
 std::vector<std::string> splitAtUppercaseLetters(std::string_view text);
+
+/// The number of characters (grapheme clusters) of `text`: an emoji with its modifiers is one.
+std::size_t characterCount(std::string_view text);
 
 /// The first n / 2 characters (grapheme clusters, integer division) and the rest: a text of five
 /// characters gives two and three.

@@ -2,12 +2,15 @@
 // views are made of. The preview's "probe NAME X Y" lines say where to look.
 //   views_shot_check palette SHOT.png PROBES
 //   views_shot_check loading FIRST.png SECOND.png PROBES   (two shots of one running animation)
+//   views_shot_check graph SHOT.png PROBES FIXTURE.pelidor
 
 #include "views/AnimatedLoadingView.h"
 #include "views/Appearance.h"
 #include "views/ColorProviderImpl.h"
 #include "views/Palette.h"
 #include "views/QtColor.h"
+
+#include "preview/GraphSources.h"
 
 #include <QApplication>
 #include <QFile>
@@ -143,9 +146,54 @@ void checkLoading(const QImage& first, const QImage& second, const Probes& probe
     std::printf("loading: %d pixels changed inside the mask, %d outside\n", inside, outside);
 }
 
+// The first visible entity of the fixture is filled in its layer's colour (layer count: the
+// deepest level), outlined in black and labelled under it; the first arrow is in the arrow
+// colour; the ground is white.
+void checkGraph(const QImage& shot, const Probes& probes, const QString& fixture) {
+    auto graph = pelidor::preview::readDocumentGraph(fixture.toStdString());
+    if (!graph.ok())
+        return fail(graph.error());
+    const pelidor::NodeViewModel* entity = nullptr;
+    for (const auto& node : graph->nodes)
+        if (node->type == pelidor::NodeType::entity && node->isVisible()) {
+            entity = node.get();
+            break;
+        }
+    if (!entity)
+        return fail("the fixture has no visible entity");
+    pelidor::ColorProviderImpl provider;
+    provider.setLayerCount(static_cast<int>(pelidor::preview::deepestLevel(*graph)));
+    const QColor fill =
+        pelidor::toQColor(provider.colorForLayer(static_cast<int>(entity->hierarchyLevel)));
+    pixelNear(shot, probes, "entity", fill, 1);
+    pixelNear(shot, probes, "entity_outline", QColor(Qt::black), 16);
+    pixelNear(shot, probes, "arrow", pelidor::toQColor(pelidor::edgeFillColor()), 1);
+    pixelNear(shot, probes, "background", QColor(Qt::white), 0);
+    if (distance(fill, QColor(Qt::white)) < 32)
+        fail("the layer colour cannot be told from the ground");
+
+    // Label ink: black text pixels in the first line's box (20 high, up from its lower-left
+    // corner), over whatever lies under it.
+    const auto label = probes.find("entity_label");
+    if (label == probes.end())
+        return fail("no probe entity_label");
+    auto inkIn = [&](int top, int bottom) {
+        int ink = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = label->second.x(); x < label->second.x() + 100; ++x)
+                ink += shot.valid(x, y) && distance(shot.pixelColor(x, y), Qt::black) <= 48;
+        return ink;
+    };
+    const int inside = inkIn(label->second.y() - 20, label->second.y());
+    if (inside < 20 || inside > 1000)
+        fail("no label under the entity: " + std::to_string(inside) + " black pixels");
+    std::printf("graph: %d black pixels in the entity's label\n", inside);
+}
+
 int usage() {
     std::fputs("usage: views_shot_check palette SHOT.png PROBES\n"
-               "       views_shot_check loading FIRST.png SECOND.png PROBES\n",
+               "       views_shot_check loading FIRST.png SECOND.png PROBES\n"
+               "       views_shot_check graph SHOT.png PROBES FIXTURE.pelidor\n",
                stderr);
     return 2;
 }
@@ -169,6 +217,12 @@ int main(int argc, char** argv) {
             return fail("cannot read the shots"), 1;
         checkLoading(first.convertToFormat(QImage::Format_RGB32),
                      second.convertToFormat(QImage::Format_RGB32), readProbes(arguments[4]));
+    } else if (arguments.size() == 5 && arguments[1] == QLatin1String("graph")) {
+        const QImage shot(arguments[2]);
+        if (shot.isNull())
+            return fail("cannot read " + arguments[2].toStdString()), 1;
+        checkGraph(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]),
+                   arguments[4]);
     } else {
         return usage();
     }

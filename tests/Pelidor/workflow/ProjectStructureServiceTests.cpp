@@ -38,7 +38,7 @@ std::string treeText(const std::vector<OutlineElementPtr>& elements) {
 }
 
 struct Fixture {
-    std::shared_ptr<AnalysisContent> content = std::make_shared<AnalysisContent>();
+    std::shared_ptr<AnalysisContent> content = std::make_shared<AnalysisContent>(false);
     ProjectStructureServiceImpl service{content};
 
     Fixture() { service.setProjectStructureViewModel(sampleOutline()); }
@@ -77,7 +77,7 @@ TEST(ProjectStructureService, FilteredOutlineKeepsTheMatchingRootsWhole) {
     stored->elements.push_back(outline("Kit", Type::module));
     EXPECT_EQ(names(fixture.service.filteredOutline("Tool")->elements), "Kit,Kit");
 
-    ProjectStructureServiceImpl empty(std::make_shared<AnalysisContent>());
+    ProjectStructureServiceImpl empty(std::make_shared<AnalysisContent>(false));
     EXPECT_FALSE(empty.filteredOutline(""));
     EXPECT_FALSE(empty.filteredOutline("Car"));
 }
@@ -214,7 +214,7 @@ TEST(ProjectStructureService, AnElementWithoutItsParentReturnsToTheRoot) {
 }
 
 TEST(ProjectStructureService, WithoutAnOutlineNothingHappens) {
-    auto content = std::make_shared<AnalysisContent>();
+    auto content = std::make_shared<AnalysisContent>(false);
     ProjectStructureServiceImpl service(content);
     service.moveElements("Car", "UIKit");
     service.removeElements("Car", "UIKit");

@@ -328,7 +328,7 @@ TEST(GraphServiceGeometryTest, AnEntityParentIsLeftWithoutPaddingInsteadOfStoppi
 TEST(GraphServiceGeometryTest, WithoutAGraphNodesStillChangeButNothingIsStored) {
     const NodeViewModelPtr module = makeNode("M", NodeType::module);
     addChild(module, "E", NodeType::entity);
-    auto content = std::make_shared<AnalysisContent>();
+    auto content = std::make_shared<AnalysisContent>(false);
     GraphServiceImpl service(content);
     toggleNode(service, *module);
     EXPECT_TRUE(module->opened);

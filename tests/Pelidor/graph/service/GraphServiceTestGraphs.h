@@ -31,7 +31,7 @@ inline NodeViewModelPtr addChild(const NodeViewModelPtr& parent, const std::stri
 struct ServiceFixture {
     explicit ServiceFixture(std::vector<NodeViewModelPtr> roots = {},
                             std::vector<EdgeViewModel> edges = {})
-        : content(std::make_shared<AnalysisContent>())
+        : content(std::make_shared<AnalysisContent>(false))
         , service(content) {
         content->graphViewModel = GraphViewModel(std::move(roots), std::move(edges));
     }

@@ -1,0 +1,107 @@
+#include "GraphSources.h"
+
+#include "content/AnalysisContent.h"
+#include "graph/service/GraphServiceImpl.h"
+#include "workflow/AnalysisServiceImpl.h"
+#include "workflow/AnalysisWorkflowImpl.h"
+#include "workflow/InMemoryCrashLocationStore.h"
+#include "workflow/ProjectHierarchyConverterImpl.h"
+#include "workflow/TrackingDataConverterImpl.h"
+
+#include <ordalis/support/JsonCoding.h>
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
+
+#include <QUuid>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace pelidor::preview {
+
+namespace {
+
+std::string describe(const ordalis::StructureFailure& failure) {
+    if (const auto* error = std::get_if<ordalis::StructureAnalyzerError>(&failure))
+        return "the project file " + error->path + " cannot be read";
+    return std::get<ordalis::FileSystemError>(failure).localizedDescription();
+}
+
+} // namespace
+
+ordalis::Result<GraphViewModel, std::string> readDocumentGraph(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return "cannot open " + path;
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto graph = readDocumentGraphText(text.str());
+    if (!graph.ok())
+        return path + ": " + graph.error();
+    return graph;
+}
+
+ordalis::Result<GraphViewModel, std::string> readDocumentGraphText(std::string_view text) {
+    auto parsed = ordalis::parseJson(text);
+    if (!parsed.ok())
+        return parsed.error().message;
+    const nlohmann::json& document = parsed.value();
+    const auto found = document.is_object() ? document.find("graphViewModel") : document.end();
+    if (found == document.end())
+        return std::string("no \"graphViewModel\" in the document");
+    auto graph = GraphViewModel::fromJson(*found, "graphViewModel");
+    if (!graph.ok())
+        return graph.error().codingPath + ": " + graph.error().message;
+    return std::move(graph).value();
+}
+
+ordalis::Result<GraphViewModel, std::string> analyzeProjectGraph(const std::string& projectPath,
+                                                                 const std::string& targetName) {
+    InMemoryCrashLocationStore crashLocations;
+    std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> readers;
+    readers.push_back(std::make_unique<ordalis::XcodeProjectAnalyzer>());
+    readers.push_back(std::make_unique<ordalis::XcodeWorkspaceAnalyzer>());
+    AnalysisWorkflowImpl workflow(
+        std::make_unique<AnalysisServiceImpl>(
+            std::move(readers), [] { return std::make_unique<ordalis::SwiftSyntaxAnalyzer>(); },
+            crashLocations),
+        std::make_unique<ProjectHierarchyConverterImpl>(),
+        std::make_unique<TrackingDataConverterImpl>());
+    const QUuid run = QUuid::createUuid();
+    auto result = workflow.runSourceAnalysis(projectPath, targetName, run);
+    if (!result.ok())
+        return describe(result.error());
+    if (!result->codeAnalysisErrors.empty())
+        std::fprintf(stderr, "%zu source files or folders could not be analysed\n",
+                     result->codeAnalysisErrors.size());
+    return std::move(workflow.runVisualization(*result, run).second);
+}
+
+GraphViewModel openToDepth(GraphViewModel graph, std::int64_t depth) {
+    auto content = std::make_shared<AnalysisContent>(false);
+    GraphServiceImpl service(content);
+    service.setGraphViewModel(std::move(graph));
+    for (std::int64_t level = 1; level <= depth; ++level) {
+        // A snapshot: opening adds the sub-nodes to the service's list.
+        const std::vector<NodeViewModelPtr> nodes = service.graphViewModel()->nodes;
+        for (const NodeViewModelPtr& node : nodes)
+            if (node->hierarchyLevel == level && node->type != NodeType::entity && !node->opened &&
+                !node->subNodes.empty())
+                service.openNode(*node);
+    }
+    return *service.graphViewModel();
+}
+
+std::int64_t deepestLevel(const GraphViewModel& graph) {
+    std::int64_t deepest = 0;
+    for (const NodeViewModelPtr& node : graph.nodesAsList)
+        deepest = std::max(deepest, node->hierarchyLevel);
+    return deepest;
+}
+
+} // namespace pelidor::preview

@@ -1,0 +1,35 @@
+#include "views/graph/OffscreenImage.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace pelidor {
+
+std::optional<QImage> offscreenImage(QSizeF size, const std::function<void(QPainter&)>& drawing) {
+    const double widthPoints = std::trunc(size.width());
+    const double heightPoints = std::trunc(size.height());
+    auto refuse = [&] {
+        std::printf("The graph image of %.0f x %.0f pixels could not be made.\n", widthPoints,
+                    heightPoints);
+        std::fflush(stdout);
+        return std::nullopt;
+    };
+    if (!(widthPoints >= 1.0 && heightPoints >= 1.0) ||
+        widthPoints * heightPoints * 4.0 > static_cast<double>(maximumOffscreenImageBytes))
+        return refuse();
+    QImage image(static_cast<int>(widthPoints), static_cast<int>(heightPoints),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return refuse();
+    image.setDevicePixelRatio(1.0);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(0.0, image.height());
+    painter.scale(1.0, -1.0);
+    drawing(painter);
+    painter.end();
+    return image;
+}
+
+} // namespace pelidor

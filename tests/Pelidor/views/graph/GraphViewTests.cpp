@@ -1,0 +1,435 @@
+#include "views/graph/ArrowPath.h"
+#include "views/graph/GraphView.h"
+
+#include "views/ColorProviderImpl.h"
+#include "views/Palette.h"
+#include "views/QtColor.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace pelidor {
+namespace {
+
+NodeViewModelPtr makeNode(const std::string& name, double x, double y, double width = 100.0,
+                          double height = 100.0, NodeType type = NodeType::entity,
+                          std::int64_t level = 1) {
+    return NodeViewModel::create(NodeIdentifier{name}, x, y, 0, 0, width, height, name, type,
+                                 level);
+}
+
+EdgeViewModel edge(const std::string& from, const std::string& to) {
+    return {NodeIdentifier{from}, NodeIdentifier{to}, NodeIdentifier{from}, NodeIdentifier{to}};
+}
+
+int distance(QColor a, QColor b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
+}
+
+class GraphViewTest : public ::testing::Test {
+protected:
+    GraphViewTest() { provider.setLayerCount(3); }
+
+    // The colour the last render shows at graph point `point`.
+    QColor at(QPointF point) const {
+        const QImage& image = *view.graphImage();
+        const QPoint pixel = view.imagePixel(point);
+        EXPECT_TRUE(image.valid(pixel)) << pixel.x() << ", " << pixel.y();
+        return image.valid(pixel) ? image.pixelColor(pixel) : QColor();
+    }
+
+    static bool hasColor(const QImage& image, QColor color) {
+        const QRgb wanted = color.rgba();
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] == wanted)
+                    return true;
+        }
+        return false;
+    }
+
+    static int transparentPixels(const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qAlpha(image.pixel(x, y)) < 255;
+        return count;
+    }
+
+    ColorProviderImpl provider{[] { return ColorMode::light; }};
+    GraphView view;
+    const QColor edgeFill = toQColor(edgeFillColor());
+};
+
+TEST_F(GraphViewTest, EmptyGraphIsWhite3000Square) {
+    view.render(GraphViewModel{}, EdgeDrawMode::all());
+    ASSERT_TRUE(view.graphImage());
+    const QImage& image = *view.graphImage();
+    EXPECT_EQ(image.size(), QSize(3000, 3000));
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(image.devicePixelRatio(), 1.0);
+    for (QPoint pixel : {QPoint(0, 0), QPoint(2999, 2999), QPoint(1500, 1500), QPoint(0, 2999)})
+        EXPECT_EQ(image.pixelColor(pixel), QColor(Qt::white));
+    EXPECT_EQ(transparentPixels(image), 0);
+}
+
+TEST_F(GraphViewTest, RootNodeIsFilledInItsLayerColour) {
+    GraphViewModel graph({makeNode("Root", 400.0, 500.0)}, {});
+    view.render(graph, EdgeDrawMode::all());
+    EXPECT_EQ(view.graphImage()->size(), QSize(3000, 3000));
+    EXPECT_EQ(at({450.0, 550.0}), QColor(Qt::black));
+    EXPECT_EQ(at({350.0, 550.0}), QColor(Qt::white));
+
+    view.colorProvider = &provider;
+    view.render(graph, EdgeDrawMode::all());
+    EXPECT_LE(distance(at({450.0, 550.0}), toQColor(provider.colorForLayer(1))), 1);
+    // The outline is black and two points wide, centred on the edge.
+    EXPECT_EQ(at({450.0, 500.5}), QColor(Qt::black));
+}
+
+TEST_F(GraphViewTest, DrawingAreaGrowsWithTheRootNodes) {
+    struct Case {
+        const char* name;
+        QRectF node;
+        QRectF bounds;
+    } cases[] = {
+        {"inside the minimum", {400.0, 500.0, 100.0, 100.0}, {0.0, 0.0, 3000.0, 3000.0}},
+        {"beyond on the right", {3500.0, 100.0, 200.0, 100.0}, {0.0, 0.0, 3700.0, 3700.0}},
+        {"left of the origin", {-50.0, 100.0, 100.0, 100.0}, {-50.0, 0.0, 3050.0, 3050.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphViewModel graph(
+            {makeNode("Root", c.node.x(), c.node.y(), c.node.width(), c.node.height())}, {});
+        EXPECT_EQ(GraphView::drawingBounds(graph), c.bounds);
+    }
+    GraphViewModel graph({makeNode("Root", 3500.0, 100.0, 200.0, 100.0)}, {});
+    view.render(graph, EdgeDrawMode::all());
+    EXPECT_EQ(view.graphImage()->size(), QSize(3700, 3700));
+}
+
+TEST_F(GraphViewTest, NodeLeftOfTheOriginIsDrawnWhole) {
+    GraphViewModel graph({makeNode("Root", -50.0, 100.0)}, {});
+    view.colorProvider = &provider;
+    view.render(graph, EdgeDrawMode::all());
+    ASSERT_TRUE(view.graphImage());
+    EXPECT_EQ(view.graphImage()->size(), QSize(3050, 3050));
+    EXPECT_EQ(view.graphImageOrigin(), QPointF(-50.0, 0.0));
+    EXPECT_LE(distance(at({-40.0, 150.0}), toQColor(provider.colorForLayer(1))), 1);
+    EXPECT_EQ(at({2999.0, 3049.0}), QColor(Qt::white));
+    EXPECT_EQ(transparentPixels(*view.graphImage()), 0);
+}
+
+TEST_F(GraphViewTest, HiddenAndLowerLevelNodesDoNotWidenTheArea) {
+    NodeViewModelPtr hidden = makeNode("Hidden", 5000.0, 0.0);
+    hidden->isHidden = true;
+    NodeViewModelPtr deep = makeNode("Deep", 0.0, 4000.0, 100.0, 100.0, NodeType::entity, 2);
+    GraphViewModel graph({hidden, deep}, {});
+    EXPECT_EQ(GraphView::drawingBounds(graph), QRectF(0.0, 0.0, 3000.0, 3000.0));
+}
+
+TEST(GraphViewLabelTest, LabelsBreakBeforeCapitals) {
+    struct Case {
+        const char* title;
+        const char* label;
+    } cases[] = {
+        {"GraphView", "GraphView"},
+        {"NodeCacheService", "NodeCache\nService"},
+        {"JSONEncoder", "JSON\nEncoder"},
+        {"AnalysisDocumentFactory", "AnalysisDoc\numentFactory"},
+        {"averyveryverylongtitlewithoutcapitals", "averyveryverylongtitlewithoutcapitals"},
+        {"Graph View", "GraphView"},
+        {"  spaced out ", "spacedout"},
+        // An emoji with a skin tone is one character: nine in all, one line.
+        {"AbcdefgH\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "AbcdefgH\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"},
+        {"AbcdefgHi", "AbcdefgHi"},
+        {"AbcdefgHij", "Abcdefg\nHij"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(GraphView::labelText(c.title), c.label);
+    }
+}
+
+TEST(GraphViewLabelTest, LabelOriginsLieUnderTheNode) {
+    EXPECT_EQ(GraphView::labelOrigin({400.0, 500.0}, "GraphView"), QPointF(400.0, 472.0));
+    EXPECT_EQ(GraphView::labelOrigin({400.0, 500.0}, "NodeCache\nService"), QPointF(400.0, 452.0));
+    const QFont font = GraphView::labelFont();
+    EXPECT_EQ(font.pixelSize(), 20);
+}
+
+TEST_F(GraphViewTest, LabelIsDrawnUprightUnderItsNode) {
+    GraphViewModel graph({makeNode("T", 400.0, 500.0)}, {});
+    view.colorProvider = &provider;
+    view.render(graph, EdgeDrawMode::all());
+    auto darkInRow = [&](double y) {
+        int dark = 0;
+        for (double x = 400.0; x < 500.0; x += 1.0)
+            dark += at({x + 0.5, y + 0.5}).lightness() < 100;
+        return dark;
+    };
+    std::vector<int> rows;                       // from the node downward
+    for (double y = 497.0; y >= 440.0; y -= 1.0) // below the outline
+        rows.push_back(darkInRow(y));
+    const auto top = std::find_if(rows.begin(), rows.end(), [](int dark) { return dark > 0; });
+    const auto bottom = std::find_if(rows.rbegin(), rows.rend(), [](int dark) { return dark > 0; });
+    ASSERT_NE(top, rows.end());
+    // Ink only between 5 and 28 points under the node: one 20-pixel line whose block ends at 28.
+    EXPECT_GE(top - rows.begin(), 1);
+    EXPECT_LE(rows.rend() - bottom, 27);
+    // A "T" reads upright: its bar (wide) is nearer the node than its stem's foot (narrow).
+    EXPECT_GT(*top, 2 * *bottom);
+}
+
+TEST(GraphViewEdgeTest, EdgesRunOnLanesAndStopShort) {
+    struct Case {
+        const char* name;
+        QPointF sourceCentre;
+        QPointF destinationCentre;
+        QLineF line;
+    } cases[] = {
+        {"up", {50.0, 50.0}, {50.0, 250.0}, {70.0, 50.0, 70.0, 195.0}},
+        {"down", {50.0, 250.0}, {50.0, 50.0}, {30.0, 250.0, 30.0, 105.0}},
+        {"right", {50.0, 50.0}, {250.0, 50.0}, {50.0, 70.0, 195.0, 70.0}},
+        {"left", {250.0, 50.0}, {50.0, 50.0}, {250.0, 30.0, 105.0, 30.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = makeNode("S", c.sourceCentre.x() - 50.0, c.sourceCentre.y() - 50.0);
+        auto destination =
+            makeNode("D", c.destinationCentre.x() - 50.0, c.destinationCentre.y() - 50.0);
+        const auto line = GraphView::edgeLine(*source, *destination);
+        ASSERT_TRUE(line);
+        const auto arrow = GraphView::arrowLine(line->p1(), line->p2());
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(*arrow, c.line);
+    }
+
+    auto source = makeNode("S", 0.0, 0.0);
+    auto destination = makeNode("D", 200.0, 200.0);
+    const auto line = GraphView::edgeLine(*source, *destination);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->p1(), QPointF(70.0, 70.0));
+    EXPECT_EQ(line->p2(), QPointF(270.0, 270.0));
+    const auto arrow = GraphView::arrowLine(line->p1(), line->p2());
+    ASSERT_TRUE(arrow);
+    EXPECT_NEAR(QLineF(arrow->p2(), QPointF(270.0, 270.0)).length(), 75.0, 1e-9);
+    EXPECT_NEAR(arrow->dx(), arrow->dy(), 1e-9);
+
+    // A closed node drawn 100 x 100 still starts its edges from the centre of its own size.
+    auto big = makeNode("Big", 0.0, 0.0, 300.0, 300.0);
+    // (150, 150) on the lane 20 up and 20 right.
+    EXPECT_EQ(GraphView::edgeLine(*big, *destination)->p1(), QPointF(170.0, 170.0));
+}
+
+TEST(GraphViewEdgeTest, DegenerateArrowsAreNotDrawn) {
+    struct Case {
+        const char* name;
+        QPointF from;
+        QPointF to;
+        bool drawn;
+    } cases[] = {
+        {"centres coincide", {50.0, 50.0}, {50.0, 50.0}, false},
+        {"40 apart", {50.0, 50.0}, {50.0, 90.0}, false},
+        {"closer than the clearance and the head", {50.0, 50.0}, {50.0, 125.0}, false},
+        {"just beyond the head", {50.0, 50.0}, {50.0, 125.5}, true},
+        {"not finite", {50.0, 50.0}, {qInf(), 50.0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GraphView::arrowLine(c.from, c.to).has_value(), c.drawn);
+    }
+}
+
+TEST_F(GraphViewTest, EdgeIsDrawnInTheArrowColourOnItsLane) {
+    GraphViewModel up({makeNode("A", 0.0, 0.0), makeNode("B", 0.0, 200.0)}, {edge("A", "B")});
+    view.render(up, EdgeDrawMode::all());
+    EXPECT_EQ(at({70.0, 150.0}), edgeFill);
+    EXPECT_EQ(at({30.0, 150.0}), QColor(Qt::white));
+
+    view.nodeCache.reset();
+    GraphViewModel down({makeNode("A", 0.0, 0.0), makeNode("B", 0.0, 200.0)}, {edge("B", "A")});
+    view.render(down, EdgeDrawMode::all());
+    EXPECT_EQ(at({30.0, 150.0}), edgeFill);
+    EXPECT_EQ(at({70.0, 150.0}), QColor(Qt::white));
+
+    view.nodeCache.reset();
+    GraphViewModel near({makeNode("A", 0.0, 0.0), makeNode("B", 0.0, 40.0)}, {edge("A", "B")});
+    view.render(near, EdgeDrawMode::all());
+    EXPECT_FALSE(hasColor(*view.graphImage(), edgeFill));
+}
+
+TEST(GraphViewEdgeTest, ModesAndEndsDecideWhichEdgesAreDrawn) {
+    auto a = makeNode("A", 0.0, 0.0);
+    auto b = makeNode("B", 0.0, 200.0);
+    const NodeIdentifier idA{"A"};
+    const NodeIdentifier idB{"B"};
+    struct Case {
+        const char* name;
+        EdgeDrawMode mode;
+        bool drawn;
+    } modes[] = {
+        {"all", EdgeDrawMode::all(), true},
+        {"outgoing of none", EdgeDrawMode::outgoing({}), false},
+        {"incoming of none", EdgeDrawMode::incoming({}), false},
+        {"connecting none", EdgeDrawMode::connecting({}), false},
+        {"outgoing of the source", EdgeDrawMode::outgoing({idA}), true},
+        {"outgoing of the destination", EdgeDrawMode::outgoing({idB}), false},
+        {"incoming of the destination", EdgeDrawMode::incoming({idB}), true},
+        {"incoming of the source", EdgeDrawMode::incoming({idA}), false},
+        {"connecting both", EdgeDrawMode::connecting({idB, idA}), true},
+        {"connecting one", EdgeDrawMode::connecting({idA}), false},
+    };
+    for (const Case& c : modes) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GraphView::shouldDrawEdge(*a, *b, a.get(), b.get(), c.mode), c.drawn);
+    }
+    EXPECT_FALSE(GraphView::shouldDrawEdge(*a, *a, a.get(), a.get(), EdgeDrawMode::all()));
+
+    struct EndCase {
+        const char* name;
+        void (*change)(NodeViewModel& end, NodeViewModel& parent, NodeViewModel& original);
+        bool drawn;
+    } ends[] = {
+        {"closed parent", [](NodeViewModel&, NodeViewModel&, NodeViewModel&) {}, false},
+        {"opened parent", [](NodeViewModel&, NodeViewModel& p, NodeViewModel&) { p.opened = true; },
+         true},
+        {"opened end",
+         [](NodeViewModel& e, NodeViewModel& p, NodeViewModel&) { p.opened = e.opened = true; },
+         false},
+        {"hidden end",
+         [](NodeViewModel& e, NodeViewModel& p, NodeViewModel&) { p.opened = e.isHidden = true; },
+         false},
+        {"moved end",
+         [](NodeViewModel& e, NodeViewModel& p, NodeViewModel&) {
+             p.opened = e.isMovedToFramework = true;
+         },
+         false},
+        {"hidden original",
+         [](NodeViewModel&, NodeViewModel& p, NodeViewModel& o) { p.opened = o.isHidden = true; },
+         false},
+        {"moved original",
+         [](NodeViewModel&, NodeViewModel& p, NodeViewModel& o) {
+             p.opened = o.isMovedToFramework = true;
+         },
+         false},
+    };
+    for (const EndCase& c : ends) {
+        SCOPED_TRACE(c.name);
+        auto parent = makeNode("P", 0.0, 0.0, 100.0, 100.0, NodeType::group);
+        auto end = makeNode("P/E", 0.0, 200.0, 100.0, 100.0, NodeType::group, 2);
+        auto original = makeNode("P/E/X", 0.0, 200.0, 100.0, 100.0, NodeType::entity, 3);
+        parent->addSubNode(end);
+        end->addSubNode(original);
+        c.change(*end, *parent, *original);
+        EXPECT_EQ(GraphView::shouldDrawEdge(*a, *end, a.get(), original.get(), EdgeDrawMode::all()),
+                  c.drawn);
+        // With one original end unknown the originals are not looked at.
+        if (std::string(c.name).find("original") != std::string::npos) {
+            EXPECT_TRUE(
+                GraphView::shouldDrawEdge(*a, *end, nullptr, original.get(), EdgeDrawMode::all()));
+        }
+    }
+}
+
+TEST_F(GraphViewTest, ExportIsCroppedAndPutsTheNodesBack) {
+    auto first = makeNode("First", 400.0, 500.0);
+    auto second = makeNode("Second", 600.0, 500.0, 300.0, 200.0);
+    GraphViewModel graph({first, second}, {});
+    view.colorProvider = &provider;
+    const auto image = view.makeImage(graph, EdgeDrawMode::all(), true, false, {});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(560, 300));
+    auto pixel = [&](double x, double y) {
+        return image->pixelColor(static_cast<int>(x), static_cast<int>(image->height() - y));
+    };
+    const QColor fill = toQColor(provider.colorForLayer(1));
+    EXPECT_LE(distance(pixel(35.0, 55.0), fill), 1);
+    EXPECT_LE(distance(pixel(125.0, 145.0), fill), 1);
+    EXPECT_EQ(pixel(25.0, 55.0), QColor(Qt::white));
+    EXPECT_EQ(pixel(35.0, 45.0), QColor(Qt::white));
+    EXPECT_LE(distance(pixel(235.0, 55.0), fill), 1);
+    // The second is closed: drawn 100 x 100 whatever its size says.
+    EXPECT_EQ(pixel(335.0, 55.0), QColor(Qt::white));
+    EXPECT_EQ(first->xPosition, 400.0);
+    EXPECT_EQ(first->yPosition, 500.0);
+    EXPECT_EQ(second->xPosition, 600.0);
+    EXPECT_EQ(second->yPosition, 500.0);
+    ASSERT_TRUE(view.nodeCache);
+    EXPECT_EQ(view.nodeCache->size(), 2u);
+}
+
+TEST_F(GraphViewTest, ExportOfHiddenNodesGivesNoImage) {
+    auto first = makeNode("First", 400.0, 500.0);
+    auto second = makeNode("Second", 600.0, 500.0);
+    first->isHidden = second->isHidden = true;
+    GraphViewModel graph({first, second}, {});
+    EXPECT_FALSE(view.makeImage(graph, EdgeDrawMode::all(), true, false, {}));
+    EXPECT_EQ(first->xPosition, 400.0);
+    EXPECT_EQ(second->yPosition, 500.0);
+}
+
+TEST_F(GraphViewTest, UncroppedExportHasTheViewsSizeWithGridAndMarkers) {
+    view.resize(400, 300);
+    GraphViewModel graph({makeNode("A", 100.0, 100.0)}, {});
+    const auto image = view.makeImage(graph, EdgeDrawMode::all(), false, true, {{300.0, 250.0}});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(400, 300));
+    auto pixel = [&](double x, double y) {
+        return image->pixelColor(static_cast<int>(x), static_cast<int>(image->height() - y));
+    };
+    EXPECT_EQ(pixel(305.0, 255.0), QColor(Qt::red));
+    EXPECT_LT(pixel(50.0, 25.0).lightness(), 128); // a grid line
+    EXPECT_EQ(pixel(75.0, 25.0), QColor(Qt::white));
+}
+
+TEST_F(GraphViewTest, NodesWithoutADrawableSizeAreSkippedWithOneLine) {
+    auto flat = makeNode("Flat", 600.0, 500.0, 0.0, 100.0);
+    auto endless = makeNode("Endless", 800.0, 500.0, qInf(), 100.0);
+    GraphViewModel graph({makeNode("Fine", 400.0, 500.0), flat, endless}, {edge("Fine", "Flat")});
+    testing::internal::CaptureStdout();
+    view.render(graph, EdgeDrawMode::all());
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
+    EXPECT_THAT(output, testing::HasSubstr("\"Flat\""));
+    EXPECT_THAT(output, testing::HasSubstr("\"Endless\""));
+    ASSERT_TRUE(view.graphImage());
+    EXPECT_EQ(view.graphImage()->size(), QSize(3000, 3000));
+    EXPECT_EQ(at({450.0, 550.0}), QColor(Qt::black));
+    EXPECT_EQ(at({650.0, 550.0}), QColor(Qt::white));
+    EXPECT_FALSE(hasColor(*view.graphImage(), edgeFill));
+}
+
+TEST_F(GraphViewTest, BitmapThatCannotBeMadeGivesNoImage) {
+    view.render(GraphViewModel{}, EdgeDrawMode::all());
+    ASSERT_TRUE(view.graphImage());
+    GraphViewModel graph({makeNode("Far", 40000.0, 0.0)}, {});
+    testing::internal::CaptureStdout();
+    view.render(graph, EdgeDrawMode::all());
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(view.graphImage());
+    EXPECT_EQ(output, "The graph image of 40100 x 40100 pixels could not be made.\n");
+}
+
+TEST(ArrowPathTest, OutlineFollowsTheArrow) {
+    const QPainterPath path = makeArrowPath({10.0, 20.0}, {10.0, 120.0}, 5.0, 23.0, 20.0);
+    const std::vector<QPointF> expected{{7.5, 20.0},   {7.5, 100.0},  {-1.5, 100.0}, {10.0, 120.0},
+                                        {21.5, 100.0}, {12.5, 100.0}, {12.5, 20.0},  {7.5, 20.0}};
+    ASSERT_EQ(path.elementCount(), static_cast<int>(expected.size()));
+    for (int index = 0; index < path.elementCount(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_NEAR(path.elementAt(index).x, expected[static_cast<std::size_t>(index)].x(), 1e-9);
+        EXPECT_NEAR(path.elementAt(index).y, expected[static_cast<std::size_t>(index)].y(), 1e-9);
+    }
+}
+
+} // namespace
+} // namespace pelidor
