@@ -36,7 +36,8 @@ public:
     /// Places the children of `supernode` and of every supernode below it: each gets the
     /// `childPositioning` of its own children (the child entities of a source file, otherwise
     /// the entities of its child supernodes), replacing what it had. Supernodes are placed in
-    /// pre-order: `supernode` first, then each child's subtree in order.
+    /// pre-order: `supernode` first, then each child's subtree in order. The dependency graphs of
+    /// a large tree are made on several threads, so the graph converter must allow that.
     void placeRecursively(Supernode& supernode);
 
     /// `entities` in order, where an entity of type unknown (a placeholder) gives way to a

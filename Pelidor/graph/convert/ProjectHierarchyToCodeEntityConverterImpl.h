@@ -11,7 +11,8 @@
 
 namespace pelidor {
 
-/// One converter serves one analysis run, on one thread; its caches are not guarded.
+/// One converter serves one analysis run, on one thread; its caches are not guarded. Large
+/// connection lists are copied out on helper threads that only read.
 class ProjectHierarchyToCodeEntityConverterImpl final
     : public ProjectHierarchyToCodeEntityConverter {
 public:
