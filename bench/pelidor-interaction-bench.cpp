@@ -1,8 +1,8 @@
 // Times the canvas's two hot questions to the interaction service on the main thread: presenting
 // 100 selected nodes (outline highlight and information refresh) in an outline of 20,000
 // elements with stored metrics for each, and the framework entries of the context menu on a
-// graph of 20,000 nodes with 100 presented nodes. Prints the median and the worst of 50 rounds in
-// milliseconds as one JSON object.
+// graph of 20,000 nodes with 100 presented nodes. Prints the median and the worst wall time of 50
+// rounds and the median processor time, in milliseconds, as one JSON object.
 #include "annotations/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
 #include "support/ManualQueue.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,8 +53,7 @@ void generate(AnalysisContent& content, std::vector<NodeIdentifier>& entityIds) 
     auto node = [&](const std::string& path, const std::string& name, NodeType type,
                     std::int64_t level) {
         information.nodeInformation.push_back({NodeIdentifier{path}, type, {}});
-        return NodeViewModel::create(NodeIdentifier{path}, 0, 0, 0, 0, 100, 100, name, type,
-                                     level);
+        return NodeViewModel::create(NodeIdentifier{path}, 0, 0, 0, 0, 100, 100, name, type, level);
     };
     for (int m = 0; m < 4; ++m) {
         const std::string module = "Module" + std::to_string(m);
@@ -73,9 +73,9 @@ void generate(AnalysisContent& content, std::vector<NodeIdentifier>& entityIds) 
                 auto fileNode = node(filePath, file, NodeType::sourceFile, 3);
                 groupNode->addSubNode(fileNode);
                 for (int e = 0; e < 19; ++e) {
-                    const std::string entity =
-                        "Entity" + std::to_string(m) + "_" + std::to_string(g) + "_" +
-                        std::to_string(f) + "_" + std::to_string(e);
+                    const std::string entity = "Entity" + std::to_string(m) + "_" +
+                                               std::to_string(g) + "_" + std::to_string(f) + "_" +
+                                               std::to_string(e);
                     OutlineElement::addChild(
                         fileElement, OutlineElement::create(entity, ProjectStructureType::entity));
                     auto entityNode = node(filePath + "/" + entity, entity, NodeType::entity, 4);
@@ -92,21 +92,35 @@ void generate(AnalysisContent& content, std::vector<NodeIdentifier>& entityIds) 
     content.informationViewModel = std::move(information);
 }
 
+/// The calling thread's processor time in milliseconds: unlike the wall clock, it leaves out
+/// the time other work on a busy machine takes the core away.
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Timing {
     double median = 0;
     double worst = 0;
+    double cpuMedian = 0;
 };
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 Timing time(const std::function<void(int)>& round) {
-    std::vector<double> milliseconds;
+    std::vector<double> wall, cpu;
     for (int i = 0; i < 50; ++i) {
         const auto start = Clock::now();
+        const double cpuStart = cpuMilliseconds();
         round(i);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start)
-                                   .count());
+        cpu.push_back(cpuMilliseconds() - cpuStart);
+        wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    return {milliseconds[milliseconds.size() / 2], milliseconds.back()};
+    return {median(wall), *std::max_element(wall.begin(), wall.end()), median(cpu)};
 }
 
 } // namespace
@@ -133,8 +147,8 @@ int main() {
     auto selection = [&](int round) {
         std::vector<NodeIdentifier> ids;
         for (std::size_t k = 0; k < 100; ++k)
-            ids.push_back(entityIds[(k * 197 + static_cast<std::size_t>(round) * 31) %
-                                    entityIds.size()]);
+            ids.push_back(
+                entityIds[(k * 197 + static_cast<std::size_t>(round) * 31) % entityIds.size()]);
         return ids;
     };
     const Timing present = time([&](int round) { service->presentNodes(selection(round)); });
@@ -143,10 +157,11 @@ int main() {
     });
     std::printf("{\"outlineElements\": %zu, \"graphNodes\": %zu, \"presentedIds\": 100, "
                 "\"presentNodesMedianMs\": %.3f, \"presentNodesWorstMs\": %.3f, "
-                "\"frameworkMenuEntriesMedianMs\": %.3f, \"frameworkMenuEntriesWorstMs\": %.3f, "
+                "\"presentNodesCpuMedianMs\": %.3f, \"frameworkMenuEntriesMedianMs\": %.3f, "
+                "\"frameworkMenuEntriesWorstMs\": %.3f, \"frameworkMenuEntriesCpuMedianMs\": %.3f, "
                 "\"panelUpdates\": %d}\n",
                 content->projectStructureViewModel->elementsAsList.size(),
                 content->graphViewModel->nodesAsList.size(), present.median, present.worst,
-                menu.median, menu.worst, panels.updates);
+                present.cpuMedian, menu.median, menu.worst, menu.cpuMedian, panels.updates);
     return 0;
 }

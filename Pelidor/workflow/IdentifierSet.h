@@ -23,9 +23,6 @@ public:
     bool mayEnd(std::string_view text) const;
     bool contains(const NodeIdentifier& id) const { return m_ids.contains(id); }
 
-    /// The last non-empty "/"-separated component of `text`; "" when it has none.
-    static std::string_view lastComponent(std::string_view text);
-
 private:
     std::unordered_set<NodeIdentifier> m_ids;
     std::unordered_set<std::string, ordalis::CanonicalHash, ordalis::CanonicalEqual> m_names;

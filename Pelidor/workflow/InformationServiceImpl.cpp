@@ -5,6 +5,7 @@
 #include "workflow/IdentifierSet.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -93,21 +94,31 @@ InformationServiceImpl::makeSelectedInformation(const std::vector<NodeIdentifier
         std::unordered_map<NodeIdentifier, const NodeInformationViewModel*> entries;
         for (const auto& id : ids)
             entries.emplace(id, nullptr);
-        for (const auto& candidate : stored.nodeInformation) {
+        const auto& candidates = stored.nodeInformation;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            // The paths' characters lie scattered on the heap: asking for them ahead hides the
+            // wait.
+            if (i + 8 < candidates.size())
+                __builtin_prefetch(candidates[i + 8].nodeID.fullPath.data());
+            const auto& candidate = candidates[i];
             if (!wanted.mayEnd(candidate.nodeID.fullPath))
                 continue;
             const auto found = entries.find(candidate.nodeID);
             if (found != entries.end() && !found->second)
                 found->second = &candidate;
         }
+        // Each type's text is looked up once, however many nodes share it.
+        std::map<NodeType, std::string> textOfType;
         std::vector<std::string> texts;
         for (const auto& id : ids) {
             const auto* entry = entries.at(id);
             if (!entry)
                 continue;
-            auto text = typeText(entry->nodeType);
-            if (std::find(texts.begin(), texts.end(), text) == texts.end())
-                texts.push_back(std::move(text));
+            auto [known, added] = textOfType.try_emplace(entry->nodeType);
+            if (added)
+                known->second = typeText(entry->nodeType);
+            if (std::find(texts.begin(), texts.end(), known->second) == texts.end())
+                texts.push_back(known->second);
         }
         for (std::size_t i = 0; i < texts.size(); ++i)
             result.typeString += (i == 0 ? "" : ",") + texts[i];

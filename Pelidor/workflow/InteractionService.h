@@ -101,8 +101,7 @@ public:
     /// Refused (nothing recorded) when a framework lists the entity already.
     virtual void addFrameworkEntity(const std::string& entity, const std::string& framework) = 0;
     /// Recorded only when the framework listed the entity.
-    virtual void removeFrameworkEntity(const std::string& entity,
-                                       const std::string& framework) = 0;
+    virtual void removeFrameworkEntity(const std::string& entity, const std::string& framework) = 0;
     /// Refused (nothing recorded, the rows sent again) when a framework lists `to` already.
     virtual void renameFrameworkEntity(const std::string& from, const std::string& to,
                                        const std::string& framework) = 0;

@@ -18,8 +18,9 @@ namespace pelidor {
 namespace {
 
 bool holds(const std::vector<std::string>& names, const std::string& name) {
-    return std::any_of(names.begin(), names.end(),
-                       [&](const std::string& held) { return ordalis::canonicalEquals(held, name); });
+    return std::any_of(names.begin(), names.end(), [&](const std::string& held) {
+        return ordalis::canonicalEquals(held, name);
+    });
 }
 
 bool hasFramework(const AnalysisContent& content, const std::string& name) {
@@ -50,9 +51,9 @@ bool allInGraph(const std::optional<GraphViewModel>& graph,
 // Recording.
 
 void InteractionServiceImpl::record(ActionType type, Work execute, Work inverse) {
-    auto action = std::make_shared<ActionModel>(std::move(type), Date::now(), false,
-                                                weakly(std::move(execute)),
-                                                weakly(std::move(inverse)));
+    auto action =
+        std::make_shared<ActionModel>(std::move(type), Date::now(), false,
+                                      weakly(std::move(execute)), weakly(std::move(inverse)));
     m_historyService->add(action);
     action->execute();
 }
@@ -65,17 +66,17 @@ void InteractionServiceImpl::recordIfDone(ActionType type,
         const auto self = weak.lock();
         *succeeded = self && execute(*self);
     };
-    auto action = std::make_shared<ActionModel>(std::move(type), Date::now(), false,
-                                                std::move(run), weakly(std::move(inverse)));
+    auto action = std::make_shared<ActionModel>(std::move(type), Date::now(), false, std::move(run),
+                                                weakly(std::move(inverse)));
     action->execute();
     if (*succeeded)
         m_historyService->add(action);
 }
 
 void InteractionServiceImpl::recordDone(ActionType type, Work execute, Work inverse) {
-    m_historyService->add(std::make_shared<ActionModel>(
-        std::move(type), Date::now(), false, weakly(std::move(execute)),
-        weakly(std::move(inverse))));
+    m_historyService->add(std::make_shared<ActionModel>(std::move(type), Date::now(), false,
+                                                        weakly(std::move(execute)),
+                                                        weakly(std::move(inverse))));
 }
 
 // Graph.
@@ -84,12 +85,10 @@ void InteractionServiceImpl::selectNodes(const std::vector<NodeIdentifier>& ids)
     if (m_graphServiceDelegate)
         m_graphServiceDelegate->show(m_graphService->nodes(ids));
     updateInformation(ids);
-    m_historyService->add(
-        std::make_shared<ActionModel>(ActionType::Selected{ids}, Date::now()));
+    m_historyService->add(std::make_shared<ActionModel>(ActionType::Selected{ids}, Date::now()));
 }
 
-void InteractionServiceImpl::moveNodes(const std::vector<NodeViewModelPtr>& nodes,
-                                       QPointF offset) {
+void InteractionServiceImpl::moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) {
     std::vector<NodeIdentifier> ids;
     for (const auto& node : nodes)
         ids.push_back(node->id);
@@ -165,11 +164,10 @@ void InteractionServiceImpl::renameTag(const std::string& from, const std::strin
     if (!content)
         return;
     const Tag* renamed = firstTag(from);
-    const bool taken = std::any_of(content->tags.begin(), content->tags.end(),
-                                   [&](const TagPtr& tag) {
-                                       return tag && tag.get() != renamed &&
-                                              ordalis::canonicalEquals(tag->title, to);
-                                   });
+    const bool taken =
+        std::any_of(content->tags.begin(), content->tags.end(), [&](const TagPtr& tag) {
+            return tag && tag.get() != renamed && ordalis::canonicalEquals(tag->title, to);
+        });
     if (taken) {
         sendAllTagCells();
         return;
@@ -181,8 +179,7 @@ void InteractionServiceImpl::renameTag(const std::string& from, const std::strin
 }
 
 void InteractionServiceImpl::setTagVisible(const std::string& name,
-                                           const std::vector<std::string>& elements,
-                                           bool visible) {
+                                           const std::vector<std::string>& elements, bool visible) {
     const auto count = static_cast<std::int64_t>(elements.size());
     ActionType type = visible ? ActionType(ActionType::TagShown{name, count})
                               : ActionType(ActionType::TagHidden{name, count});
@@ -414,11 +411,11 @@ void InteractionServiceImpl::addToFramework(const std::string& frameworkName,
             titles.push_back(candidate->title);
     }
     for (const auto& title : titles) {
-        const auto listing = std::find_if(
-            content->frameworks.begin(), content->frameworks.end(),
-            [&](const FrameworkPtr& framework) {
-                return framework && holds(framework->entityNames, title);
-            });
+        const auto listing =
+            std::find_if(content->frameworks.begin(), content->frameworks.end(),
+                         [&](const FrameworkPtr& framework) {
+                             return framework && holds(framework->entityNames, title);
+                         });
         if (listing != content->frameworks.end())
             removeFrameworkEntity(title, (*listing)->name);
         addFrameworkEntity(title, frameworkName);

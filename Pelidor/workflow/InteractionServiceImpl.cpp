@@ -46,26 +46,20 @@ std::shared_ptr<InteractionServiceImpl> InteractionServiceImpl::make(Dependencie
 }
 
 InteractionServiceImpl::InteractionServiceImpl(Passkey, Dependencies dependencies)
-    : m_projectStructureService(
-          std::make_unique<ProjectStructureServiceImpl>(dependencies.content)),
-      m_tagService(std::make_unique<TagServiceImpl>(dependencies.content)),
-      m_frameworkService(
-          std::make_unique<FrameworkServiceImpl>(dependencies.content, *dependencies.mainQueue)),
-      m_historyService(std::move(dependencies.historyService)),
-      m_graphService(std::make_unique<GraphServiceImpl>(dependencies.content)),
-      m_informationService(std::move(dependencies.informationService)),
-      m_metricsCalculator(std::move(dependencies.metricsCalculator)),
-      m_content(dependencies.content),
-      m_trackingDataConverter(std::move(dependencies.trackingDataConverter)),
-      m_mainQueue(*dependencies.mainQueue),
-      m_globalQueue(*dependencies.globalQueue) {
+    : m_projectStructureService(std::make_unique<ProjectStructureServiceImpl>(dependencies.content))
+    , m_tagService(std::make_unique<TagServiceImpl>(dependencies.content))
+    , m_frameworkService(
+          std::make_unique<FrameworkServiceImpl>(dependencies.content, *dependencies.mainQueue))
+    , m_historyService(std::move(dependencies.historyService))
+    , m_graphService(std::make_unique<GraphServiceImpl>(dependencies.content))
+    , m_informationService(std::move(dependencies.informationService))
+    , m_metricsCalculator(std::move(dependencies.metricsCalculator))
+    , m_content(dependencies.content)
+    , m_trackingDataConverter(std::move(dependencies.trackingDataConverter))
+    , m_mainQueue(*dependencies.mainQueue)
+    , m_globalQueue(*dependencies.globalQueue) {
     assert(dependencies.content && m_historyService && m_informationService &&
            m_metricsCalculator && m_trackingDataConverter);
-}
-
-InteractionServiceImpl::~InteractionServiceImpl() {
-    for (auto& subscription : m_subscriptions)
-        subscription.cancel();
 }
 
 // Delegates.
@@ -174,9 +168,16 @@ void InteractionServiceImpl::presentNodes(const std::vector<NodeIdentifier>& ids
     if (!content || !content->projectStructureViewModel)
         return;
     const IdentifierSet presented(ids);
-    for (const auto& element : content->projectStructureViewModel->elementsAsList) {
-        element->highlighted =
-            presented.mayEnd(element->name) && presented.contains(NodeIdentifier{element->path()});
+    const auto& elements = content->projectStructureViewModel->elementsAsList;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        // The elements lie scattered on the heap: asking for them ahead hides the wait.
+        if (i + 16 < elements.size())
+            __builtin_prefetch(elements[i + 16].get());
+        if (i + 8 < elements.size())
+            __builtin_prefetch(elements[i + 8]->name.data());
+        auto& element = *elements[i];
+        element.highlighted =
+            presented.mayEnd(element.name) && presented.contains(NodeIdentifier{element.path()});
     }
     sendOutline();
     updateInformation(ids);
@@ -238,7 +239,14 @@ FrameworkMenuEntries InteractionServiceImpl::frameworkMenuEntries(const NodeIden
     const IdentifierSet chosen(ids);
     std::vector<std::string> titles;
     if (content->graphViewModel) {
-        for (const auto& node : content->graphViewModel->nodesAsList) {
+        const auto& nodes = content->graphViewModel->nodesAsList;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            // As in presentNodes: the nodes lie scattered on the heap.
+            if (i + 16 < nodes.size() && nodes[i + 16])
+                __builtin_prefetch(nodes[i + 16].get());
+            if (i + 8 < nodes.size() && nodes[i + 8])
+                __builtin_prefetch(nodes[i + 8]->id.fullPath.data());
+            const auto& node = nodes[i];
             if (!node || !chosen.mayEnd(node->id.fullPath) || !chosen.contains(node->id))
                 continue;
             entries.isEnabled = entries.isEnabled && node->type == NodeType::entity;
@@ -275,7 +283,8 @@ std::optional<InformationViewModel> InteractionServiceImpl::informationViewModel
     return content ? content->informationViewModel : std::nullopt;
 }
 
-void InteractionServiceImpl::setInformationViewModel(std::optional<InformationViewModel> viewModel) {
+void InteractionServiceImpl::setInformationViewModel(
+    std::optional<InformationViewModel> viewModel) {
     if (const auto content = m_content.lock())
         content->informationViewModel = std::move(viewModel);
     updateInformation(presentedNodeIds());
@@ -346,8 +355,7 @@ void InteractionServiceImpl::addPresentedNodes(const std::vector<std::string>& n
         return;
     const bool userTagExists =
         std::any_of(content->tags.begin(), content->tags.end(), [&](const TagPtr& tag) {
-            return tag && !tag->createdByFramework &&
-                   ordalis::canonicalEquals(tag->title, tagName);
+            return tag && !tag->createdByFramework && ordalis::canonicalEquals(tag->title, tagName);
         });
     if (!userTagExists)
         addTag(tagName);

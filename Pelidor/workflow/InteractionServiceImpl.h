@@ -59,7 +59,6 @@ public:
     /// Every dependency is required.
     static std::shared_ptr<InteractionServiceImpl> make(Dependencies dependencies);
     InteractionServiceImpl(Passkey, Dependencies dependencies);
-    ~InteractionServiceImpl() override;
     InteractionServiceImpl(const InteractionServiceImpl&) = delete;
     InteractionServiceImpl& operator=(const InteractionServiceImpl&) = delete;
 
@@ -79,8 +78,8 @@ public:
     void addTag(const std::string& name) override;
     void addTaggedElements(const std::vector<std::string>& elements, const std::string& tagName,
                            bool isVisible) override;
-    void deleteTaggedElements(const std::vector<std::string>& elements,
-                              const std::string& tagName, bool isVisible) override;
+    void deleteTaggedElements(const std::vector<std::string>& elements, const std::string& tagName,
+                              bool isVisible) override;
     TagMenuEntries tagMenuEntries(const NodeViewModel& node) const override;
     void setTagOpen(const std::string& name, bool open) override;
     void addToTag(const std::string& tagName, const NodeViewModel& node, bool hide) override;
@@ -151,8 +150,7 @@ public:
     // The steps behind the recorded actions; the run uses them too.
     /// Hides (`visible` false) or shows the nodes whose whole title matches one of `patterns`
     /// (each compiled once; invalid ones skipped); with `refresh` the canvas gets the graph.
-    void applyHidingPatterns(const std::vector<std::string>& patterns, bool visible,
-                             bool refresh);
+    void applyHidingPatterns(const std::vector<std::string>& patterns, bool visible, bool refresh);
     TagAddition performAddTag(const std::string& name, bool isEditable, bool createdByFramework);
     void performSetTagVisible(const std::string& name, const std::vector<std::string>& elements,
                               bool visible, bool refresh);
@@ -163,8 +161,8 @@ public:
     void performRenameTag(const std::string& from, const std::string& to);
     /// The elements appended, in order.
     std::vector<std::string> performAddTaggedElements(const std::vector<std::string>& elements,
-                                                      const std::string& tagName,
-                                                      bool isVisible, bool refresh);
+                                                      const std::string& tagName, bool isVisible,
+                                                      bool refresh);
     /// The elements removed, in their former order.
     std::vector<std::string> performDeleteTaggedElements(const std::vector<std::string>& elements,
                                                          const std::string& tagName);

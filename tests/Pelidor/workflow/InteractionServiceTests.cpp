@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace pelidor;
@@ -54,7 +55,8 @@ TEST(InteractionServiceDelegates, APanelGetsTheCurrentStateAtOnceAndEmptyModelsA
     document.service->setProjectStructureServiceDelegate(&panels);
     document.service->setGraphServiceDelegate(&panels);
     EXPECT_EQ(panels.outline, document.content->projectStructureViewModel);
-    EXPECT_EQ(panels.graph->nodesAsList.size(), document.content->graphViewModel->nodesAsList.size());
+    EXPECT_EQ(panels.graph->nodesAsList.size(),
+              document.content->graphViewModel->nodesAsList.size());
     document.service->setGraphServiceDelegate(nullptr);
     EXPECT_EQ(document.service->graphServiceDelegate(), nullptr);
 }
@@ -70,20 +72,28 @@ TEST(InteractionServicePresenting, HighlightsExactlyThePresentedNodesOutlineFirs
     };
     const Case cases[] = {
         {"one node", true, {}, {"M/x.swift/A"}, "M/x.swift/A", "outline information"},
-        {"the previous highlight goes", true, {"M/x.swift/A"}, {"M/y.swift", "M/y.swift/D"},
-         "M/y.swift M/y.swift/D", "outline information"},
+        {"the previous highlight goes",
+         true,
+         {"M/x.swift/A"},
+         {"M/y.swift", "M/y.swift/D"},
+         "M/y.swift M/y.swift/D",
+         "outline information"},
         {"an empty list clears every highlight", true, {"M/x.swift/A", "M"}, {}, "", "outline"},
-        {"without stored information the panel keeps what it shows", false, {},
-         {"M/x.swift/A"}, "M/x.swift/A", "outline"},
+        {"without stored information the panel keeps what it shows",
+         false,
+         {},
+         {"M/x.swift/A"},
+         "M/x.swift/A",
+         "outline"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InteractionDocument document;
         if (c.storedInformation)
-            document.content->informationViewModel = InformationViewModel{
-                {{NodeIdentifier{"M/x.swift/A"}, NodeType::entity, {}},
-                 {NodeIdentifier{"M/y.swift"}, NodeType::sourceFile, {}}},
-                {}};
+            document.content->informationViewModel =
+                InformationViewModel{{{NodeIdentifier{"M/x.swift/A"}, NodeType::entity, {}},
+                                      {NodeIdentifier{"M/y.swift"}, NodeType::sourceFile, {}}},
+                                     {}};
         document.attachPanels();
         document.service->presentNodes(ids(c.first));
         document.panels.log.clear();
@@ -146,8 +156,7 @@ TEST(InteractionServiceMetrics, EventsSetTheFlagRefreshThePanelAndStartTheMetric
         document.settle();
         EXPECT_EQ(phases, static_cast<int>(c.phasesQueued));
         ASSERT_TRUE(document.content->informationViewModel);
-        EXPECT_EQ(document.content->informationViewModel->nodeInformation.empty(),
-                  c.storedEmptied);
+        EXPECT_EQ(document.content->informationViewModel->nodeInformation.empty(), c.storedEmptied);
         // A refresh for the presented node when it has an entry; none for an emptied store.
         EXPECT_EQ(join(document.panels.log), c.storedEmptied ? "" : "information");
         if (!c.storedEmptied) {
@@ -158,7 +167,8 @@ TEST(InteractionServiceMetrics, EventsSetTheFlagRefreshThePanelAndStartTheMetric
 
 TEST(InteractionServiceMetrics, CalculatedMetricsAreMergedIntoTheStoredOnesOrStoredAsTheyCome) {
     const auto set = [](const std::string& identifier, double value) {
-        return std::make_shared<const MetricSet>(identifier, Date{value}, MetricSetSortIndex::content,
+        return std::make_shared<const MetricSet>(identifier, Date{value},
+                                                 MetricSetSortIndex::content,
                                                  std::vector<Metric>{{"m", "d", value, {}}});
     };
     const NodeIdentifier a{"M/x.swift/A"};
@@ -180,7 +190,24 @@ TEST(InteractionServiceMetrics, CalculatedMetricsAreMergedIntoTheStoredOnesOrSto
     document.calculator->values.send(second);
     document.settle();
     EXPECT_EQ(*document.content->informationViewModel, InformationViewModel::make(second, first));
-    EXPECT_EQ(document.content->informationViewModel->nodeInformation.front().metricSets.size(), 2u);
+    EXPECT_EQ(document.content->informationViewModel->nodeInformation.front().metricSets.size(),
+              2u);
+}
+
+TEST(InteractionServiceMetrics, ARefreshAskedOffTheMainThreadReachesThePanelThere) {
+    InteractionDocument document;
+    document.content->informationViewModel =
+        InformationViewModel{{{NodeIdentifier{"M"}, NodeType::module, {}}}, {}};
+    document.attachPanels();
+    std::thread worker([&] { document.service->updateInformation(ids({"M"})); });
+    worker.join();
+    EXPECT_TRUE(document.panels.log.empty());
+    RecordingPanels later;
+    document.service->setInformationServiceDelegate(&later);
+    document.settle();
+    EXPECT_TRUE(document.panels.log.empty());
+    ASSERT_TRUE(later.information) << "the delegate is read when the hop runs";
+    EXPECT_EQ(later.information->nameString, "M");
 }
 
 TEST(InteractionServiceMetrics, WorkQueuedForAServiceThatIsGoneDoesNothing) {
@@ -223,8 +250,11 @@ TEST(InteractionServiceMenus, FrameworkEntriesFollowTheChosenNodes) {
     const Case cases[] = {
         {"one entity listed by Kit", {}, "M/x.swift/A", "Kit", true},
         {"entities only", {"M/x.swift/A"}, "M/y.swift/D", "", true},
-        {"a node outside the graph yields the presented nodes only", {"M/x.swift/A"},
-         "Elsewhere/Z", "Kit", true},
+        {"a node outside the graph yields the presented nodes only",
+         {"M/x.swift/A"},
+         "Elsewhere/Z",
+         "Kit",
+         true},
         {"no chosen node", {}, "Elsewhere/Z", "", true},
         {"a module disables the entry", {"M/x.swift/A"}, "M", "", false},
         {"a source file disables the entry", {}, "M/y.swift", "", false},

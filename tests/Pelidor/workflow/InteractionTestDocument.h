@@ -22,9 +22,7 @@ namespace pelidor::testing {
 class CountingCalculator final : public MetricsCalculator {
 public:
     ordalis::Subject<InformationViewModel>& calculatedMetrics() override { return values; }
-    ordalis::Subject<MetricCalculationEvent>& metricsCalculationEvents() override {
-        return events;
-    }
+    ordalis::Subject<MetricCalculationEvent>& metricsCalculationEvents() override { return events; }
     void calculate(MetricCalculationType type, const GraphViewModel&) override {
         calls.push_back(type);
     }
@@ -93,7 +91,8 @@ struct InteractionDocument {
             auto m = OutlineElement::create("M", ProjectStructureType::module);
             for (const auto& [file, entities] :
                  std::vector<std::pair<std::string, std::vector<std::string>>>{
-                     {"x.swift", {"A", "BImplementation"}}, {"y.swift", {"CImplementation", "D"}}}) {
+                     {"x.swift", {"A", "BImplementation"}},
+                     {"y.swift", {"CImplementation", "D"}}}) {
                 auto element = OutlineElement::create(file, ProjectStructureType::sourcefile);
                 OutlineElement::addChild(m, element);
                 for (const auto& entity : entities)
