@@ -329,6 +329,9 @@ void InteractionServiceImpl::runMetricsPhase() {
     m_trackableEventSubject.complete();
     finishAnalysis(graph);
     m_analysisInProgress = false;
+    // The document saves what the run stored.
+    if (content)
+        content->changeSubject().send(ContentChange::analysis);
     m_metricsCalculator->calculate(MetricCalculationType::additional, graph);
 }
 

@@ -74,9 +74,14 @@ TEST(AnalysisRun, AnEmptyTargetNameStartsNothing) {
 
 TEST(AnalysisRun, AnErrorFreeProjectGoesThroughEveryPhaseUnderOneIdentifier) {
     RunDocument document(fixtureProject("Clean"), "App");
+    std::vector<ContentChange> changes;
+    const auto subscription = document.content->changeSubject().sink(
+        [&](ContentChange change) { changes.push_back(change); });
     document.service->startAnalysis();
     EXPECT_TRUE(document.service->analysisInProgress());
     document.settle();
+    // The document is told once the run has stored its results, so it saves them.
+    EXPECT_EQ(std::count(changes.begin(), changes.end(), ContentChange::analysis), 1);
 
     ASSERT_TRUE(document.content->graphViewModel);
     const GraphViewModel& graph = *document.content->graphViewModel;
