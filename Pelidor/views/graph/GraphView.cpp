@@ -11,10 +11,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
-#include <QLabel>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,6 +137,27 @@ void fillAndOutline(QPainter& painter, const QPolygonF& polygon) {
     painter.setBrush(brush);
 }
 
+// Shows the rendered image unscaled from its top-left corner, painting only the exposed part: a
+// large graph's image converted into a pixmap cost more than drawing it.
+class ImageView final : public QWidget {
+public:
+    ImageView(const std::optional<QImage>& image, QWidget* parent)
+        : QWidget(parent)
+        , m_image(image) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!m_image)
+            return;
+        QPainter painter(this);
+        const QRect area = event->rect() & m_image->rect();
+        painter.drawImage(area.topLeft(), *m_image, area);
+    }
+
+private:
+    const std::optional<QImage>& m_image;
+};
+
 const NodeViewModel* lookUp(const NodeCache& cache, const NodeIdentifier& id) {
     const auto found = cache.find(id);
     return found == cache.end() ? nullptr : found->second.get();
@@ -147,9 +167,7 @@ const NodeViewModel* lookUp(const NodeCache& cache, const NodeIdentifier& id) {
 
 GraphView::GraphView(QWidget* parent)
     : QWidget(parent)
-    , m_imageView(new QLabel(this)) {
-    m_imageView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_imageView->setScaledContents(false);
+    , m_imageView(new ImageView(m_graphImage, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_imageView, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -159,16 +177,14 @@ void GraphView::render(const GraphViewModel& viewModel, const EdgeDrawMode& edge
     if (!nodeCache)
         nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
     const QRectF bounds = drawingBounds(viewModel);
-    m_graphImage = offscreenImage(bounds.size(), [&](QPainter& painter) {
-        drawGraph(painter, bounds, false, viewModel, edgeDrawMode, {});
-    });
+    m_graphImage = offscreenImage(
+        bounds.size(),
+        [&](QPainter& painter) { drawGraph(painter, bounds, false, viewModel, edgeDrawMode, {}); },
+        Qt::white, std::move(m_graphImage));
     m_graphImageOrigin = bounds.topLeft();
-    if (m_graphImage) {
-        m_imageView->setPixmap(QPixmap::fromImage(*m_graphImage));
+    if (m_graphImage)
         m_imageView->setFixedSize(m_graphImage->size());
-    } else {
-        m_imageView->clear();
-    }
+    m_imageView->update();
 }
 
 std::optional<QImage> GraphView::makeImage(const GraphViewModel& viewModel,
@@ -177,9 +193,12 @@ std::optional<QImage> GraphView::makeImage(const GraphViewModel& viewModel,
     nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
     if (!croppedToContent) {
         const QRectF rect(QPointF(0.0, 0.0), QSizeF(size()));
-        return offscreenImage(rect.size(), [&](QPainter& painter) {
-            drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
-        });
+        return offscreenImage(
+            rect.size(),
+            [&](QPainter& painter) {
+                drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
+            },
+            Qt::white);
     }
 
     std::vector<const NodeViewModel*> visible = visibleNodes(viewModel);
@@ -206,9 +225,12 @@ std::optional<QImage> GraphView::makeImage(const GraphViewModel& viewModel,
         united = united.isNull() ? frameOf(*node) : united.united(frameOf(*node));
     const QRectF rect(0.0, 0.0, united.width() + 2 * exportMarginX,
                       united.height() + 2 * exportMarginY);
-    std::optional<QImage> image = offscreenImage(rect.size(), [&](QPainter& painter) {
-        drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
-    });
+    std::optional<QImage> image = offscreenImage(
+        rect.size(),
+        [&](QPainter& painter) {
+            drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
+        },
+        Qt::white);
     for (std::size_t index = 0; index < viewModel.nodes.size(); ++index) {
         viewModel.nodes[index]->xPosition = saved[index].x();
         viewModel.nodes[index]->yPosition = saved[index].y();
@@ -236,9 +258,8 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
                           const std::vector<QPointF>& markers) const {
     painter.save();
     // The rectangle's lower-left corner is the bitmap's: nothing left of or below the origin is
-    // cut off, and the white ground covers the whole bitmap.
+    // cut off.
     painter.translate(-rect.x(), -rect.y());
-    painter.fillRect(rect, Qt::white);
     if (showsGrid) {
         painter.save();
         painter.translate(rect.x(), rect.y());
