@@ -137,6 +137,41 @@ void fillAndOutline(QPainter& painter, const QPolygonF& polygon) {
     painter.setBrush(brush);
 }
 
+// Draws arrows with the edge pen and brush in device pixels, set up once for a run of them
+// rather than saved and restored for each: a graph has many.
+class ArrowPainter {
+public:
+    explicit ArrowPainter(QPainter& painter)
+        : m_painter(painter)
+        , m_toDevice(painter.transform()) {
+        painter.save();
+        painter.resetTransform();
+        // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
+        // slow stroker.
+        QPen pen(toQColor(edgeStrokeColor()), 1.0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(toQColor(edgeFillColor()));
+    }
+    ~ArrowPainter() { m_painter.restore(); }
+    ArrowPainter(const ArrowPainter&) = delete;
+    ArrowPainter& operator=(const ArrowPainter&) = delete;
+
+    void draw(QPointF from, QPointF to) {
+        const auto line = GraphView::arrowLine(from, to);
+        if (!line)
+            return;
+        fillAndOutline(m_painter, m_toDevice.map(makeArrowPath(line->p1(), line->p2(),
+                                                               arrowTailWidth, arrowHeadWidth,
+                                                               arrowHeadLength)
+                                                      .toFillPolygon()));
+    }
+
+private:
+    QPainter& m_painter;
+    const QTransform m_toDevice;
+};
+
 // Shows the rendered image unscaled from its top-left corner, painting only the exposed part: a
 // large graph's image converted into a pixmap cost more than drawing it.
 class ImageView final : public QWidget {
@@ -302,9 +337,12 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
         for (const NodeViewModel* node : nodes)
             drawNode(*node, painter, font);
 
-    for (const EdgeViewModel& edge : viewModel.edges)
-        if (const auto line = drawnEdgeLine(edge, edgeDrawMode))
-            drawEdge(painter, line->p1(), line->p2());
+    {
+        ArrowPainter arrows(painter);
+        for (const EdgeViewModel& edge : viewModel.edges)
+            if (const auto line = drawnEdgeLine(edge, edgeDrawMode))
+                arrows.draw(line->p1(), line->p2());
+    }
 
     for (const auto& nodes : closed)
         for (const NodeViewModel* node : nodes)
@@ -458,22 +496,7 @@ std::optional<QLineF> GraphView::arrowLine(QPointF from, QPointF to) {
 }
 
 void GraphView::drawEdge(QPainter& painter, QPointF from, QPointF to) {
-    const auto line = arrowLine(from, to);
-    if (!line)
-        return;
-    const QPolygonF outline = painter.transform().map(
-        makeArrowPath(line->p1(), line->p2(), arrowTailWidth, arrowHeadWidth, arrowHeadLength)
-            .toFillPolygon());
-    painter.save();
-    painter.resetTransform();
-    // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
-    // slow stroker.
-    QPen pen(toQColor(edgeStrokeColor()), 1.0);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setBrush(toQColor(edgeFillColor()));
-    fillAndOutline(painter, outline);
-    painter.restore();
+    ArrowPainter(painter).draw(from, to);
 }
 
 void GraphView::drawGrid(QPainter& painter, double width, double height, double spacing) {
