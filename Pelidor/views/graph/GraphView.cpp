@@ -407,11 +407,13 @@ QPointF GraphView::labelOrigin(QPointF nodeOrigin, const std::string& label) {
 
 void GraphView::drawLabel(QPainter& painter, const std::string& label, const QFont& font,
                           QPointF at) {
-    painter.save();
+    // Only the transform is put back, not the whole state: a graph draws thousands of labels.
+    const QTransform base = painter.transform();
     // Text reads upright in the y-up drawing: flip back around the block's lower-left corner.
     painter.translate(labelOrigin(at, label));
     painter.scale(1.0, -1.0);
-    painter.setFont(font);
+    if (painter.font() != font)
+        painter.setFont(font);
     painter.setPen(Qt::black);
     // Line by line from the bottom up: the last line's descent ends on the corner. Drawing at
     // baselines spares the text layout of a rectangle, most of a label's cost.
@@ -422,7 +424,7 @@ void GraphView::drawLabel(QPainter& painter, const std::string& label, const QFo
         painter.drawText(QPointF(0.0, baseline), lines[index]);
         baseline -= metrics.lineSpacing();
     }
-    painter.restore();
+    painter.setTransform(base);
 }
 
 QFont GraphView::labelFont() {

@@ -84,7 +84,8 @@ public:
     /// Where `label`'s lower-left corner goes for a node whose lower-left corner is `nodeOrigin`:
     /// 20 points per line and 8 more below it.
     static QPointF labelOrigin(QPointF nodeOrigin, const std::string& label);
-    /// Draws `label` upright, in black, its lower-left corner at `labelOrigin(at, label)`.
+    /// Draws `label` upright, in black, its lower-left corner at `labelOrigin(at, label)`. Leaves
+    /// the painter's transform as it was, and its pen black and font `font`.
     static void drawLabel(QPainter& painter, const std::string& label, const QFont& font,
                           QPointF at);
     /// The label font: the system font at 20 pixels.
