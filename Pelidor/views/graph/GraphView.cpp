@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <unordered_map>
 
 namespace pelidor {
 
@@ -138,20 +139,20 @@ void fillAndOutline(QPainter& painter, const QPolygonF& polygon) {
 }
 
 // Draws arrows with the edge pen and brush in device pixels, set up once for a run of them
-// rather than saved and restored for each: a graph has many.
+// rather than saved and restored for each: a graph has many. An arrow whose outline recurs,
+// exactly, shifted by whole pixels (a laid-out graph repeats few shapes) is drawn once into a
+// small image, which later copies blend in: the rasteriser's cost per arrow dwarfs the blend.
+// The composite differs from drawing in place by rounding only.
 class ArrowPainter {
 public:
     explicit ArrowPainter(QPainter& painter)
         : m_painter(painter)
-        , m_toDevice(painter.transform()) {
+        , m_toDevice(painter.transform())
+        , m_linear(m_toDevice.m11(), m_toDevice.m12(), m_toDevice.m21(), m_toDevice.m22(), 0.0,
+                   0.0) {
         painter.save();
         painter.resetTransform();
-        // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
-        // slow stroker.
-        QPen pen(toQColor(edgeStrokeColor()), 1.0);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(toQColor(edgeFillColor()));
+        setUp(painter);
     }
     ~ArrowPainter() { m_painter.restore(); }
     ArrowPainter(const ArrowPainter&) = delete;
@@ -161,15 +162,98 @@ public:
         const auto line = GraphView::arrowLine(from, to);
         if (!line)
             return;
-        fillAndOutline(m_painter, m_toDevice.map(makeArrowPath(line->p1(), line->p2(),
-                                                               arrowTailWidth, arrowHeadWidth,
-                                                               arrowHeadLength)
-                                                      .toFillPolygon()));
+        // Built near the origin and placed by a whole-pixel shift, so that equal arrows anywhere
+        // get equal coordinates, which large ones would round differently.
+        const QPointF anchor(std::floor(line->p1().x()), std::floor(line->p1().y()));
+        const QPointF origin = m_toDevice.map(anchor);
+        const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+        const QPolygonF local =
+            m_linear
+                .map(makeArrowPath(line->p1() - anchor, line->p2() - anchor, arrowTailWidth,
+                                   arrowHeadWidth, arrowHeadLength)
+                         .toFillPolygon())
+                .translated(origin - whole);
+        const QRectF bounds = local.boundingRect();
+        if (!(bounds.width() <= maximumSpriteSide && bounds.height() <= maximumSpriteSide &&
+              std::abs(whole.x()) < spriteCoordinateLimit &&
+              std::abs(whole.y()) < spriteCoordinateLimit)) {
+            fillAndOutline(m_painter, local.translated(whole));
+            return;
+        }
+        // Room for the outline's pen and its antialiasing on every side.
+        const QPointF offset(std::floor(bounds.left()) - spriteMargin,
+                             std::floor(bounds.top()) - spriteMargin);
+        const QPolygonF shape = local.translated(-offset);
+        const QPointF cornerPoint = whole + offset;
+        const QPoint corner(static_cast<int>(cornerPoint.x()), static_cast<int>(cornerPoint.y()));
+        const QPolygonF outline = local.translated(whole);
+        std::string key = keyOf(shape);
+        const auto found = m_sprites.find(key);
+        if (found == m_sprites.end()) {
+            if (m_sprites.size() < maximumShapes)
+                m_sprites.emplace(std::move(key), QImage());
+            fillAndOutline(m_painter, outline);
+            return;
+        }
+        // Seen before: worth an image, while the budget lasts.
+        QImage& sprite = found->second;
+        if (sprite.isNull()) {
+            const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * spriteMargin + 1,
+                             static_cast<int>(std::ceil(bounds.height())) + 2 * spriteMargin + 1);
+            const std::int64_t bytes = std::int64_t{4} * size.width() * size.height();
+            if (m_spriteBytes + bytes > maximumSpriteBytes) {
+                fillAndOutline(m_painter, outline);
+                return;
+            }
+            m_spriteBytes += bytes;
+            sprite = render(shape, size);
+            if (sprite.isNull()) {
+                fillAndOutline(m_painter, outline);
+                return;
+            }
+        }
+        m_painter.drawImage(corner, sprite);
     }
 
 private:
+    static constexpr double maximumSpriteSide = 256.0;
+    static constexpr double spriteCoordinateLimit = 1e9;
+    static constexpr int spriteMargin = 2;
+    static constexpr std::size_t maximumShapes = 65536;
+    static constexpr std::int64_t maximumSpriteBytes = std::int64_t{32} << 20;
+
+    static void setUp(QPainter& painter) {
+        // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
+        // slow stroker.
+        QPen pen(toQColor(edgeStrokeColor()), 1.0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(toQColor(edgeFillColor()));
+    }
+
+    // The exact coordinates: only an identical outline may share an image.
+    static std::string keyOf(const QPolygonF& shape) {
+        return {reinterpret_cast<const char*>(shape.constData()),
+                static_cast<std::size_t>(shape.size()) * sizeof(QPointF)};
+    }
+
+    QImage render(const QPolygonF& shape, QSize size) const {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return image;
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(m_painter.renderHints());
+        setUp(painter);
+        fillAndOutline(painter, shape);
+        return image;
+    }
+
     QPainter& m_painter;
     const QTransform m_toDevice;
+    const QTransform m_linear; // m_toDevice without its shift
+    std::unordered_map<std::string, QImage> m_sprites; // none yet: seen once
+    std::int64_t m_spriteBytes = 0;
 };
 
 // Shows the rendered image unscaled from its top-left corner, painting only the exposed part: a
