@@ -138,18 +138,77 @@ void fillAndOutline(QPainter& painter, const QPolygonF& polygon) {
     painter.setBrush(brush);
 }
 
+// Images of shapes drawn once and blended in again wherever the same shape recurs shifted by
+// whole pixels: a laid-out graph repeats few shapes, and the rasteriser's cost per shape dwarfs
+// the blend. Keys hold exact coordinates, so only an identical shape shares an image; the blended
+// copy differs from drawing in place by rounding only.
+class SpriteCache {
+public:
+    static constexpr double maximumSide = 256.0;
+    static constexpr int margin = 2;
+
+    // Whether the shape at device pixel `whole` plus a part of a pixel may come from here: the
+    // image would be small and the shift is one an int holds.
+    static bool suits(QSizeF size, QPointF whole) {
+        return size.width() <= maximumSide && size.height() <= maximumSide &&
+               std::abs(whole.x()) < coordinateLimit && std::abs(whole.y()) < coordinateLimit;
+    }
+
+    // The image of the shape `key` names, `size` pixels, drawn by `draw` when first needed; null
+    // the first time a key comes (draw it in place: most shapes may never recur) and once the
+    // budget is spent.
+    const QImage* image(std::string key, QSize size, QPainter::RenderHints hints,
+                        const std::function<void(QPainter&)>& draw) {
+        const auto found = m_images.find(key);
+        if (found == m_images.end()) {
+            if (m_images.size() < maximumShapes)
+                m_images.emplace(std::move(key), QImage());
+            return nullptr;
+        }
+        QImage& image = found->second;
+        if (image.isNull()) {
+            const std::int64_t bytes = std::int64_t{4} * size.width() * size.height();
+            if (m_bytes + bytes > maximumBytes)
+                return nullptr;
+            m_bytes += bytes;
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull())
+                return nullptr;
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHints(hints);
+            draw(painter);
+        }
+        return &image;
+    }
+
+    // `value`'s bytes appended to `key`.
+    template <typename Value> static void append(std::string& key, const Value& value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+    }
+
+private:
+    static constexpr double coordinateLimit = 1e9;
+    static constexpr std::size_t maximumShapes = 65536;
+    static constexpr std::int64_t maximumBytes = std::int64_t{32} << 20;
+
+    std::unordered_map<std::string, QImage> m_images; // null: seen once
+    std::int64_t m_bytes = 0;
+};
+
+// The device transform without its shift.
+QTransform linearPart(const QTransform& transform) {
+    return {transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0.0, 0.0};
+}
+
 // Draws arrows with the edge pen and brush in device pixels, set up once for a run of them
-// rather than saved and restored for each: a graph has many. An arrow whose outline recurs,
-// exactly, shifted by whole pixels (a laid-out graph repeats few shapes) is drawn once into a
-// small image, which later copies blend in: the rasteriser's cost per arrow dwarfs the blend.
-// The composite differs from drawing in place by rounding only.
+// rather than saved and restored for each (a graph has many), recurring ones from sprites.
 class ArrowPainter {
 public:
     explicit ArrowPainter(QPainter& painter)
         : m_painter(painter)
         , m_toDevice(painter.transform())
-        , m_linear(m_toDevice.m11(), m_toDevice.m12(), m_toDevice.m21(), m_toDevice.m22(), 0.0,
-                   0.0) {
+        , m_linear(linearPart(m_toDevice)) {
         painter.save();
         painter.resetTransform();
         setUp(painter);
@@ -174,54 +233,35 @@ public:
                          .toFillPolygon())
                 .translated(origin - whole);
         const QRectF bounds = local.boundingRect();
-        if (!(bounds.width() <= maximumSpriteSide && bounds.height() <= maximumSpriteSide &&
-              std::abs(whole.x()) < spriteCoordinateLimit &&
-              std::abs(whole.y()) < spriteCoordinateLimit)) {
-            fillAndOutline(m_painter, local.translated(whole));
-            return;
-        }
-        // Room for the outline's pen and its antialiasing on every side.
-        const QPointF offset(std::floor(bounds.left()) - spriteMargin,
-                             std::floor(bounds.top()) - spriteMargin);
-        const QPolygonF shape = local.translated(-offset);
-        const QPointF cornerPoint = whole + offset;
-        const QPoint corner(static_cast<int>(cornerPoint.x()), static_cast<int>(cornerPoint.y()));
         const QPolygonF outline = local.translated(whole);
-        std::string key = keyOf(shape);
-        const auto found = m_sprites.find(key);
-        if (found == m_sprites.end()) {
-            if (m_sprites.size() < maximumShapes)
-                m_sprites.emplace(std::move(key), QImage());
+        if (!SpriteCache::suits(bounds.size(), whole)) {
             fillAndOutline(m_painter, outline);
             return;
         }
-        // Seen before: worth an image, while the budget lasts.
-        QImage& sprite = found->second;
-        if (sprite.isNull()) {
-            const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * spriteMargin + 1,
-                             static_cast<int>(std::ceil(bounds.height())) + 2 * spriteMargin + 1);
-            const std::int64_t bytes = std::int64_t{4} * size.width() * size.height();
-            if (m_spriteBytes + bytes > maximumSpriteBytes) {
-                fillAndOutline(m_painter, outline);
-                return;
-            }
-            m_spriteBytes += bytes;
-            sprite = render(shape, size);
-            if (sprite.isNull()) {
-                fillAndOutline(m_painter, outline);
-                return;
-            }
+        // Room for the outline's pen and its antialiasing on every side.
+        const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
+                             std::floor(bounds.top()) - SpriteCache::margin);
+        const QPolygonF shape = local.translated(-offset);
+        const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
+                         static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin +
+                             1);
+        const QImage* sprite = m_sprites.image(
+            {reinterpret_cast<const char*>(shape.constData()),
+             static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
+            size, m_painter.renderHints(), [&](QPainter& painter) {
+                setUp(painter);
+                fillAndOutline(painter, shape);
+            });
+        if (!sprite) {
+            fillAndOutline(m_painter, outline);
+            return;
         }
-        m_painter.drawImage(corner, sprite);
+        const QPointF corner = whole + offset;
+        m_painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())),
+                            *sprite);
     }
 
 private:
-    static constexpr double maximumSpriteSide = 256.0;
-    static constexpr double spriteCoordinateLimit = 1e9;
-    static constexpr int spriteMargin = 2;
-    static constexpr std::size_t maximumShapes = 65536;
-    static constexpr std::int64_t maximumSpriteBytes = std::int64_t{32} << 20;
-
     static void setUp(QPainter& painter) {
         // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
         // slow stroker.
@@ -231,30 +271,104 @@ private:
         painter.setBrush(toQColor(edgeFillColor()));
     }
 
-    // The exact coordinates: only an identical outline may share an image.
-    static std::string keyOf(const QPolygonF& shape) {
-        return {reinterpret_cast<const char*>(shape.constData()),
-                static_cast<std::size_t>(shape.size()) * sizeof(QPointF)};
-    }
-
-    QImage render(const QPolygonF& shape, QSize size) const {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull())
-            return image;
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHints(m_painter.renderHints());
-        setUp(painter);
-        fillAndOutline(painter, shape);
-        return image;
-    }
-
     QPainter& m_painter;
     const QTransform m_toDevice;
-    const QTransform m_linear; // m_toDevice without its shift
-    std::unordered_map<std::string, QImage> m_sprites; // none yet: seen once
-    std::int64_t m_spriteBytes = 0;
+    const QTransform m_linear;
+    SpriteCache m_sprites;
 };
+
+// How a node's frame is drawn: see GraphView::drawNode.
+struct NodeLook {
+    QRectF frame;
+    double half = 0.0; // of the outline's width
+    QColor outline;
+    QColor fill;
+};
+
+NodeLook lookOf(const NodeViewModel& node, const ColorProvider* colorProvider) {
+    const bool isOpened = node.opened;
+    const QSizeF size =
+        isOpened ? QSizeF(node.width, node.height) : QSizeF(defaultNodeWidth, defaultNodeHeight);
+    const RgbColor& outline =
+        isOpened ? openedSupernodeStrokeColor() : closedSupernodeStrokeColor();
+    const QColor fill =
+        colorProvider
+            ? toQColor(colorProvider->colorForLayer(static_cast<int>(
+                  std::clamp<std::int64_t>(node.hierarchyLevel, std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max()))))
+            : QColor(Qt::black);
+    return {QRectF(QPointF(node.xPosition, node.yPosition), size),
+            (isOpened ? openedOutlineWidth : closedOutlineWidth) / 2, toQColor(outline), fill};
+}
+
+// The outline centred on the edge is the band between the rounded rectangles half its width
+// outside and inside: two fills, which cost a fraction of stroking a wide pen.
+void drawFrame(QPainter& painter, const NodeLook& look, const QRectF& frame) {
+    const double radius = GraphView::nodeCornerRadius;
+    const double half = look.half;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look.outline);
+    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), radius + half,
+                            radius + half);
+    painter.setBrush(look.fill);
+    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), radius - half,
+                            radius - half);
+}
+
+// The frame of `look`, from `sprites` when given and the same frame recurs (built near the
+// origin and placed by a whole-pixel shift, as arrows are).
+void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
+    if (!sprites) {
+        drawFrame(painter, look, look.frame);
+        return;
+    }
+    const QTransform toDevice = painter.transform();
+    const QTransform linear = linearPart(toDevice);
+    const QPointF anchor(std::floor(look.frame.x()), std::floor(look.frame.y()));
+    const QRectF relative = look.frame.translated(-anchor);
+    const QPointF origin = toDevice.map(anchor);
+    const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+    const QPointF phase = origin - whole;
+    const double half = look.half;
+    const QRectF bounds =
+        linear.mapRect(relative.adjusted(-half, -half, half, half)).translated(phase);
+    if (!SpriteCache::suits(bounds.size(), whole)) {
+        drawFrame(painter, look, look.frame);
+        return;
+    }
+    const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
+                         std::floor(bounds.top()) - SpriteCache::margin);
+    const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
+                     static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin + 1);
+    std::string key;
+    for (double value : {relative.x(), relative.y(), relative.width(), relative.height(), half,
+                         phase.x(), phase.y(), linear.m11(), linear.m12(), linear.m21(),
+                         linear.m22()})
+        SpriteCache::append(key, value);
+    SpriteCache::append(key, look.outline.rgba64());
+    SpriteCache::append(key, look.fill.rgba64());
+    const QImage* sprite = sprites->image(
+        std::move(key), size, painter.renderHints(), [&](QPainter& spritePainter) {
+            spritePainter.setTransform(
+                linear * QTransform::fromTranslate(phase.x() - offset.x(), phase.y() - offset.y()));
+            drawFrame(spritePainter, look, relative);
+        });
+    if (!sprite) {
+        drawFrame(painter, look, look.frame);
+        return;
+    }
+    const QPointF corner = whole + offset;
+    painter.setTransform(QTransform());
+    painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())), *sprite);
+    painter.setTransform(toDevice);
+}
+
+void drawNodeWith(QPainter& painter, const NodeViewModel& node, const QFont& font,
+                  const ColorProvider* colorProvider, SpriteCache* sprites) {
+    drawFrame(painter, lookOf(node, colorProvider), sprites);
+    GraphView::drawLabel(painter, GraphView::labelText(node.title), font,
+                         QPointF(node.xPosition, node.yPosition));
+}
 
 // Shows the rendered image unscaled from its top-left corner, painting only the exposed part: a
 // large graph's image converted into a pixmap cost more than drawing it.
@@ -417,9 +531,10 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
     std::fflush(stdout);
 
     const QFont font = labelFont();
+    SpriteCache frames;
     for (const auto& nodes : opened)
         for (const NodeViewModel* node : nodes)
-            drawNode(*node, painter, font);
+            drawNodeWith(painter, *node, font, colorProvider, &frames);
 
     {
         ArrowPainter arrows(painter);
@@ -430,9 +545,9 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
 
     for (const auto& nodes : closed)
         for (const NodeViewModel* node : nodes)
-            drawNode(*node, painter, font);
+            drawNodeWith(painter, *node, font, colorProvider, &frames);
     for (const NodeViewModel* node : entities)
-        drawNode(*node, painter, font);
+        drawNodeWith(painter, *node, font, colorProvider, &frames);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::red);
@@ -443,29 +558,7 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
 }
 
 void GraphView::drawNode(const NodeViewModel& node, QPainter& painter, const QFont& font) const {
-    const bool isOpened = node.opened;
-    const QSizeF size =
-        isOpened ? QSizeF(node.width, node.height) : QSizeF(defaultNodeWidth, defaultNodeHeight);
-    const RgbColor& outline =
-        isOpened ? openedSupernodeStrokeColor() : closedSupernodeStrokeColor();
-    const QColor fill =
-        colorProvider
-            ? toQColor(colorProvider->colorForLayer(static_cast<int>(
-                  std::clamp<std::int64_t>(node.hierarchyLevel, std::numeric_limits<int>::min(),
-                                           std::numeric_limits<int>::max()))))
-            : QColor(Qt::black);
-    // The outline centred on the edge is the band between the rounded rectangles half its width
-    // outside and inside: two fills, which cost a fraction of stroking a wide pen.
-    const double half = (isOpened ? openedOutlineWidth : closedOutlineWidth) / 2;
-    const QRectF frame(QPointF(node.xPosition, node.yPosition), size);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(outline));
-    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), nodeCornerRadius + half,
-                            nodeCornerRadius + half);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), nodeCornerRadius - half,
-                            nodeCornerRadius - half);
-    drawLabel(painter, labelText(node.title), font, QPointF(node.xPosition, node.yPosition));
+    drawNodeWith(painter, node, font, colorProvider, nullptr);
 }
 
 std::string GraphView::labelText(const std::string& title) {

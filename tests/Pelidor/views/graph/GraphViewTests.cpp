@@ -267,10 +267,10 @@ TEST_F(GraphViewTest, EdgeIsDrawnInTheArrowColourOnItsLane) {
     EXPECT_FALSE(hasColor(*view.graphImage(), edgeFill));
 }
 
-// Arrows whose outlines repeat are copied from one drawing of the shape: the copies must look as
-// if each were drawn in place (up to rounding), and an outline shifted by a fraction of a pixel
-// must not be taken for one of them.
-TEST_F(GraphViewTest, RepeatedArrowsLookDrawnInPlace) {
+// Arrows and node frames that repeat are copied from one drawing of the shape: the copies must
+// look as if each were drawn in place (up to rounding), and a shape shifted by a fraction of a
+// pixel must not be taken for one of them.
+TEST_F(GraphViewTest, RepeatedShapesLookDrawnInPlace) {
     const double offsets[] = {0.0, 400.0, 800.0, 1200.5, 1600.0};
     auto pair = [](double offset) {
         const std::string suffix = std::to_string(static_cast<int>(offset));
