@@ -1,18 +1,23 @@
-// pelidor-analysis-bench PROJECT TARGET [--workers N] [--visualize]
-// pelidor-analysis-bench --folder DIR [--workers N] [--visualize]
+// pelidor-analysis-bench PROJECT TARGET [--workers N] [--visualize [--dump PREFIX]]
+// pelidor-analysis-bench --folder DIR [--workers N] [--visualize [--dump PREFIX]]
 // pelidor-analysis-bench --generate DIR [--files N]
 //
 // Times the analysis service as a run uses it: `projectStructure`, then `analyzeDependencies`
 // on N workers (default: one per hardware thread). PROJECT is an .xcodeproj or .xcworkspace,
 // chosen by extension like the service does; with --folder every Swift file below DIR is
 // analysed instead. Prints one JSON object: "files", "bytes", "workers", "seconds" (wall),
-// "entities" and "errors". With --visualize the analysis workflow then also runs the visualisation
-// and positioning phases over the result and adds "secondsVisualization" and "secondsPositioning"
-// (the durations of the two phase records) and the "nodes" and "edges" of the graph view model.
+// "entities", "dependencies" (the connections of all entities) and "errors". With --visualize
+// the analysis workflow then also runs the visualisation and positioning phases over the result
+// and adds "secondsVisualization" and "secondsPositioning" (the durations of the two phase
+// records) and the "nodes" and "edges" of the graph view model.
+// --dump writes the graph view model (root positions, which are random, set to 0) to
+// PREFIX.graph.json and the outline to PREFIX.outline.json, so that two builds can be compared.
 // --generate writes a synthetic project (Generated.xcodeproj, target
 // Generated, N files of about 4.7 kB each, 1,000 by default) into DIR to time. A tool, not a
 // test.
 
+#include "content/OutlineViewModel.h"
+#include "graph/model/GraphViewModel.h"
 #include "workflow/AnalysisServiceImpl.h"
 #include "workflow/AnalysisWorkflowImpl.h"
 #include "workflow/InMemoryCrashLocationStore.h"
@@ -49,6 +54,7 @@ struct Options {
     std::string targetName;
     std::string folder;
     std::string generate;
+    std::string dump;
     std::size_t workers = 0;
     std::size_t files = 1000;
     bool visualize = false;
@@ -98,6 +104,28 @@ std::string absolute(const std::string& path) {
     return error ? path : full.lexically_normal().string();
 }
 
+bool writeText(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text << "\n";
+    return static_cast<bool>(file);
+}
+
+// The root positions are drawn at random; everything else is reproducible.
+bool dump(const std::string& prefix, const pelidor::GraphViewModel& graph,
+          const pelidor::OutlineViewModel& outline) {
+    for (const auto& node : graph.nodes)
+        node->xPosition = node->yPosition = 0;
+    const auto graphText = graph.toJsonText();
+    const auto outlineText = outline.toJsonText();
+    if (!graphText.ok() || !outlineText.ok() ||
+        !writeText(prefix + ".graph.json", graphText.value()) ||
+        !writeText(prefix + ".outline.json", outlineText.value())) {
+        std::cerr << "cannot write " << prefix << "\n";
+        return false;
+    }
+    return true;
+}
+
 bool parseCount(const char* text, std::size_t& count) {
     try {
         count = std::stoul(text);
@@ -120,6 +148,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
                 return false;
         } else if (argument == "--folder" && hasValue) {
             options.folder = absolute(argv[++i]);
+        } else if (argument == "--dump" && hasValue) {
+            options.dump = argv[++i];
         } else if (argument == "--visualize") {
             options.visualize = true;
         } else if (argument == "--generate" && hasValue) {
@@ -257,11 +287,15 @@ int run(const Options& options) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+    std::size_t dependencies = 0;
+    for (const auto& entity : result.codeEntities)
+        dependencies += entity->dependencies().size();
     nlohmann::json report{{"files", files},
                           {"bytes", bytes},
                           {"workers", service.workerCount()},
                           {"seconds", seconds},
                           {"entities", result.codeEntities.size()},
+                          {"dependencies", dependencies},
                           {"errors", result.codeAnalysisErrors.size()}};
     if (options.visualize) {
         subscription.cancel();
@@ -275,6 +309,8 @@ int run(const Options& options) {
         report["secondsPositioning"] = durations.positioning;
         report["nodes"] = graph.nodesAsList.size();
         report["edges"] = graph.edges.size();
+        if (!options.dump.empty() && !dump(options.dump, graph, *outline))
+            return 1;
     }
     std::cout << report.dump() << "\n";
     return 0;
@@ -285,8 +321,10 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: pelidor-analysis-bench PROJECT TARGET [--workers N] [--visualize]\n"
-                     "       pelidor-analysis-bench --folder DIR [--workers N] [--visualize]\n"
+        std::cerr << "usage: pelidor-analysis-bench PROJECT TARGET [--workers N] [--visualize "
+                     "[--dump PREFIX]]\n"
+                     "       pelidor-analysis-bench --folder DIR [--workers N] [--visualize "
+                     "[--dump PREFIX]]\n"
                      "       pelidor-analysis-bench --generate DIR [--files N]\n";
         return 2;
     }

@@ -20,7 +20,7 @@ namespace {
 
 using namespace pelidor;
 
-constexpr int runs = 3;
+constexpr int runs = 5;
 
 OutlineElementPtr addElement(const OutlineElementPtr& parent, std::string name,
                              ProjectStructureType type) {

@@ -46,6 +46,7 @@ void HistoryServiceImpl::add(ActionModelPtr action) {
     history.insert(history.begin(), action);
     m_undoManager.registerUndo([this, action] { undoAction(action); });
     updateViewModel();
+    content->changeSubject().send(ContentChange::history);
 }
 
 void HistoryServiceImpl::clear() {
@@ -56,6 +57,7 @@ void HistoryServiceImpl::clear() {
     m_undoManager.removeAll();
     if (m_delegate)
         m_delegate->update(makeViewModel());
+    content->changeSubject().send(ContentChange::history);
 }
 
 void HistoryServiceImpl::undo() {
@@ -105,6 +107,7 @@ void HistoryServiceImpl::step(const ActionModelPtr& action, bool undoing) {
     else
         m_undoManager.registerUndo([this, copy] { undoAction(copy); });
     updateViewModel();
+    content->changeSubject().send(ContentChange::history);
 }
 
 HistoryViewModel HistoryServiceImpl::makeViewModel() const {

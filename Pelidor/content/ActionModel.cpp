@@ -24,7 +24,7 @@ ActionModel::toJson(const std::string& codingPath) const {
 
 ordalis::Result<ActionModelPtr, ordalis::JsonError>
 ActionModel::fromJson(const nlohmann::json& json, const std::string& codingPath) {
-    return contentjson::decodeAt(json, codingPath, contentjson::decodeAction);
+    return contentjson::decodeJsonAt(json, codingPath, contentjson::decodeAction);
 }
 
 } // namespace pelidor

@@ -72,7 +72,7 @@ ActionType::toJson(const std::string& codingPath) const {
 
 ordalis::Result<ActionType, ordalis::JsonError>
 ActionType::fromJson(const nlohmann::json& json, const std::string& codingPath) {
-    return contentjson::decodeAt(json, codingPath, contentjson::decodeActionType);
+    return contentjson::decodeJsonAt(json, codingPath, contentjson::decodeActionType);
 }
 
 } // namespace pelidor

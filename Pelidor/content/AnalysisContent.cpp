@@ -3,7 +3,6 @@
 #include "content/ContentJsonCoding.h"
 
 #include <iostream>
-#include <new>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -57,7 +56,7 @@ void relinkOutline(OutlineViewModel& outline) {
     std::vector<OutlineElementPtr> list = outline.elements;
     for (auto& element : linkChildren(outline.elements, paths))
         list.push_back(std::move(element));
-    PathTable unused;
+    PathTable subtreePaths; // below framework entries: never a parent of another entry
     std::unordered_set<const OutlineElement*> moved;
     for (const auto& [framework, elements] : outline.elementsMovedToFramework) {
         for (const auto& element : elements) {
@@ -69,7 +68,7 @@ void relinkOutline(OutlineViewModel& outline) {
                 if (found != paths.end())
                     element->parent = found->second;
             }
-            linkChildren({element}, unused);
+            linkChildren({element}, subtreePaths);
             list.push_back(element);
         }
     }
@@ -126,8 +125,12 @@ template <typename T, typename Encode>
 nlohmann::json encodeList(const std::vector<T>& items, std::string_view key, Encode&& encode) {
     nlohmann::json array = nlohmann::json::array();
     array.get_ref<nlohmann::json::array_t&>().reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        array.push_back(encode(*items[i], std::string(key) + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string path = std::string(key) + "[" + std::to_string(i) + "]";
+        if (!items[i])
+            throw JsonError{JsonError::Kind::invalidValue, std::move(path), "no record"};
+        array.push_back(encode(*items[i], path));
+    }
     return array;
 }
 
@@ -171,14 +174,7 @@ ordalis::Result<std::string, JsonError> AnalysisContent::toJsonText() const {
 
 ordalis::Result<std::shared_ptr<AnalysisContent>, JsonError>
 AnalysisContent::fromJsonText(std::string_view data) {
-    try {
-        auto parsed = ordalis::parseJson(data);
-        if (!parsed)
-            return parsed.error();
-        return contentjson::decodeAt(parsed.value(), std::string(), decodeContent);
-    } catch (const std::bad_alloc&) {
-        return JsonError{JsonError::Kind::dataCorrupted, std::string(), "out of memory"};
-    }
+    return ordalis::decodeJson(data, decodeContent);
 }
 
 ordalis::Result<std::shared_ptr<AnalysisContent>, JsonError>

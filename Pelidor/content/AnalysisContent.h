@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ActionModel.h"
+#include "content/ContentChange.h"
 #include "content/Framework.h"
 #include "content/OutlineViewModel.h"
 #include "content/Tag.h"
@@ -9,6 +10,7 @@
 
 #include <ordalis/support/JsonError.h>
 #include <ordalis/support/Result.h>
+#include <ordalis/support/Subject.h>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -66,17 +68,26 @@ public:
     /// The recorded user actions, newest first.
     std::vector<ActionModelPtr> history;
 
+    /// Told after each change that a saved document must keep, on the main thread: by the
+    /// history service for every recorded, undone or redone action and a cleared history, and
+    /// by the interaction service when a run finishes and when metrics are merged. Edits that
+    /// no one reports here are not autosaved.
+    ordalis::Subject<ContentChange>& changeSubject() { return m_changeSubject; }
+
     /// The document form: {"projectPath", "targetName", "sourcePath", "mock", the view models
     /// that are present, "tags", "frameworks", "history"}; an absent view model is left out.
-    /// Fails on the first value JSON cannot hold (a non-finite number anywhere), naming its
-    /// place; nothing partial is returned.
+    /// Fails on the first value JSON cannot hold (a non-finite number anywhere, a null entry in
+    /// a list), naming its place; nothing partial is returned.
     ordalis::Result<nlohmann::json, ordalis::JsonError> toJson() const;
     /// `toJson` as compact UTF-8 JSON text: the bytes of a document file.
     ordalis::Result<std::string, ordalis::JsonError> toJsonText() const;
 
     /// Reads the bytes of a document file: the four leading keys, "tags", "frameworks" and
     /// "history" are required; the view models are optional (absent or null: none); other keys
-    /// are ignored. Every history entry comes back with `wasPersisted` true. Untrusted input:
+    /// are ignored. Every history entry comes back with `wasPersisted` true. The outline's list
+    /// is rebuilt from its tree (the tree's own objects, linked to their parents) followed by
+    /// the elements recorded as moved into frameworks, each linked to the tree element whose
+    /// path its stored parent names (none when no element has it). Untrusted input:
     /// text that is not JSON, nested deeper than `ordalis::maxJsonDepth`, or holds a wrong or
     /// missing value gives the error naming its place ("history[3].type"); never throws.
     static ordalis::Result<std::shared_ptr<AnalysisContent>, ordalis::JsonError>
@@ -91,6 +102,7 @@ private:
     std::string m_targetName;
     std::string m_sourcePath;
     bool m_mock = false;
+    ordalis::Subject<ContentChange> m_changeSubject;
 };
 
 } // namespace pelidor

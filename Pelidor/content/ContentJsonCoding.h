@@ -31,8 +31,8 @@ nlohmann::json encodeFramework(const Framework& framework);
 FrameworkPtr decodeFramework(const ordalis::JsonDecoder& decoder);
 
 using graphjson::catchingEncode;
-using graphjson::decodeAt;
 using graphjson::prefixCodingPath;
+using ordalis::decodeJsonAt;
 
 /// The value of `result`, or its error thrown, for coders that call a `Result`-returning one.
 template <typename T> T valueOrThrow(ordalis::Result<T, ordalis::JsonError>&& result) {

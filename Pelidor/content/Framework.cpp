@@ -30,7 +30,7 @@ nlohmann::json Framework::toJson() const {
 
 ordalis::Result<FrameworkPtr, ordalis::JsonError>
 Framework::fromJson(const nlohmann::json& json, const std::string& codingPath) {
-    return contentjson::decodeAt(json, codingPath, contentjson::decodeFramework);
+    return contentjson::decodeJsonAt(json, codingPath, contentjson::decodeFramework);
 }
 
 } // namespace pelidor

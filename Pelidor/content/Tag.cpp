@@ -15,7 +15,7 @@ nlohmann::json Tag::toJson() const {
 
 ordalis::Result<TagPtr, ordalis::JsonError> Tag::fromJson(const nlohmann::json& json,
                                                           const std::string& codingPath) {
-    return contentjson::decodeAt(json, codingPath, contentjson::decodeTag);
+    return contentjson::decodeJsonAt(json, codingPath, contentjson::decodeTag);
 }
 
 } // namespace pelidor

@@ -1,6 +1,7 @@
 #include "graph/convert/CodeEntityConverterImpl.h"
 
 #include "graph/convert/CodeEntityToSupernodeConverterImpl.h"
+#include "graph/convert/ParallelFor.h"
 #include "graph/convert/ProjectHierarchyToCodeEntityConverterImpl.h"
 #include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
 #include "graph/layout/DFSCycleRemovingStrategy.h"
@@ -9,6 +10,7 @@
 
 #include <ordalis/support/CanonicalString.h>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -84,28 +86,41 @@ CodeEntityConverterImpl::removingPlaceholderDuplicates(const CodeEntityList& ent
 
 void CodeEntityConverterImpl::placeRecursively(Supernode& supernode) {
     // A work list instead of recursion: hierarchies can nest deeply.
+    std::vector<Supernode*> order;
     std::vector<Supernode*> pending = {&supernode};
     while (!pending.empty()) {
         Supernode* current = pending.back();
         pending.pop_back();
-        place(*current);
+        order.push_back(current);
         const auto& children = current->childSupernodes;
         for (auto child = children.rbegin(); child != children.rend(); ++child)
             pending.push_back(child->get());
     }
+    // The graphs only read the entities, so large ones are made on several threads; the
+    // placing strategy keeps state and runs on this thread, in pre-order.
+    std::vector<CodeEntityList> children(order.size());
+    std::size_t connections = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        children[i] = entitiesToPlace(*order[i]);
+        for (const auto& child : children[i])
+            connections += child->dependencies().size();
+    }
+    std::vector<std::optional<DependencyGraph>> graphs(order.size());
+    parallelFor(order.size(), threadsFor(connections),
+                [&](std::size_t i) { graphs[i].emplace(m_graphConverter->convert(children[i])); });
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i]->childPositioning =
+            m_positioningStrategy->positions(m_positioningStrategy->levelize(*graphs[i]));
 }
 
-void CodeEntityConverterImpl::place(Supernode& supernode) {
+CodeEntityList CodeEntityConverterImpl::entitiesToPlace(const Supernode& supernode) {
+    if (supernode.type == SupernodeType::sourcefile)
+        return supernode.childEntities;
     CodeEntityList children;
-    if (supernode.type == SupernodeType::sourcefile) {
-        children = supernode.childEntities;
-    } else {
-        for (const auto& child : supernode.childSupernodes)
-            children.push_back(child->codeEntity);
-    }
-    auto graph = m_graphConverter->convert(children);
-    supernode.childPositioning =
-        m_positioningStrategy->positions(m_positioningStrategy->levelize(graph));
+    children.reserve(supernode.childSupernodes.size());
+    for (const auto& child : supernode.childSupernodes)
+        children.push_back(child->codeEntity);
+    return children;
 }
 
 } // namespace pelidor

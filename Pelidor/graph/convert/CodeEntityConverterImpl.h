@@ -36,7 +36,8 @@ public:
     /// Places the children of `supernode` and of every supernode below it: each gets the
     /// `childPositioning` of its own children (the child entities of a source file, otherwise
     /// the entities of its child supernodes), replacing what it had. Supernodes are placed in
-    /// pre-order: `supernode` first, then each child's subtree in order.
+    /// pre-order: `supernode` first, then each child's subtree in order. The dependency graphs of
+    /// a large tree are made on several threads, so the graph converter must allow that.
     void placeRecursively(Supernode& supernode);
 
     /// `entities` in order, where an entity of type unknown (a placeholder) gives way to a
@@ -47,7 +48,9 @@ public:
     removingPlaceholderDuplicates(const ordalis::CodeEntityList& entities);
 
 private:
-    void place(Supernode& supernode);
+    /// The entities placed inside `supernode`: a source file's child entities, otherwise the
+    /// entities of its child supernodes.
+    static ordalis::CodeEntityList entitiesToPlace(const Supernode& supernode);
 
     std::unique_ptr<ProjectHierarchyToCodeEntityConverter> m_hierarchyToCodeEntityConverter;
     std::unique_ptr<CodeEntityToSupernodeConverter> m_codeEntityToSupernodeConverter;

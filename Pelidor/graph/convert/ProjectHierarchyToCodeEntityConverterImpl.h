@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace pelidor {
 
-/// One converter serves one analysis run, on one thread; its caches are not guarded.
+/// One converter serves one analysis run, on one thread; its caches are not guarded. Large
+/// connection lists are copied out on helper threads that only read.
 class ProjectHierarchyToCodeEntityConverterImpl final
     : public ProjectHierarchyToCodeEntityConverter {
 public:
@@ -53,19 +55,42 @@ public:
     }
 
 private:
-    std::shared_ptr<ordalis::CodeEntity>
-    hierarchyEntity(const std::shared_ptr<ordalis::Node>& node);
+    class TargetChains;
+    /// A hierarchy node that gets an entity, and its source files.
+    struct Container {
+        const ordalis::Node* node;
+        const ordalis::NodeList* files;
+    };
+    /// The containers of `nodes` and their descendants in pre-order, external modules left out.
+    void collectContainers(const ordalis::NodeList& nodes, std::vector<Container>& containers);
+    /// `sourceFiles` without the copy; valid until the next conversion.
+    const ordalis::NodeList& cachedSourceFiles(const std::shared_ptr<ordalis::Node>& node);
+    /// What one hierarchy entity is made of: the analysed entities of its files, each with the
+    /// target chains of its dependencies (null without `chains`), and the connection count.
+    struct Sources {
+        const std::string* name;
+        std::string path;
+        std::vector<std::pair<const ordalis::CodeEntity*,
+                              const std::vector<const std::vector<std::string>*>*>>
+            entities;
+        std::size_t count;
+    };
+    Sources gatheredSources(const ordalis::Node& node, const ordalis::NodeList& files,
+                            TargetChains* chains);
+    /// The summed-up dependencies of the entities, then one connection per node above each
+    /// target. Safe to call on several threads at once.
+    static std::shared_ptr<ordalis::CodeEntity> hierarchyEntity(const Sources& sources);
+    ordalis::CodeEntityList hierarchyEntities(const std::vector<Container>& containers,
+                                              TargetChains* chains);
     /// The entities of `sourcefileDictionary` under `filename`, or null.
     const ordalis::CodeEntityList* analysedEntities(const std::string& filename) const;
     using FilesByName = std::unordered_map<std::string, std::shared_ptr<ordalis::Node>,
                                            ordalis::CanonicalHash, ordalis::CanonicalEqual>;
     FilesByName firstSourceFilesByName(const ordalis::NodeList& hierarchy);
-    void appendTargetConnections(const ordalis::CodeEntityList& hierarchyEntities,
-                                 const ordalis::NodeList& hierarchy,
-                                 const ordalis::CodeEntityList& entities);
 
     std::optional<EntitiesByFilename> m_sourcefileDictionary;
     SourcefilesCache m_sourcefilesOfHierarchyCache;
+    std::unordered_map<const ordalis::Node*, ordalis::NodeList> m_fileLists;
 };
 
 } // namespace pelidor

@@ -1,5 +1,7 @@
 #include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
 
+#include "graph/convert/ParallelFor.h"
+
 #include "graph/model/GraphConstants.h"
 #include "graph/model/RandomValue.h"
 
@@ -10,7 +12,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -106,27 +110,6 @@ private:
         m_holders;
 };
 
-// One (original source, original destination) pair of paths, compared canonically. Equal edges
-// have equal pairs and the edges of one pair are distinct, so keeping each pair once is the same
-// as putting every edge into a set, without building the duplicates first.
-struct PathPair {
-    std::string source;
-    std::string destination;
-};
-
-struct PathPairHash {
-    std::size_t operator()(const PathPair& pair) const {
-        return ordalis::canonicalHash(pair.source) * 31 + ordalis::canonicalHash(pair.destination);
-    }
-};
-
-struct PathPairEqual {
-    bool operator()(const PathPair& a, const PathPair& b) const {
-        return ordalis::canonicalEquals(a.source, b.source) &&
-               ordalis::canonicalEquals(a.destination, b.destination);
-    }
-};
-
 // `path` followed by its ancestors up to the root; empty for an empty path.
 std::vector<std::string> selfAndAncestors(std::string_view path) {
     std::vector<std::string> chain;
@@ -145,26 +128,112 @@ void appendAncestorPathPairs(const std::string& source, const std::string& desti
     }
 }
 
-// The edges of the leaves of one tree (supernodes without child supernodes), in pre-order.
-void edgesOfTree(const SupernodePtr& tree, const EntityHolderIndex& holders,
-                 std::unordered_set<PathPair, PathPairHash, PathPairEqual>& seen,
-                 std::vector<EdgeViewModel>& edges) {
-    forEachInPreOrder({tree}, [&](const Supernode& supernode) {
-        if (!supernode.childSupernodes.empty())
-            return;
-        for (const auto& entity : supernode.childEntities) {
-            for (const auto& connection : entity->dependencies()) {
-                const Supernode* target = holders.findSupernode(connection.dependency);
-                if (!target)
-                    continue;
-                PathPair pair{entityPath(supernode, entity->name()),
-                              entityPath(*target, connection.dependency)};
-                if (seen.insert(pair).second)
-                    appendAncestorPathPairs(pair.source, pair.destination, edges);
-            }
+// Exact-byte hashing that also takes views, so that a path buffer can be looked up unchanged.
+struct ExactHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+// Each distinct path with its `selfAndAncestors`, made once; the keys and chains stay in place
+// as the table grows.
+class AncestorChains {
+public:
+    using Entry = std::pair<const std::string, std::vector<std::string>>;
+
+    const Entry& of(const std::string& path) {
+        auto found = m_chains.find(std::string_view(path));
+        if (found == m_chains.end())
+            found = m_chains.emplace(path, selfAndAncestors(path)).first;
+        return *found;
+    }
+
+private:
+    std::unordered_map<std::string, std::vector<std::string>, ExactHash, std::equal_to<>> m_chains;
+};
+
+// One (original source, original destination) pair of paths, compared canonically. Equal edges
+// have equal pairs and the edges of one pair are distinct, so keeping each pair once is the same
+// as putting every edge into a set, without building the duplicates first.
+struct PathPair {
+    const AncestorChains::Entry* source;
+    const AncestorChains::Entry* destination;
+};
+
+struct PathPairHash {
+    std::size_t operator()(const PathPair& pair) const {
+        return ordalis::canonicalHash(pair.source->first) * 31 +
+               ordalis::canonicalHash(pair.destination->first);
+    }
+};
+
+struct PathPairEqual {
+    bool operator()(const PathPair& a, const PathPair& b) const {
+        return ordalis::canonicalEquals(a.source->first, b.source->first) &&
+               ordalis::canonicalEquals(a.destination->first, b.destination->first);
+    }
+};
+
+// The first pair of each kind, from the leaves of the trees (supernodes without child
+// supernodes) in pre-order.
+class FirstPathPairs {
+public:
+    explicit FirstPathPairs(const std::vector<SupernodePtr>& roots)
+        : m_holders(roots) {
+        std::string destination;
+        for (const auto& root : roots) {
+            forEachInPreOrder({root}, [&](const Supernode& supernode) {
+                if (!supernode.childSupernodes.empty())
+                    return;
+                for (const auto& entity : supernode.childEntities) {
+                    const AncestorChains::Entry* source = nullptr;
+                    for (const auto& connection : entity->dependencies()) {
+                        const Supernode* target = m_holders.findSupernode(connection.dependency);
+                        if (!target)
+                            continue;
+                        if (!source)
+                            source = &m_chains.of(entityPath(supernode, entity->name()));
+                        destination.assign(target->path)
+                            .append(1, '/')
+                            .append(connection.dependency);
+                        const PathPair pair{source, &m_chains.of(destination)};
+                        if (m_seen.insert(pair).second)
+                            m_pairs.push_back(pair);
+                    }
+                }
+            });
         }
-    });
-}
+    }
+
+    std::vector<EdgeViewModel> edges() const {
+        // Each pair's edges have a fixed place, so the strings are copied on several threads
+        // when there are many.
+        std::vector<std::size_t> offsets;
+        offsets.reserve(m_pairs.size() + 1);
+        offsets.push_back(0);
+        for (const auto& pair : m_pairs)
+            offsets.push_back(offsets.back() +
+                              pair.source->second.size() * pair.destination->second.size());
+        std::vector<EdgeViewModel> edges(offsets.back());
+        parallelFor(m_pairs.size(), threadsFor(edges.size()), [&](std::size_t i) {
+            const auto& [source, destination] = m_pairs[i];
+            auto edge = edges.begin() + static_cast<std::ptrdiff_t>(offsets[i]);
+            for (const auto& sourcePath : source->second) {
+                for (const auto& destinationPath : destination->second)
+                    *edge++ = {NodeIdentifier{sourcePath}, NodeIdentifier{destinationPath},
+                               NodeIdentifier{source->first}, NodeIdentifier{destination->first}};
+            }
+        });
+        return edges;
+    }
+
+private:
+    EntityHolderIndex m_holders;
+    AncestorChains m_chains;
+    std::unordered_set<PathPair, PathPairHash, PathPairEqual> m_seen;
+    std::vector<PathPair> m_pairs;
+};
 
 } // namespace
 
@@ -220,12 +289,7 @@ SupernodeToGraphViewModelConverterImpl::ancestorPathPairs(std::string_view sourc
 
 std::vector<EdgeViewModel>
 SupernodeToGraphViewModelConverterImpl::makeEdges(const std::vector<SupernodePtr>& roots) const {
-    EntityHolderIndex holders(roots);
-    std::unordered_set<PathPair, PathPairHash, PathPairEqual> seen;
-    std::vector<EdgeViewModel> edges;
-    for (const auto& root : roots)
-        edgesOfTree(root, holders, seen, edges);
-    return edges;
+    return FirstPathPairs(roots).edges();
 }
 
 } // namespace pelidor

@@ -7,12 +7,16 @@
 namespace pelidor {
 
 std::string NodeIdentifier::name() const {
-    const std::size_t end = fullPath.find_last_not_of('/');
-    if (end == std::string::npos)
+    return std::string(name(fullPath));
+}
+
+std::string_view NodeIdentifier::name(std::string_view path) {
+    const std::size_t end = path.find_last_not_of('/');
+    if (end == std::string_view::npos)
         return {};
-    const std::size_t slash = fullPath.rfind('/', end);
-    const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
-    return fullPath.substr(begin, end + 1 - begin);
+    const std::size_t slash = path.rfind('/', end);
+    const std::size_t begin = slash == std::string_view::npos ? 0 : slash + 1;
+    return path.substr(begin, end + 1 - begin);
 }
 
 nlohmann::json NodeIdentifier::toJson() const {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace pelidor {
 
@@ -21,6 +22,8 @@ struct NodeIdentifier {
     /// The last non-empty part of `fullPath` split at "/": "A/B/C" gives "C", "A//B/" gives
     /// "B"; "" and "/" give "".
     std::string name() const;
+    /// `name()` of a path, as a view into it.
+    static std::string_view name(std::string_view path);
 
     /// {"fullPath": ...}.
     nlohmann::json toJson() const;

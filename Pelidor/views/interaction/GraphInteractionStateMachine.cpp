@@ -15,6 +15,8 @@ namespace state = graph_interaction_state;
 template <typename... Functions> struct Overloaded : Functions... {
     using Functions::operator()...;
 };
+// Clang 14 (the fuzz build) has no aggregate deduction yet.
+template <typename... Functions> Overloaded(Functions...) -> Overloaded<Functions...>;
 
 bool isNear(const QPointF& press, const QPointF& release, double tolerance) {
     return press.x() - tolerance < release.x() && press.y() - tolerance < release.y() &&

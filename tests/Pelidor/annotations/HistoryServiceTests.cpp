@@ -172,6 +172,29 @@ TEST(HistoryServiceTests, ClearDisablesEverything) {
     EXPECT_EQ(f.log, "-b");
 }
 
+TEST(HistoryServiceTests, EveryChangeOfTheHistoryIsToldToTheContent) {
+    HistoryFixture f;
+    int changes = 0;
+    auto subscription = f.content->changeSubject().sink([&](ContentChange change) {
+        EXPECT_EQ(change, ContentChange::history);
+        ++changes;
+    });
+    f.record("a", 1);
+    EXPECT_EQ(changes, 1) << "recorded";
+    f.pass();
+    f.service.undo();
+    EXPECT_EQ(changes, 2) << "undone";
+    f.service.redo();
+    EXPECT_EQ(changes, 3) << "redone";
+    f.service.undo();
+    f.content->history.clear();
+    const int beforeMissingEntry = changes;
+    f.service.redo();
+    EXPECT_EQ(changes, beforeMissingEntry) << "a handler whose entry is gone changes nothing";
+    f.service.clear();
+    EXPECT_EQ(changes, beforeMissingEntry + 1) << "cleared";
+}
+
 TEST(HistoryServiceTests, AHandlerWhoseEntryIsGoneDoesNothing) {
     HistoryFixture f;
     f.record("a", 1);

@@ -219,7 +219,7 @@ TEST(AnalysisContentTests, BadBytesGiveNoContentAndPrintTheError) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
 
-TEST(AnalysisContentTests, NonFiniteNumberAnywhereFailsTheWrite) {
+TEST(AnalysisContentTests, NonFiniteNumberOrMissingRecordFailsTheWrite) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
@@ -243,6 +243,7 @@ TEST(AnalysisContentTests, NonFiniteNumberAnywhereFailsTheWrite) {
                  std::vector<Metric>{Metric{"n", "d", v, std::nullopt}})};
          },
          "informationViewModel.projectWideMetricSets[0].metrics[0].value"},
+        {"missing tag", [](AnalysisContent& c, double) { c.tags[1] = nullptr; }, "tags[1]"},
     };
     for (const Case& c : cases) {
         for (const double value : {nan, std::numeric_limits<double>::infinity()}) {

@@ -5,6 +5,8 @@
 
 #include "support/Localization.h"
 
+#include "Pelidor/workflow/StubAnalysisService.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -59,27 +61,9 @@ TEST(AnalysisErrorText, DescribesEachKindOfError) {
     }
 }
 
-// A service that is never asked for anything: the texts depend on the errors alone.
-class IdleService final : public AnalysisService {
-public:
-    std::vector<std::string> allowedFileTypes() const override { return {}; }
-    ordalis::Subject<std::string>& currentFilepath() override { return m_paths; }
-    std::vector<std::string> targets(const std::string&) const override { return {}; }
-    ordalis::StructureResult<ordalis::NodeList>
-    projectStructure(const std::string&, const std::string&) const override {
-        return ordalis::NodeList();
-    }
-    AnalysisResult analyzeDependencies(const ordalis::NodeList&, const std::string&) override {
-        return {};
-    }
-
-private:
-    ordalis::Subject<std::string> m_paths;
-};
-
 class AnalysisErrorTextTest : public ::testing::Test {
 protected:
-    AnalysisWorkflowImpl workflow{std::make_unique<IdleService>(),
+    AnalysisWorkflowImpl workflow{std::make_unique<testing::StubAnalysisService>(),
                                   std::make_unique<ProjectHierarchyConverterImpl>(),
                                   std::make_unique<TrackingDataConverterImpl>()};
     const std::vector<CodeAnalysisError> errors = {

@@ -17,10 +17,10 @@ namespace {
 std::shared_ptr<OutlineViewModel> sampleOutline() {
     return std::make_shared<OutlineViewModel>(std::vector<OutlineElementPtr>{outline(
         "App", Type::module,
-        {outline("Sources", Type::group,
-                 {outline("Car.swift", Type::sourcefile,
-                          {entityElement("Car"), entityElement("Wheel")}),
-                  outline("Bus.swift", Type::sourcefile, {entityElement("Bus")})})})});
+        {outline(
+            "Sources", Type::group,
+            {outline("Car.swift", Type::sourcefile, {entityElement("Car"), entityElement("Wheel")}),
+             outline("Bus.swift", Type::sourcefile, {entityElement("Bus")})})})});
 }
 
 std::shared_ptr<AnalysisContent> reopen(const AnalysisContent& content) {

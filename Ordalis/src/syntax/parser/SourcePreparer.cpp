@@ -1,6 +1,7 @@
 #include "syntax/parser/SourcePreparer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace ordalis::syntax {
 
@@ -256,20 +257,34 @@ private:
         return pos;
     }
     /// The position after the `)` that closes the `(` at `open`, on the same line and outside
-    /// strings and comments; 0 when there is none.
+    /// strings and comments; 0 when there is none. The pairs of a stretch of code are matched
+    /// once and kept, so a line of many `(` costs linear time, not quadratic.
     std::size_t closingParenthesis(std::size_t open) const {
-        int depth = 0;
-        for (std::size_t pos = open; pos < m_source.size(); ++pos) {
+        if (at(open) != '(')
+            return 0;
+        if (open < m_pairsStart || open >= m_pairsEnd)
+            matchParentheses(open);
+        const auto found = m_pairs.find(open);
+        return found == m_pairs.end() ? 0 : found->second;
+    }
+    /// Matches the parentheses from `start` up to the first line break, string, comment or brace.
+    void matchParentheses(std::size_t start) const {
+        m_pairs.clear();
+        std::vector<std::size_t> open;
+        std::size_t pos = start;
+        for (; pos < m_source.size(); ++pos) {
             const char c = m_source[pos];
             if (isLineBreak(c) || c == '"' || c == '/' || c == '{' || c == '}')
-                return 0;
+                break;
             if (c == '(') {
-                ++depth;
-            } else if (c == ')' && --depth == 0) {
-                return pos + 1;
+                open.push_back(pos);
+            } else if (c == ')' && !open.empty()) {
+                m_pairs.emplace(open.back(), pos + 1);
+                open.pop_back();
             }
         }
-        return 0;
+        m_pairsStart = start;
+        m_pairsEnd = pos;
     }
     void blank(std::size_t start, std::size_t end) {
         if (start >= end)
@@ -297,6 +312,11 @@ private:
     /// For each open brace: whether it opens the body of a `switch`.
     std::vector<bool> m_braces;
     bool m_switchPending = false;
+    /// Matched parentheses of the stretch [m_pairsStart, m_pairsEnd): open position to the
+    /// position after its `)`.
+    mutable std::unordered_map<std::size_t, std::size_t> m_pairs;
+    mutable std::size_t m_pairsStart = 0;
+    mutable std::size_t m_pairsEnd = 0;
 };
 
 bool Scanner::blankDirective() {

@@ -1,0 +1,167 @@
+// Times the canvas's two hot questions to the interaction service on the main thread: presenting
+// 100 selected nodes (outline highlight and information refresh) in an outline of 20,000
+// elements with stored metrics for each, and the framework entries of the context menu on a
+// graph of 20,000 nodes with 100 presented nodes. Prints the median and the worst wall time of 50
+// rounds and the median processor time, in milliseconds, as one JSON object.
+#include "annotations/HistoryServiceImpl.h"
+#include "content/AnalysisContent.h"
+#include "support/ManualQueue.h"
+#include "workflow/InformationServiceImpl.h"
+#include "workflow/InteractionServiceImpl.h"
+#include "workflow/TrackingDataConverterImpl.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace pelidor;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class IdleCalculator final : public MetricsCalculator {
+public:
+    ordalis::Subject<InformationViewModel>& calculatedMetrics() override { return m_values; }
+    ordalis::Subject<MetricCalculationEvent>& metricsCalculationEvents() override {
+        return m_events;
+    }
+    void calculate(MetricCalculationType, const GraphViewModel&) override {}
+
+private:
+    ordalis::Subject<InformationViewModel> m_values;
+    ordalis::Subject<MetricCalculationEvent> m_events;
+};
+
+class Panels final : public ProjectStructureServiceDelegate, public InformationServiceDelegate {
+public:
+    void update(const std::shared_ptr<OutlineViewModel>&) override { ++updates; }
+    void update(const SelectedInformationViewModel&) override { ++updates; }
+    int updates = 0;
+};
+
+/// 4 modules x 10 groups x 25 files x 19 entities, plus the containers: 20,044 elements and as
+/// many nodes, with the same paths.
+void generate(AnalysisContent& content, std::vector<NodeIdentifier>& entityIds) {
+    std::vector<OutlineElementPtr> outlineRoots;
+    std::vector<NodeViewModelPtr> graphRoots;
+    InformationViewModel information;
+    auto node = [&](const std::string& path, const std::string& name, NodeType type,
+                    std::int64_t level) {
+        information.nodeInformation.push_back({NodeIdentifier{path}, type, {}});
+        return NodeViewModel::create(NodeIdentifier{path}, 0, 0, 0, 0, 100, 100, name, type, level);
+    };
+    for (int m = 0; m < 4; ++m) {
+        const std::string module = "Module" + std::to_string(m);
+        auto moduleElement = OutlineElement::create(module, ProjectStructureType::module);
+        auto moduleNode = node(module, module, NodeType::module, 1);
+        for (int g = 0; g < 10; ++g) {
+            const std::string group = "Group" + std::to_string(g);
+            auto groupElement = OutlineElement::create(group, ProjectStructureType::group);
+            OutlineElement::addChild(moduleElement, groupElement);
+            auto groupNode = node(module + "/" + group, group, NodeType::group, 2);
+            moduleNode->addSubNode(groupNode);
+            for (int f = 0; f < 25; ++f) {
+                const std::string file = "File" + std::to_string(f) + ".swift";
+                auto fileElement = OutlineElement::create(file, ProjectStructureType::sourcefile);
+                OutlineElement::addChild(groupElement, fileElement);
+                const std::string filePath = groupNode->id.fullPath + "/" + file;
+                auto fileNode = node(filePath, file, NodeType::sourceFile, 3);
+                groupNode->addSubNode(fileNode);
+                for (int e = 0; e < 19; ++e) {
+                    const std::string entity = "Entity" + std::to_string(m) + "_" +
+                                               std::to_string(g) + "_" + std::to_string(f) + "_" +
+                                               std::to_string(e);
+                    OutlineElement::addChild(
+                        fileElement, OutlineElement::create(entity, ProjectStructureType::entity));
+                    auto entityNode = node(filePath + "/" + entity, entity, NodeType::entity, 4);
+                    fileNode->addSubNode(entityNode);
+                    entityIds.push_back(entityNode->id);
+                }
+            }
+        }
+        outlineRoots.push_back(moduleElement);
+        graphRoots.push_back(moduleNode);
+    }
+    content.projectStructureViewModel = std::make_shared<OutlineViewModel>(outlineRoots);
+    content.graphViewModel = GraphViewModel(graphRoots, {});
+    content.informationViewModel = std::move(information);
+}
+
+/// The calling thread's processor time in milliseconds: unlike the wall clock, it leaves out
+/// the time other work on a busy machine takes the core away.
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Timing {
+    double median = 0;
+    double worst = 0;
+    double cpuMedian = 0;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+Timing time(const std::function<void(int)>& round) {
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < 50; ++i) {
+        const auto start = Clock::now();
+        const double cpuStart = cpuMilliseconds();
+        round(i);
+        cpu.push_back(cpuMilliseconds() - cpuStart);
+        wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return {median(wall), *std::max_element(wall.begin(), wall.end()), median(cpu)};
+}
+
+} // namespace
+
+int main() {
+    ManualQueue queue;
+    auto content = std::make_shared<AnalysisContent>("p", "t");
+    std::vector<NodeIdentifier> entityIds;
+    generate(*content, entityIds);
+    for (int i = 0; i < 5; ++i) {
+        auto framework = std::make_shared<Framework>("Framework" + std::to_string(i));
+        framework->entityNames = {"Entity0_0_0_" + std::to_string(i)};
+        content->frameworks.push_back(framework);
+    }
+    auto service = InteractionServiceImpl::make(
+        {content, std::make_unique<InformationServiceImpl>(),
+         std::make_shared<HistoryServiceImpl>(content, queue), std::make_unique<IdleCalculator>(),
+         std::make_unique<TrackingDataConverterImpl>(), &queue, &queue});
+    Panels panels;
+    service->setProjectStructureServiceDelegate(&panels);
+    service->setInformationServiceDelegate(&panels);
+
+    // Each round presents another 100 entities, spread over the project.
+    auto selection = [&](int round) {
+        std::vector<NodeIdentifier> ids;
+        for (std::size_t k = 0; k < 100; ++k)
+            ids.push_back(
+                entityIds[(k * 197 + static_cast<std::size_t>(round) * 31) % entityIds.size()]);
+        return ids;
+    };
+    const Timing present = time([&](int round) { service->presentNodes(selection(round)); });
+    const Timing menu = time([&](int round) {
+        (void)service->frameworkMenuEntries(entityIds[static_cast<std::size_t>(round)]);
+    });
+    std::printf("{\"outlineElements\": %zu, \"graphNodes\": %zu, \"presentedIds\": 100, "
+                "\"presentNodesMedianMs\": %.3f, \"presentNodesWorstMs\": %.3f, "
+                "\"presentNodesCpuMedianMs\": %.3f, \"frameworkMenuEntriesMedianMs\": %.3f, "
+                "\"frameworkMenuEntriesWorstMs\": %.3f, \"frameworkMenuEntriesCpuMedianMs\": %.3f, "
+                "\"panelUpdates\": %d}\n",
+                content->projectStructureViewModel->elementsAsList.size(),
+                content->graphViewModel->nodesAsList.size(), present.median, present.worst,
+                present.cpuMedian, menu.median, menu.worst, menu.cpuMedian, panels.updates);
+    return 0;
+}
