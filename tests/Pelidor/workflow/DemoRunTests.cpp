@@ -92,6 +92,8 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
     for (const auto& record : document.records)
         ids.insert(record->eventAnalysisIdentifier());
     EXPECT_EQ(ids.size(), 1u);
+    ASSERT_TRUE(document.service->currentAnalysisProcessUUID());
+    EXPECT_EQ(ids, std::set<QUuid>{*document.service->currentAnalysisProcessUUID()});
     EXPECT_EQ(document.completions, 1);
 
     // The frameworks phase found UIKit already, so its own steps are refused.
