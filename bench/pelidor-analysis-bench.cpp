@@ -18,13 +18,13 @@
 
 #include "content/OutlineViewModel.h"
 #include "graph/model/GraphViewModel.h"
-#include "workflow/AnalysisServiceImpl.h"
-#include "workflow/AnalysisWorkflowImpl.h"
-#include "workflow/InMemoryCrashLocationStore.h"
-#include "workflow/PositioningPhaseData.h"
-#include "workflow/ProjectHierarchyConverterImpl.h"
-#include "workflow/TrackingDataConverterImpl.h"
-#include "workflow/VisualizationPhaseData.h"
+#include "workflow/analysis/AnalysisServiceImpl.h"
+#include "workflow/run/AnalysisWorkflowImpl.h"
+#include "workflow/analysis/InMemoryCrashLocationStore.h"
+#include "workflow/run/PositioningPhaseData.h"
+#include "workflow/analysis/ProjectHierarchyConverterImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
+#include "workflow/run/VisualizationPhaseData.h"
 
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 #include <ordalis/model/Module.h>

@@ -3,12 +3,12 @@
 // elements with stored metrics for each, and the framework entries of the context menu on a
 // graph of 20,000 nodes with 100 presented nodes. Prints the median and the worst wall time of 50
 // rounds and the median processor time, in milliseconds, as one JSON object.
-#include "annotations/HistoryServiceImpl.h"
+#include "annotations/history/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
 #include "support/ManualQueue.h"
-#include "workflow/InformationServiceImpl.h"
-#include "workflow/InteractionServiceImpl.h"
-#include "workflow/TrackingDataConverterImpl.h"
+#include "workflow/interaction/InformationServiceImpl.h"
+#include "workflow/interaction/InteractionServiceImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,7 +3,7 @@
 // and prints the time of each step as one JSON object. The calculation runs on the calling
 // thread through the queue double, so the figures are those of one core.
 #include "graph/model/GraphViewModel.h"
-#include "metrics/MetricsCalculatorImpl.h"
+#include "metrics/calculator/MetricsCalculatorImpl.h"
 #include "support/ManualQueue.h"
 
 #include <chrono>

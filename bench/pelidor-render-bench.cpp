@@ -8,8 +8,8 @@
 
 #include "preview/GraphSources.h"
 
-#include "views/Appearance.h"
-#include "views/ColorProviderImpl.h"
+#include "views/style/Appearance.h"
+#include "views/style/ColorProviderImpl.h"
 #include "views/interaction/AITNodeFindingStrategy.h"
 #include "views/graph/GraphView.h"
 

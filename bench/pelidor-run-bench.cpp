@@ -9,20 +9,20 @@
 // the longest single item of main-queue work (the frameworks phase as a whole: storing, detecting,
 // applying, showing, columns, tags), the time the interface would not answer. A tool, not a test.
 
-#include "annotations/HistoryServiceImpl.h"
+#include "annotations/history/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
-#include "metrics/MetricsCalculatorImpl.h"
+#include "metrics/calculator/MetricsCalculatorImpl.h"
 #include "support/GlobalQueueImpl.h"
 #include "support/Localization.h"
 #include "support/ManualQueue.h"
-#include "workflow/AnalysisServiceImpl.h"
-#include "workflow/AnalysisWorkflowFactory.h"
-#include "workflow/AnalysisWorkflowImpl.h"
-#include "workflow/InMemoryCrashLocationStore.h"
-#include "workflow/InformationServiceImpl.h"
-#include "workflow/InteractionServiceImpl.h"
-#include "workflow/ProjectHierarchyConverterImpl.h"
-#include "workflow/TrackingDataConverterImpl.h"
+#include "workflow/analysis/AnalysisServiceImpl.h"
+#include "workflow/run/AnalysisWorkflowFactory.h"
+#include "workflow/run/AnalysisWorkflowImpl.h"
+#include "workflow/analysis/InMemoryCrashLocationStore.h"
+#include "workflow/interaction/InformationServiceImpl.h"
+#include "workflow/interaction/InteractionServiceImpl.h"
+#include "workflow/analysis/ProjectHierarchyConverterImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
 
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>

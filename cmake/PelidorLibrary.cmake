@@ -1,18 +1,35 @@
-# pelidor_add_library(<name> FOLDER <folder below Pelidor/> [LINKS <target>...])
+# pelidor_add_library(<name> FOLDER <folder below Pelidor/> [SUBFOLDERS <folder>...]
+#                     [LINKS <target>...])
 #
-# One Pelidor role: a static library of the .cpp and .h files directly in Pelidor/<folder>
-# (an interface library when the folder holds headers only), linked PUBLIC to LINKS.
+# One Pelidor role: a static library of the .cpp and .h files directly in Pelidor/<folder> and
+# in each of its SUBFOLDERS (an interface library when they hold headers only), linked PUBLIC
+# to LINKS. A subfolder that is a role of its own is not listed here.
 # Its include root is a folder of its own in the build tree that holds only
-# <folder> -> Pelidor/<folder>, so `#include "<folder>/X.h"` works in the role itself and in
-# whatever links it, and nowhere else: a role sees only its own headers and those of its links.
+# <folder> -> Pelidor/<folder>, so `#include "<folder>/X.h"` and "<folder>/<subfolder>/X.h" work
+# in the role itself and in whatever links it, and nowhere else: a role sees only its own
+# headers and those of its links.
 function(pelidor_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "SUBFOLDERS;LINKS")
     if(NOT arg_FOLDER)
         message(FATAL_ERROR "pelidor_add_library(${name}): FOLDER is required")
     endif()
     set(folder ${PROJECT_SOURCE_DIR}/Pelidor/${arg_FOLDER})
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+    set(sources)
+    set(headers)
+    set(directories ${folder})
+    foreach(subfolder ${arg_SUBFOLDERS})
+        if(NOT IS_DIRECTORY ${folder}/${subfolder})
+            message(FATAL_ERROR
+                "pelidor_add_library(${name}): no folder ${arg_FOLDER}/${subfolder}")
+        endif()
+        list(APPEND directories ${folder}/${subfolder})
+    endforeach()
+    foreach(directory ${directories})
+        file(GLOB part_sources CONFIGURE_DEPENDS ${directory}/*.cpp)
+        file(GLOB part_headers CONFIGURE_DEPENDS ${directory}/*.h)
+        list(APPEND sources ${part_sources})
+        list(APPEND headers ${part_headers})
+    endforeach()
 
     set(root ${PROJECT_BINARY_DIR}/include-roots/${name})
     set(link ${root}/${arg_FOLDER})

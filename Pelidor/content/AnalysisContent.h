@@ -6,7 +6,7 @@
 #include "content/OutlineViewModel.h"
 #include "content/Tag.h"
 #include "graph/model/GraphViewModel.h"
-#include "metrics/InformationViewModel.h"
+#include "metrics/records/InformationViewModel.h"
 
 #include <ordalis/support/JsonError.h>
 #include <ordalis/support/Result.h>

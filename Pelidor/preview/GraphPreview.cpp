@@ -2,7 +2,7 @@
 
 #include "GraphSources.h"
 
-#include "views/ColorProviderImpl.h"
+#include "views/style/ColorProviderImpl.h"
 #include "views/graph/GraphView.h"
 
 #include <QScrollArea>

@@ -2,11 +2,11 @@
 
 #include "content/AnalysisContent.h"
 #include "graph/service/GraphServiceImpl.h"
-#include "workflow/AnalysisServiceImpl.h"
-#include "workflow/AnalysisWorkflowImpl.h"
-#include "workflow/InMemoryCrashLocationStore.h"
-#include "workflow/ProjectHierarchyConverterImpl.h"
-#include "workflow/TrackingDataConverterImpl.h"
+#include "workflow/analysis/AnalysisServiceImpl.h"
+#include "workflow/run/AnalysisWorkflowImpl.h"
+#include "workflow/analysis/InMemoryCrashLocationStore.h"
+#include "workflow/analysis/ProjectHierarchyConverterImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
 
 #include <ordalis/support/JsonCoding.h>
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>

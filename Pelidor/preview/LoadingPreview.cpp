@@ -1,7 +1,7 @@
 #include "LoadingPreview.h"
 
 #include "support/Localization.h"
-#include "views/AnimatedLoadingView.h"
+#include "views/widgets/AnimatedLoadingView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

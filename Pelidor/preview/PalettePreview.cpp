@@ -1,8 +1,8 @@
 #include "PalettePreview.h"
 
-#include "views/ColorProviderImpl.h"
-#include "views/Palette.h"
-#include "views/QtColor.h"
+#include "views/style/ColorProviderImpl.h"
+#include "views/style/Palette.h"
+#include "views/style/QtColor.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 
 #include "PreviewView.h"
 
-#include "views/Appearance.h"
+#include "views/style/Appearance.h"
 
 #include <QApplication>
 #include <QTimer>

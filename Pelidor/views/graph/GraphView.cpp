@@ -5,8 +5,8 @@
 
 #include "graph/model/GraphConstants.h"
 #include "support/StringSplitting.h"
-#include "views/Palette.h"
-#include "views/QtColor.h"
+#include "views/style/Palette.h"
+#include "views/style/QtColor.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

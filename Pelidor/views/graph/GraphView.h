@@ -3,7 +3,7 @@
 #include "graph/model/EdgeDrawMode.h"
 #include "graph/model/GraphViewModel.h"
 #include "graph/service/NodeCacheService.h"
-#include "views/ColorProvider.h"
+#include "views/style/ColorProvider.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "annotations/ActionViewModelConverterImpl.h"
+#include "annotations/history/ActionViewModelConverterImpl.h"
 
 #include "support/ColorText.h"
 

@@ -1,4 +1,4 @@
-#include "annotations/FrameworkServiceImpl.h"
+#include "annotations/frameworks/FrameworkServiceImpl.h"
 
 #include "support/ManualQueue.h"
 

@@ -1,4 +1,4 @@
-#include "annotations/HistoryServiceImpl.h"
+#include "annotations/history/HistoryServiceImpl.h"
 
 #include "support/ManualQueue.h"
 

@@ -1,6 +1,6 @@
-#include "annotations/SystemFrameworkCatalogue.h"
+#include "annotations/catalogue/SystemFrameworkCatalogue.h"
 
-#include "annotations/SystemFrameworkTypes.h"
+#include "annotations/catalogue/SystemFrameworkTypes.h"
 
 #include <gtest/gtest.h>
 

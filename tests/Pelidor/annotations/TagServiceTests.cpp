@@ -1,4 +1,4 @@
-#include "annotations/TagServiceImpl.h"
+#include "annotations/tags/TagServiceImpl.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "MetricsTestGraphs.h"
 
-#include "metrics/CommonElements.h"
-#include "metrics/ContentFactory.h"
-#include "metrics/EdgesInformationFactory.h"
-#include "metrics/EntityDependencyGraph.h"
-#include "metrics/MostSpecificIdentifiers.h"
-#include "metrics/PreparedGraph.h"
-#include "metrics/RadarChartRepresentableMetricSet.h"
+#include "metrics/factories/CommonElements.h"
+#include "metrics/factories/ContentFactory.h"
+#include "metrics/factories/EdgesInformationFactory.h"
+#include "metrics/calculator/EntityDependencyGraph.h"
+#include "metrics/factories/MostSpecificIdentifiers.h"
+#include "metrics/calculator/PreparedGraph.h"
+#include "metrics/chart/RadarChartRepresentableMetricSet.h"
 
 #include <gtest/gtest.h>
 

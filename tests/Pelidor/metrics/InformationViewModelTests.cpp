@@ -1,4 +1,4 @@
-#include "metrics/InformationViewModel.h"
+#include "metrics/records/InformationViewModel.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,5 @@
-#include "metrics/MetricSet.h"
-#include "metrics/RadarChartRepresentableMetricSet.h"
+#include "metrics/records/MetricSet.h"
+#include "metrics/chart/RadarChartRepresentableMetricSet.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #include "MetricsTestGraphs.h"
 
-#include "metrics/ContentFactory.h"
-#include "metrics/CumulativeComponentDependencyFactory.h"
-#include "metrics/MetricsCalculatorImpl.h"
-#include "metrics/RadarChartRepresentableMetricSet.h"
+#include "metrics/factories/ContentFactory.h"
+#include "metrics/factories/CumulativeComponentDependencyFactory.h"
+#include "metrics/calculator/MetricsCalculatorImpl.h"
+#include "metrics/chart/RadarChartRepresentableMetricSet.h"
 #include "support/GlobalQueueImpl.h"
 #include "support/ManualQueue.h"
 

@@ -3,8 +3,8 @@
 #include "Pelidor/graph/model/GraphTestNodes.h"
 
 #include "graph/model/GraphViewModel.h"
-#include "metrics/GraphSnapshot.h"
-#include "metrics/MetricSet.h"
+#include "metrics/calculator/GraphSnapshot.h"
+#include "metrics/records/MetricSet.h"
 
 #include <gtest/gtest.h>
 

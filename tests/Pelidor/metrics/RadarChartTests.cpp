@@ -1,7 +1,7 @@
-#include "metrics/DataSetValueFormatter.h"
-#include "metrics/MetricSetToChartDataConverterImpl.h"
-#include "metrics/XAxisFormatter.h"
-#include "metrics/YAxisFormatter.h"
+#include "metrics/chart/DataSetValueFormatter.h"
+#include "metrics/chart/MetricSetToChartDataConverterImpl.h"
+#include "metrics/chart/XAxisFormatter.h"
+#include "metrics/chart/YAxisFormatter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 //   views_shot_check loading FIRST.png SECOND.png PROBES   (two shots of one running animation)
 //   views_shot_check graph SHOT.png PROBES FIXTURE.pelidor
 
-#include "views/AnimatedLoadingView.h"
-#include "views/Appearance.h"
-#include "views/ColorProviderImpl.h"
-#include "views/Palette.h"
-#include "views/QtColor.h"
+#include "views/widgets/AnimatedLoadingView.h"
+#include "views/style/Appearance.h"
+#include "views/style/ColorProviderImpl.h"
+#include "views/style/Palette.h"
+#include "views/style/QtColor.h"
 
 #include "preview/GraphSources.h"
 

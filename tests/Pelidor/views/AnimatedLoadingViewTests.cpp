@@ -1,4 +1,4 @@
-#include "views/AnimatedLoadingView.h"
+#include "views/widgets/AnimatedLoadingView.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "views/Appearance.h"
-#include "views/ColorChangeReacting.h"
-#include "views/ColorInterpolation.h"
-#include "views/ColorProviderImpl.h"
-#include "views/NamedColors.h"
-#include "views/QtColor.h"
+#include "views/style/Appearance.h"
+#include "views/style/ColorChangeReacting.h"
+#include "views/style/ColorInterpolation.h"
+#include "views/style/ColorProviderImpl.h"
+#include "views/style/NamedColors.h"
+#include "views/style/QtColor.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
-#include "views/ClickThroughView.h"
-#include "views/EditableNSTextField.h"
-#include "views/StackView.h"
-#include "views/ViewLocalization.h"
+#include "views/widgets/ClickThroughView.h"
+#include "views/widgets/EditableNSTextField.h"
+#include "views/widgets/StackView.h"
+#include "views/widgets/ViewLocalization.h"
 
 #include <QAction>
 #include <QApplication>

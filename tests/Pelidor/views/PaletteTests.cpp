@@ -1,4 +1,4 @@
-#include "views/Palette.h"
+#include "views/style/Palette.h"
 
 #include "support/ColorText.h"
 

@@ -1,9 +1,9 @@
 #include "Pelidor/workflow/AnalysisDocumentTestSupport.h"
 
-#include "metrics/MetricsCalculatorImpl.h"
-#include "workflow/InformationServiceImpl.h"
-#include "workflow/InteractionServiceImpl.h"
-#include "workflow/TrackingDataConverterImpl.h"
+#include "metrics/calculator/MetricsCalculatorImpl.h"
+#include "workflow/interaction/InformationServiceImpl.h"
+#include "workflow/interaction/InteractionServiceImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "workflow/AnalysisDocument.h"
-#include "workflow/AnalysisDocumentFactoryMap.h"
-#include "workflow/DocumentFileStore.h"
-#include "workflow/MetricsTracking.h"
+#include "workflow/document/AnalysisDocument.h"
+#include "workflow/document/AnalysisDocumentFactoryMap.h"
+#include "workflow/document/DocumentFileStore.h"
+#include "workflow/run/MetricsTracking.h"
 
 #include "content/ActionModel.h"
 #include "content/ActionType.h"

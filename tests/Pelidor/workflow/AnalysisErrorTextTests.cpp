@@ -1,7 +1,7 @@
-#include "workflow/AnalysisErrorViewModel.h"
-#include "workflow/AnalysisWorkflowImpl.h"
-#include "workflow/ProjectHierarchyConverterImpl.h"
-#include "workflow/TrackingDataConverterImpl.h"
+#include "workflow/run/AnalysisErrorViewModel.h"
+#include "workflow/run/AnalysisWorkflowImpl.h"
+#include "workflow/analysis/ProjectHierarchyConverterImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
 
 #include "support/Localization.h"
 

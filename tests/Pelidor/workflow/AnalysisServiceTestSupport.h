@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workflow/AnalysisServiceImpl.h"
-#include "workflow/InMemoryCrashLocationStore.h"
+#include "workflow/analysis/AnalysisServiceImpl.h"
+#include "workflow/analysis/InMemoryCrashLocationStore.h"
 
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>

@@ -1,4 +1,4 @@
-#include "workflow/PathExtension.h"
+#include "workflow/analysis/PathExtension.h"
 
 #include "Pelidor/graph/convert/HierarchyTestSupport.h"
 #include "Pelidor/workflow/AnalysisServiceTestSupport.h"

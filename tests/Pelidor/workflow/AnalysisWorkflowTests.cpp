@@ -1,9 +1,9 @@
-#include "workflow/AnalysisWorkflowImpl.h"
+#include "workflow/run/AnalysisWorkflowImpl.h"
 
-#include "workflow/AnalysisServiceImpl.h"
-#include "workflow/InMemoryCrashLocationStore.h"
-#include "workflow/ProjectHierarchyConverterImpl.h"
-#include "workflow/TrackingDataConverterImpl.h"
+#include "workflow/analysis/AnalysisServiceImpl.h"
+#include "workflow/analysis/InMemoryCrashLocationStore.h"
+#include "workflow/analysis/ProjectHierarchyConverterImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
 
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 #include <ordalis/model/Module.h>

@@ -1,8 +1,8 @@
 #include "RunTestSupport.h"
 
-#include "metrics/RadarChartRepresentableMetricSet.h"
-#include "workflow/AnalysisServiceMock.h"
-#include "workflow/DemoProject.h"
+#include "metrics/chart/RadarChartRepresentableMetricSet.h"
+#include "workflow/analysis/AnalysisServiceMock.h"
+#include "workflow/run/DemoProject.h"
 
 #include <gtest/gtest.h>
 

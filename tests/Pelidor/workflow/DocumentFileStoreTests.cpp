@@ -1,4 +1,4 @@
-#include "workflow/DocumentFileStoreImpl.h"
+#include "workflow/document/DocumentFileStoreImpl.h"
 
 #include "common/TemporaryFolder.h"
 

@@ -1,4 +1,4 @@
-#include "workflow/IdentifierSet.h"
+#include "workflow/interaction/IdentifierSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "workflow/InformationServiceImpl.h"
+#include "workflow/interaction/InformationServiceImpl.h"
 
-#include "metrics/RadarChartRepresentableMetricSet.h"
+#include "metrics/chart/RadarChartRepresentableMetricSet.h"
 #include "support/Localization.h"
 
 #include <QCoreApplication>

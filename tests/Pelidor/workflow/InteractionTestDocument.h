@@ -1,12 +1,12 @@
 #pragma once
 
-#include "annotations/HistoryServiceImpl.h"
+#include "annotations/history/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
-#include "metrics/MetricsCalculator.h"
+#include "metrics/calculator/MetricsCalculator.h"
 #include "support/ManualQueue.h"
-#include "workflow/InformationServiceImpl.h"
-#include "workflow/InteractionServiceImpl.h"
-#include "workflow/TrackingDataConverterImpl.h"
+#include "workflow/interaction/InformationServiceImpl.h"
+#include "workflow/interaction/InteractionServiceImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
 
 #include "Pelidor/graph/service/GraphServiceTestGraphs.h"
 

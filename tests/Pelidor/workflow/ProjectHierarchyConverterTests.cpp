@@ -1,4 +1,4 @@
-#include "workflow/ProjectHierarchyConverterImpl.h"
+#include "workflow/analysis/ProjectHierarchyConverterImpl.h"
 
 #include "Pelidor/content/OutlineTestSupport.h"
 #include "Pelidor/graph/convert/HierarchyTestSupport.h"

@@ -1,4 +1,4 @@
-#include "workflow/ProjectStructureServiceImpl.h"
+#include "workflow/interaction/ProjectStructureServiceImpl.h"
 
 #include "Pelidor/content/OutlineTestSupport.h"
 #include "content/AnalysisContent.h"

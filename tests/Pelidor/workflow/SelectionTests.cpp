@@ -1,5 +1,5 @@
-#include "workflow/OpenProjectPanel.h"
-#include "workflow/SelectionServiceImpl.h"
+#include "workflow/open/OpenProjectPanel.h"
+#include "workflow/open/SelectionServiceImpl.h"
 
 #include "Pelidor/workflow/StubAnalysisService.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workflow/AnalysisService.h"
+#include "workflow/analysis/AnalysisService.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
-#include "workflow/TrackingDataConverterImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
 
-#include "workflow/MetricsPhaseData.h"
+#include "workflow/run/MetricsPhaseData.h"
 
 #include <ordalis/model/Module.h>
 

@@ -1,9 +1,9 @@
 #include "views/graph/ArrowPath.h"
 #include "views/graph/GraphView.h"
 
-#include "views/ColorProviderImpl.h"
-#include "views/Palette.h"
-#include "views/QtColor.h"
+#include "views/style/ColorProviderImpl.h"
+#include "views/style/Palette.h"
+#include "views/style/QtColor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,0 +1,123 @@
+#include "metrics/calculator/MetricsCalculatorImpl.h"
+
+#include "metrics/factories/ContentFactory.h"
+#include "metrics/factories/CumulativeComponentDependencyFactory.h"
+#include "metrics/factories/EdgesInformationFactory.h"
+#include "metrics/calculator/EntityDependencyGraph.h"
+#include "metrics/calculator/PreparedGraph.h"
+
+#include <utility>
+
+namespace pelidor {
+
+struct MetricsCalculatorImpl::State {
+    ContentFactory contentFactory;
+    EdgesInformationFactory edgesInformationFactory;
+    CumulativeComponentDependencyFactory ccdFactory;
+    std::vector<MetricFactory*> initialMetricFactories{&contentFactory};
+    std::vector<MetricFactory*> additionalMetricFactories{&edgesInformationFactory, &ccdFactory};
+    ordalis::Subject<InformationViewModel> calculatedMetrics;
+    ordalis::Subject<MetricCalculationEvent> metricsCalculationEvents;
+    // Written by the running calculation, read by anyone.
+    mutable std::mutex nodesCacheMutex;
+    std::shared_ptr<const PreparedGraph> nodesCache;
+
+    void prepareCaches(const std::shared_ptr<const GraphSnapshot>& snapshot) {
+        auto prepared = std::make_shared<const PreparedGraph>(snapshot);
+        auto dependencies = std::make_shared<const EntityDependencyGraph>(*prepared);
+        ccdFactory.setNodeViewModelGraph(prepared, std::move(dependencies));
+        edgesInformationFactory.setCaches(prepared);
+        std::lock_guard lock(nodesCacheMutex);
+        nodesCache = std::move(prepared);
+    }
+
+    std::vector<MetricFactory*> factories(MetricCalculationType type) {
+        switch (type) {
+        case MetricCalculationType::initial:
+            return initialMetricFactories;
+        case MetricCalculationType::additional:
+            return additionalMetricFactories;
+        case MetricCalculationType::complete:
+            break;
+        }
+        metricsCalculationEvents.send(MetricCalculationEvent::previousMetricsOutdated);
+        auto all = initialMetricFactories;
+        all.insert(all.end(), additionalMetricFactories.begin(), additionalMetricFactories.end());
+        for (auto* factory : all)
+            factory->resetProjectMaxima();
+        return all;
+    }
+
+    void run(MetricCalculationType type, const std::shared_ptr<const GraphSnapshot>& snapshot) {
+        const auto chosen = factories(type);
+        prepareCaches(snapshot);
+        metricsCalculationEvents.send(MetricCalculationEvent::calculationStarted);
+        for (auto* factory : chosen) {
+            InformationViewModel model;
+            model.nodeInformation.reserve(snapshot->nodesAsList().size());
+            for (const std::size_t node : snapshot->nodesAsList()) {
+                const auto& snapshotNode = snapshot->nodes()[node];
+                model.nodeInformation.push_back(NodeInformationViewModel{
+                    snapshotNode.id, snapshotNode.type, factory->metricSets(node, *snapshot)});
+            }
+            model.projectWideMetricSets.push_back(factory->projectWideMetricSet());
+            calculatedMetrics.send(model);
+        }
+        metricsCalculationEvents.send(MetricCalculationEvent::calculationEnded);
+    }
+};
+
+MetricsCalculatorImpl::MetricsCalculatorImpl(GlobalQueue& queue)
+    : m_state(std::make_shared<State>())
+    , m_queue(queue, QualityOfService::userInitiated) {}
+
+MetricsCalculatorImpl::~MetricsCalculatorImpl() {
+    std::lock_guard lock(m_mutex);
+    if (m_currentCalculationWorkItem)
+        m_currentCalculationWorkItem->cancel();
+}
+
+ordalis::Subject<InformationViewModel>& MetricsCalculatorImpl::calculatedMetrics() {
+    return m_state->calculatedMetrics;
+}
+
+ordalis::Subject<MetricCalculationEvent>& MetricsCalculatorImpl::metricsCalculationEvents() {
+    return m_state->metricsCalculationEvents;
+}
+
+void MetricsCalculatorImpl::calculate(MetricCalculationType type, const GraphViewModel& graph) {
+    // The copy is taken here, on the thread that owns the graph; the work item reads only it.
+    auto snapshot = std::make_shared<const GraphSnapshot>(graph);
+    // The item keeps the factories and subjects alive until it has run.
+    auto item = WorkItem::create(
+        [state = m_state, type, snapshot = std::move(snapshot)] { state->run(type, snapshot); });
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_currentCalculationWorkItem)
+            m_currentCalculationWorkItem->cancel();
+        m_currentCalculationWorkItem = item;
+    }
+    m_queue.async([item] { item->perform(); });
+}
+
+void MetricsCalculatorImpl::prepareCaches(const std::shared_ptr<const GraphSnapshot>& snapshot) {
+    m_state->prepareCaches(snapshot);
+}
+
+WorkItemPtr MetricsCalculatorImpl::currentCalculationWorkItem() const {
+    std::lock_guard lock(m_mutex);
+    return m_currentCalculationWorkItem;
+}
+
+std::shared_ptr<const PreparedGraph> MetricsCalculatorImpl::nodesCache() const {
+    std::lock_guard lock(m_state->nodesCacheMutex);
+    return m_state->nodesCache;
+}
+
+const std::vector<MetricCalculationType>& MetricsCalculatorImpl::typesRequiringClear() {
+    static const std::vector<MetricCalculationType> types{MetricCalculationType::initial,
+                                                          MetricCalculationType::complete};
+    return types;
+}
+
+} // namespace pelidor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "metrics/calculator/GraphSnapshot.h"
+#include "metrics/records/MetricSet.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace pelidor {
+
+/// A source of metric sets per node and for the project. Factories keep mutable state (project
+/// maxima, prepared data) and are used by one running calculation at a time.
+class MetricFactory {
+public:
+    virtual ~MetricFactory() = default;
+
+    /// The sets of the node at `nodeIndex` of `graph` (possibly none); updates the project
+    /// maxima.
+    virtual std::vector<MetricSetPtr> metricSets(std::size_t nodeIndex,
+                                                 const GraphSnapshot& graph) = 0;
+    /// The project-wide set: the maxima gathered since the last reset.
+    virtual MetricSetPtr projectWideMetricSet() = 0;
+    /// Sets the project maxima to 0.
+    virtual void resetProjectMaxima() = 0;
+};
+
+} // namespace pelidor

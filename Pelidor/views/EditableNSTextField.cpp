@@ -1,8 +1,0 @@
-#include "views/EditableNSTextField.h"
-
-namespace pelidor {
-
-EditableNSTextField::EditableNSTextField(QWidget* parent)
-    : QLineEdit(parent) {}
-
-} // namespace pelidor

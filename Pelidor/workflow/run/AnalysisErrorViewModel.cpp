@@ -1,0 +1,16 @@
+#include "workflow/run/AnalysisErrorViewModel.h"
+
+#include "support/Localization.h"
+
+namespace pelidor {
+
+AnalysisErrorViewModel AnalysisErrorViewModel::analysisFailed(const std::string& projectPath) {
+    return {tr("analysis_error_failed title", 1), tr("analysis_error_text", projectPath), false};
+}
+
+AnalysisErrorViewModel AnalysisErrorViewModel::analysisFinishedWithErrors(std::size_t errorCount,
+                                                                          std::string detailText) {
+    return {tr("analysis_error_finished_title", errorCount), std::move(detailText), true};
+}
+
+} // namespace pelidor
