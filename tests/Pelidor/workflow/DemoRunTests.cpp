@@ -92,12 +92,25 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
     for (const auto& record : document.records)
         ids.insert(record->eventAnalysisIdentifier());
     EXPECT_EQ(ids.size(), 1u);
+    ASSERT_TRUE(document.service->currentAnalysisProcessUUID());
+    EXPECT_EQ(ids, std::set<QUuid>{*document.service->currentAnalysisProcessUUID()});
     EXPECT_EQ(document.completions, 1);
 
     // The frameworks phase found UIKit already, so its own steps are refused.
     const Tag* uiKit = tag(*document.content, "UIKit");
     ASSERT_NE(uiKit, nullptr);
     EXPECT_FALSE(uiKit->isVisible);
+    const auto hiddenTitles = [&document] {
+        std::vector<std::string> titles;
+        for (const auto& node : document.content->graphViewModel->nodesAsList) {
+            if (node->isHidden)
+                titles.push_back(node->title);
+        }
+        return titles;
+    };
+    // The companion hides the framework node and the entity, in its file and in the framework.
+    EXPECT_EQ(hiddenTitles(),
+              (std::vector<std::string>{"UIViewController", "UIKit", "UIViewController"}));
     document.advance(0.25);
     EXPECT_TRUE(document.content->history.empty());
     document.advance(0.1);
@@ -105,9 +118,18 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
     EXPECT_TRUE(std::holds_alternative<ActionType::TagShown>(
         document.content->history.front()->type.value));
     EXPECT_TRUE(tag(*document.content, "UIKit")->isVisible);
+    EXPECT_TRUE(hiddenTitles().empty()) << "the step at 0.3 s shows them";
 
     document.advance(1.0);
-    EXPECT_EQ(document.content->history.size(), 11u);
+    // Newest first: the ten tag steps after the shown companion.
+    std::vector<std::size_t> kinds;
+    for (const auto& entry : document.content->history)
+        kinds.push_back(entry->type.value.index());
+    const std::size_t added = ActionType::Value(ActionType::TagAdded{}).index();
+    const std::size_t elements = ActionType::Value(ActionType::TaggedElementsAdded{}).index();
+    const std::size_t shown = ActionType::Value(ActionType::TagShown{}).index();
+    EXPECT_EQ(kinds, (std::vector<std::size_t>{elements, elements, added, elements, elements,
+                                               added, elements, added, elements, added, shown}));
     const struct {
         const char* title;
         std::vector<std::string> elements;
