@@ -267,6 +267,22 @@ TEST_F(GraphViewTest, EdgeIsDrawnInTheArrowColourOnItsLane) {
     EXPECT_FALSE(hasColor(*view.graphImage(), edgeFill));
 }
 
+// A lower-level node does not widen the picture, so its edge may run far past the bitmap: only
+// the part on the bitmap is filled, and promptly.
+TEST_F(GraphViewTest, EdgeToAFarNodeIsDrawnUpToTheBitmapsEdge) {
+    for (const double far : {1e12, 1e300}) {
+        SCOPED_TRACE(far);
+        view.nodeCache.reset();
+        GraphViewModel graph({makeNode("A", 0.0, 0.0), makeNode("B", far, 0.0, 100.0, 100.0,
+                                                                NodeType::entity, 2)},
+                             {edge("A", "B")});
+        view.render(graph, EdgeDrawMode::all());
+        ASSERT_TRUE(view.graphImage());
+        EXPECT_EQ(view.graphImage()->size(), QSize(3000, 3000));
+        EXPECT_TRUE(at({2900.0, 30.0}) == edgeFill || at({2900.0, 70.0}) == edgeFill);
+    }
+}
+
 TEST(GraphViewEdgeTest, ModesAndEndsDecideWhichEdgesAreDrawn) {
     auto a = makeNode("A", 0.0, 0.0);
     auto b = makeNode("B", 0.0, 200.0);
