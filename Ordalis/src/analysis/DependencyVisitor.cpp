@@ -32,6 +32,7 @@ void DependencyVisitor::setModuleName(std::optional<std::string> moduleName) {
 }
 
 bool DependencyVisitor::walkFile(const syntax::SyntaxNode& root) {
+    m_recordBudget = minimumRecordBytes + recordBytesPerSourceByte * root.fullText().size();
     collectImports(root);
     const bool completed = walk(root);
     while (!m_scopes.empty())
@@ -175,9 +176,24 @@ Location DependencyVisitor::publishLocation(const syntax::SyntaxNode& node) {
 syntax::VisitAction DependencyVisitor::reportFailure(const syntax::SyntaxNode& node) {
     if (!m_scopes.empty() && m_scopes.back().declaration == node)
         popScope();
-    m_observableError.send(DependencyAnalyzerError::missingBaseEntity(
-        location(node), m_fileURL, std::string(node.fullText())));
+    if (!m_budgetSpent) {
+        m_observableError.send(DependencyAnalyzerError::missingBaseEntity(
+            location(node), m_fileURL, std::string(node.fullText())));
+    } else if (!m_budgetReported) {
+        m_budgetReported = true;
+        m_observableError.send(DependencyAnalyzerError::recordsTooLarge(
+            location(node), m_fileURL, std::string(node.fullText())));
+    }
     return syntax::VisitAction::SkipChildren;
+}
+
+DependencyVisitor::AddStatus DependencyVisitor::chargeRecord(std::size_t bytes) {
+    if (m_budgetSpent || bytes > m_recordBudget - m_recordBytes) {
+        m_budgetSpent = true;
+        return DependencyVisitorError::recordsTooLarge;
+    }
+    m_recordBytes += bytes;
+    return Success{};
 }
 
 DependencyVisitor::EntityPtr DependencyVisitor::lastEntity() const {
@@ -249,6 +265,8 @@ DependencyVisitor::AddStatus DependencyVisitor::addDependency(const std::string&
     const std::string cleaned = cleanedTypeName(name, &stripped);
     if (cleaned.empty() || canonicalEquals(cleaned, owner->name()))
         return Success{};
+    if (auto charged = chargeRecord(cleaned.size() + type.name.size()); !charged)
+        return charged;
     owner->dependencies().emplace_back(owner->name(), cleaned, type, location);
     EntityPtr placeholder = CodeEntity::make(cleaned, CodeEntityType::unknown, m_filename);
     noteSimpleName(owner, placeholder, stripped);
@@ -325,6 +343,8 @@ DependencyVisitor::addMethodCall(const std::string& name, const std::string& con
                                  const Location& location, const EntityPtr& owner) {
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
+    if (auto charged = chargeRecord(name.size() + containingFunctionName.size()); !charged)
+        return charged;
     owner->methodCalls().emplace_back(name, containingFunctionName, location);
     if (typeScope() && name.find('.') == std::string::npos)
         m_simpleCalls.push_back({owner, owner->methodCalls().size() - 1});
@@ -337,6 +357,8 @@ DependencyVisitor::addGenericParameter(const std::string& name,
                                        const Location& location, const EntityPtr& owner) {
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
+    if (auto charged = chargeRecord(name.size() + type.name.size()); !charged)
+        return charged;
     owner->genericParameters().emplace_back(name, type, location);
     return Success{};
 }
