@@ -35,7 +35,9 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Root entities on a square grid, listed row by row upward, each with edges to four neighbours.
+// Root entities laid out as the layering places them: compact layers of `columns` nodes (rows,
+// listed upward), each node with edges to four nodes of the next layer around its own column
+// (the last layer's to the layer before), never wrapping around a row or the graph.
 // `strictlyAscending` lifts each node a little above the one before, so that every insertion
 // goes right and the hit-test tree is one chain.
 GraphViewModel makeGraph(std::size_t count, bool withEdges, bool strictlyAscending = false) {
@@ -51,13 +53,22 @@ GraphViewModel makeGraph(std::size_t count, bool withEdges, bool strictlyAscendi
             0, 0, 100.0, 100.0, "Generated" + name, pelidor::NodeType::entity, 1));
     }
     std::vector<pelidor::EdgeViewModel> edges;
-    if (withEdges)
-        for (std::size_t index = 0; index < count; ++index)
-            for (std::size_t step : {std::size_t{1}, std::size_t{2}, columns, columns + 1}) {
+    const std::size_t layers = (count + columns - 1) / columns;
+    if (withEdges && layers > 1)
+        for (std::size_t index = 0; index < count; ++index) {
+            const std::size_t layer = index / columns;
+            const std::size_t next = layer + 1 < layers ? layer + 1 : layer - 1;
+            const std::size_t first = next * columns;
+            const std::size_t width = std::min(count, first + columns) - first;
+            // Four neighbouring columns, shifted to stay inside the (possibly short) layer.
+            const std::size_t low = std::min(index % columns, width - std::min<std::size_t>(width, 3));
+            const std::size_t start = low == 0 ? 0 : low - 1;
+            for (std::size_t column = start; column < std::min(width, start + 4); ++column) {
                 const auto& from = nodes[index]->id;
-                const auto& to = nodes[(index + step) % count]->id;
+                const auto& to = nodes[first + column]->id;
                 edges.push_back({from, to, from, to});
             }
+        }
     return GraphViewModel(std::move(nodes), std::move(edges));
 }
 

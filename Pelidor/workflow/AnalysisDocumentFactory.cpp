@@ -38,6 +38,7 @@ std::shared_ptr<InteractionService> AnalysisDocumentFactory::makeInteractionServ
     dependencies.trackingDataConverter = std::make_unique<TrackingDataConverterImpl>();
     dependencies.mainQueue = services.mainQueue;
     dependencies.globalQueue = services.globalQueue;
+    dependencies.workflowFactory = services.workflowFactory;
     return InteractionServiceImpl::make(std::move(dependencies));
 }
 

@@ -3,6 +3,7 @@
 #include "content/AnalysisContent.h"
 #include "support/GlobalQueue.h"
 #include "support/MainQueue.h"
+#include "workflow/AnalysisWorkflowFactory.h"
 #include "workflow/DocumentViewController.h"
 #include "workflow/MetricsTracking.h"
 
@@ -29,6 +30,9 @@ struct AnalysisDocumentServices {
     /// The process's usage reporter; every interaction service of a window is subscribed to it.
     MetricsTracking* metricsTracking = nullptr;
     DocumentViewControllerMaking makeViewController;
+    /// Builds the workflow of every analysis run (the composition root's). The one member that
+    /// may be null: a run then stops at the sheet of a failed analysis.
+    AnalysisWorkflowFactory* workflowFactory = nullptr;
 };
 
 } // namespace pelidor

@@ -61,8 +61,10 @@ private:
             m_crashLocations.setLocation(slot, ordalis::Location(job.path.filename().string(), {}));
             if (job.external)
                 m_outcomes[index].publicDeclarations = analyzer.analyzeExternalFramework(job.path);
-            else
+            else {
+                analyzer.setModuleName(job.module);
                 m_outcomes[index].result = analyzer.analyze(job.path);
+            }
         }
     }
 

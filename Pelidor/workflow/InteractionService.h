@@ -37,6 +37,23 @@ public:
     /// The phase records of the document's runs.
     virtual ordalis::Subject<std::shared_ptr<const TrackableEvent>>& trackableEventSubject() = 0;
 
+    // The analysis run.
+    /// Starts a run over the content's project and target and returns at once; an empty target
+    /// name starts nothing. The steps go out on `loadingStateSubject`, the five phase records on
+    /// `trackableEventSubject`, which completes after the first run.
+    virtual void startAnalysis() = 0;
+    /// Goes on after the source phase with its stored result (the error sheet's continue
+    /// button). Without a stored result the program stops: a programming error.
+    virtual void continueAnalysis() = 0;
+    /// Fills a demo document from the built-in demo project, then performs a short series of
+    /// recorded edits on it.
+    virtual void startDemoAnalysis() = 0;
+    /// Applies the stored visibility of every tag to the graph again.
+    virtual void refreshTags() = 0;
+    /// For a document that already has a graph: `refreshTags`, then recalculates the content
+    /// metrics (no step, no record), so the charts of a reopened document come back.
+    virtual void resumeDocument() = 0;
+
     // Outline.
     virtual ProjectStructureServiceDelegate* projectStructureServiceDelegate() const = 0;
     virtual void setProjectStructureServiceDelegate(ProjectStructureServiceDelegate* delegate) = 0;

@@ -56,6 +56,7 @@ InteractionServiceImpl::InteractionServiceImpl(Passkey, Dependencies dependencie
     , m_metricsCalculator(std::move(dependencies.metricsCalculator))
     , m_content(dependencies.content)
     , m_trackingDataConverter(std::move(dependencies.trackingDataConverter))
+    , m_workflowFactory(dependencies.workflowFactory)
     , m_mainQueue(*dependencies.mainQueue)
     , m_globalQueue(*dependencies.globalQueue) {
     assert(dependencies.content && m_historyService && m_informationService &&

@@ -11,13 +11,21 @@
 #include "metrics/MetricsCalculator.h"
 #include "support/GlobalQueue.h"
 #include "support/MainQueue.h"
+#include "workflow/AnalysisResult.h"
+#include "workflow/AnalysisWorkflow.h"
+#include "workflow/AnalysisWorkflowDelegate.h"
+#include "workflow/AnalysisWorkflowFactory.h"
 #include "workflow/InformationPanelTagService.h"
 #include "workflow/InformationService.h"
 #include "workflow/InteractionService.h"
 #include "workflow/ProjectStructureService.h"
 #include "workflow/TrackingDataConverter.h"
 
+#include <QUuid>
+
+#include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +45,7 @@ class AnalysisContent;
 /// update to the main queue when called elsewhere.
 class InteractionServiceImpl final : public InteractionService,
                                      public InformationPanelTagService,
+                                     public AnalysisWorkflowDelegate,
                                      public std::enable_shared_from_this<InteractionServiceImpl> {
     struct Passkey {
         explicit Passkey() = default;
@@ -52,6 +61,9 @@ public:
         std::unique_ptr<TrackingDataConverter> trackingDataConverter;
         MainQueue* mainQueue = nullptr;
         GlobalQueue* globalQueue = nullptr;
+        /// Builds the workflow of each run; borrowed, must outlive the service. Null: every run
+        /// stops with the sheet of a failed analysis (a demo document needs none).
+        AnalysisWorkflowFactory* workflowFactory = nullptr;
     };
 
     /// Builds the project-structure, tag, framework and graph services over the content and
@@ -117,6 +129,15 @@ public:
         return m_informationServiceDelegate;
     }
     void setInformationServiceDelegate(InformationServiceDelegate* delegate) override;
+    void startAnalysis() override;
+    void continueAnalysis() override;
+    void startDemoAnalysis() override;
+    void refreshTags() override;
+    void resumeDocument() override;
+
+    // AnalysisWorkflowDelegate: sent on, on the calling thread.
+    void updateLoadingStep(const LoadingStep& step) override;
+    void trackEvent(const TrackableEvent& event) override;
 
     // InformationPanelTagService.
     std::pair<std::vector<std::string>, std::vector<std::string>>
@@ -137,6 +158,48 @@ public:
     InformationViewModel mergeCalculatedMetrics(const InformationViewModel& calculated) const;
     void handle(MetricCalculationEvent event);
     bool calculatingMetrics() const { return m_calculatingMetrics; }
+
+    // The steps of a run. The source, visualisation and positioning phases run on a global
+    // queue; from the frameworks phase on, everything runs on the main thread, so that once the
+    // panels hold the content only the main thread changes it.
+    /// Builds the workflow, makes the run's identifier and runs the source phase; then goes on
+    /// (`continueAnalysis`) or stops at an error sheet. Global queue.
+    void runSourceAnalysis(const std::string& projectPath, const std::string& targetName);
+    /// The visualisation and positioning phases; hands outline, graph and external packages to
+    /// the frameworks phase on the main queue. Nothing without a workflow. Global queue.
+    void runVisualization(const AnalysisResult& result);
+    /// Stores outline and graph, detects and applies the frameworks, sends its record, shows
+    /// the results, adds the framework columns, applies the tags, then (in a main-queue task of
+    /// its own) starts the initial calculation. Main thread.
+    /// `edgeCache`, when given, is the graph's (`GraphServiceImpl::projectEdgeCache`).
+    void
+    runFrameworksPhase(std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
+                       const std::map<std::string, std::vector<std::string>>& externalFrameworks,
+                       std::shared_ptr<const EdgeCache> edgeCache = nullptr);
+    /// Makes a framework with a hidden companion tag for each entry whose name no framework and
+    /// no tag has yet, lists the entities no framework lists yet and moves every entity's
+    /// outline elements into it. Main thread.
+    void applyFrameworks(const std::map<std::string, std::vector<std::string>>& frameworks);
+    /// Outline and graph to their panels. Main thread.
+    void showPhaseResults(const std::shared_ptr<OutlineViewModel>& outline,
+                          const GraphViewModel& graph);
+    /// A column per framework, stacked from the top, with its entities and their edges. Main
+    /// thread.
+    void addFrameworkNodes();
+    /// The metrics record, the end of the record stream and of the run, then the additional
+    /// calculation. Nothing when no run is in progress. Main thread.
+    void runMetricsPhase();
+    /// `finished` with the largest hierarchy level of `graph` (0 without nodes), then the final
+    /// results to the panels. Main thread.
+    void finishAnalysis(const GraphViewModel& graph);
+    void showFinalResults(const GraphViewModel& graph);
+    /// The demo run over the demo analysis service. Global queue.
+    void runDemoAnalysis();
+    void dispatchGlobal(QualityOfService qos, std::function<void()> work);
+
+    /// The identifier of the current run, or none.
+    std::optional<QUuid> currentAnalysisProcessUUID() const { return m_currentAnalysisProcessUUID; }
+    const std::optional<AnalysisResult>& analysisResult() const { return m_analysisResult; }
 
     /// Whether a run is between its start and its metrics phase.
     bool analysisInProgress() const { return m_analysisInProgress; }
@@ -224,6 +287,12 @@ private:
     void placeEntityInFramework(const std::string& entity, const std::string& framework);
     const Tag* firstTag(const std::string& title) const;
     std::vector<NodeIdentifier> presentedNodeIds() const;
+    /// The run's identifier, or a new one (not stored) when none is set.
+    QUuid runIdentifier() const;
+    /// The sheet of a failed analysis; the run stops.
+    void stopWithFailure(const std::string& projectPath);
+    /// The metrics phase, on the main thread, once the initial calculation has ended.
+    void armMetricsPhase();
 
     std::unique_ptr<ProjectStructureService> m_projectStructureService;
     std::unique_ptr<TagService> m_tagService;
@@ -235,7 +304,13 @@ private:
     std::weak_ptr<AnalysisContent> m_content;
     bool m_calculatingMetrics = false;
     std::unique_ptr<TrackingDataConverter> m_trackingDataConverter;
-    bool m_analysisInProgress = false;
+    AnalysisWorkflowFactory* m_workflowFactory = nullptr;
+    std::unique_ptr<AnalysisWorkflow> m_analysisWorkflow;
+    std::optional<AnalysisResult> m_analysisResult;
+    std::optional<QUuid> m_currentAnalysisProcessUUID;
+    std::optional<TrackingDataConverter::Clock::time_point> m_metricCalculationStartTime;
+    // Set by the run's background phases, read on the main thread.
+    std::atomic<bool> m_analysisInProgress = false;
     std::function<void()> m_metricsPhase;
     MainQueue& m_mainQueue;
     GlobalQueue& m_globalQueue;

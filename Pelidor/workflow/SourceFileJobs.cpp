@@ -65,13 +65,14 @@ moduleFolders(const ordalis::Node& node, const std::string& projectPath,
 // Appends the files below `folder` with `extension` that `seen` does not hold yet. Paths are
 // compared in their lexically normal form, so "a/./b.swift" and "a/b.swift" are one file.
 std::size_t appendFiles(const std::string& folder, const std::string& extension, bool external,
+                        const std::optional<std::string>& module,
                         std::unordered_set<std::string>& seen, std::vector<SourceFileJob>& jobs) {
     std::size_t added = 0;
     for (auto& file : ordalis::FileManager::defaultManager().listFiles(folder)) {
         if (pathExtension(file.native()) != extension ||
             !seen.insert(file.lexically_normal().native()).second)
             continue;
-        jobs.push_back({std::move(file), external});
+        jobs.push_back({std::move(file), external, module});
         ++added;
     }
     return added;
@@ -106,7 +107,7 @@ SourceFileJobs SourceFileJobs::collect(const ordalis::NodeList& structure,
             continue;
         }
         for (const auto& folder : folders.value())
-            appendFiles(folder, extension, false, seen, jobs.files);
+            appendFiles(folder, extension, false, node->value().name(), seen, jobs.files);
     }
     for (const auto& node : structure) {
         const auto* module = externalModule(*node);
@@ -118,7 +119,7 @@ SourceFileJobs SourceFileJobs::collect(const ordalis::NodeList& structure,
         std::unordered_set<std::string> packageSeen;
         const std::size_t first = jobs.files.size();
         if (const std::size_t count =
-                appendFiles(*folder, extension, true, packageSeen, jobs.files))
+                appendFiles(*folder, extension, true, std::nullopt, packageSeen, jobs.files))
             jobs.packages.push_back({module->name(), first, count});
     }
     return jobs;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct SourceFileJob {
     std::filesystem::path path;
     /// Of an external package: only its public declarations are read.
     bool external = false;
+    /// The name of the project module the file belongs to; none for a package file.
+    std::optional<std::string> module;
 };
 
 /// The files of one external-package module: `fileCount` jobs from `firstFile` on.

@@ -34,6 +34,10 @@ public:
     /// nodes are left out, so that they are never copied into another column. Built once per
     /// graph, on first use.
     virtual std::shared_ptr<const EdgeCache> edgeCache() = 0;
+    /// Takes `cache` as the edge cache of the content's current graph; it must have been built
+    /// from that graph by `GraphServiceImpl::projectEdgeCache` (which may run on another thread
+    /// before the graph is handed over), so that a large graph's cache need not be built here.
+    virtual void adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) = 0;
 
     /// Fits `node` around its visible sub-nodes with the given margins; without any it becomes
     /// the closed size and keeps its position.
@@ -80,6 +84,9 @@ public:
 
     /// Adds the column node of framework `name` above the previous column.
     virtual void addFrameworkNode(const std::string& name) = 0;
+    /// Where the next column goes: one step above `y` (or above the highest column present).
+    /// 0 stacks the columns of a new graph anew from the top.
+    virtual void setPreviousFrameworkNodeYPosition(double y) = 0;
     /// Puts the framework's entities back, removes their column edges and the column node.
     virtual void removeFrameworkNode(const std::string& name) = 0;
     /// Rebuilds column `from` as a new column `to` with the same entities; opened if `from` was.

@@ -29,6 +29,9 @@ public:
     const std::optional<GraphViewModel>& graphViewModel() const override;
     void setGraphViewModel(std::optional<GraphViewModel> graphViewModel) override;
     std::shared_ptr<const EdgeCache> edgeCache() override;
+    void adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) override;
+    /// The cache `edgeCache` would build for `graph`; reads only `graph`, any thread.
+    static std::shared_ptr<const EdgeCache> projectEdgeCache(const GraphViewModel& graph);
 
     void fitToSubNodes(NodeViewModel& node, double marginX, double marginY) override;
     double xPosition(const NodeViewModel& node, const NodeViewModel& parent, std::int64_t column,
@@ -54,6 +57,9 @@ public:
     void addFrameworkNode(const std::string& name) override;
     void removeFrameworkNode(const std::string& name) override;
     void renameFrameworkNode(const std::string& from, const std::string& to) override;
+    void setPreviousFrameworkNodeYPosition(double y) override {
+        m_previousFrameworkNodeYPosition = y;
+    }
     void addEntities(const std::string& entity, const std::string& framework) override;
     void restoreNodes(const std::string& entity, const std::string& framework) override;
     void removeFrameworkEntityEdges(const std::string& entity,

@@ -183,13 +183,24 @@ std::shared_ptr<const EdgeCache> GraphServiceImpl::edgeCache() {
     return cacheFor(graphOr(scratch));
 }
 
+std::shared_ptr<const EdgeCache> GraphServiceImpl::projectEdgeCache(const GraphViewModel& graph) {
+    return EdgeCacheService().buildCache(projectEdges(graph), true);
+}
+
+void GraphServiceImpl::adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) {
+    const auto& graph = m_content->graphViewModel;
+    if (!graph || !cache)
+        return;
+    m_edgeCache = std::move(cache);
+    m_edgeCacheAnchor = graph->nodesAsList.empty() ? nullptr : graph->nodesAsList[0];
+}
+
 std::shared_ptr<const EdgeCache> GraphServiceImpl::cacheFor(const GraphViewModel& graph) {
     const bool stored = m_content->graphViewModel && &*m_content->graphViewModel == &graph;
     const NodeViewModelPtr anchor = graph.nodesAsList.empty() ? nullptr : graph.nodesAsList[0];
     if (stored && m_edgeCache && sameOwner(m_edgeCacheAnchor, anchor))
         return m_edgeCache;
-    std::shared_ptr<const EdgeCache> cache =
-        EdgeCacheService().buildCache(projectEdges(graph), true);
+    std::shared_ptr<const EdgeCache> cache = projectEdgeCache(graph);
     if (stored) {
         m_edgeCache = cache;
         m_edgeCacheAnchor = anchor;

@@ -11,17 +11,21 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
+<<<<<<< HEAD
 #include <QLabel>
 #include <QPaintDevice>
+=======
+#include <QPaintEvent>
+>>>>>>> main
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <unordered_map>
 
 namespace pelidor {
 
@@ -145,6 +149,259 @@ void fillAndOutline(QPainter& painter, const QPolygonF& polygon) {
     painter.setBrush(brush);
 }
 
+// Images of shapes drawn once and blended in again wherever the same shape recurs shifted by
+// whole pixels: a laid-out graph repeats few shapes, and the rasteriser's cost per shape dwarfs
+// the blend. Keys hold exact coordinates, so only an identical shape shares an image; the blended
+// copy differs from drawing in place by rounding only.
+class SpriteCache {
+public:
+    static constexpr double maximumSide = 256.0;
+    static constexpr int margin = 2;
+
+    // Whether the shape at device pixel `whole` plus a part of a pixel may come from here: the
+    // image would be small and the shift is one an int holds.
+    static bool suits(QSizeF size, QPointF whole) {
+        return size.width() <= maximumSide && size.height() <= maximumSide &&
+               std::abs(whole.x()) < coordinateLimit && std::abs(whole.y()) < coordinateLimit;
+    }
+
+    // The image of the shape `key` names, `size` pixels, drawn by `draw` when first needed; null
+    // the first time a key comes (draw it in place: most shapes may never recur) and once the
+    // budget is spent.
+    const QImage* image(std::string key, QSize size, QPainter::RenderHints hints,
+                        const std::function<void(QPainter&)>& draw) {
+        const auto found = m_images.find(key);
+        if (found == m_images.end()) {
+            if (m_images.size() < maximumShapes)
+                m_images.emplace(std::move(key), QImage());
+            return nullptr;
+        }
+        QImage& image = found->second;
+        if (image.isNull()) {
+            const std::int64_t bytes = std::int64_t{4} * size.width() * size.height();
+            if (m_bytes + bytes > maximumBytes)
+                return nullptr;
+            m_bytes += bytes;
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull())
+                return nullptr;
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHints(hints);
+            draw(painter);
+        }
+        return &image;
+    }
+
+    // `value`'s bytes appended to `key`.
+    template <typename Value> static void append(std::string& key, const Value& value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+    }
+
+private:
+    static constexpr double coordinateLimit = 1e9;
+    static constexpr std::size_t maximumShapes = 65536;
+    static constexpr std::int64_t maximumBytes = std::int64_t{32} << 20;
+
+    std::unordered_map<std::string, QImage> m_images; // null: seen once
+    std::int64_t m_bytes = 0;
+};
+
+// The device transform without its shift.
+QTransform linearPart(const QTransform& transform) {
+    return {transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0.0, 0.0};
+}
+
+// Draws arrows with the edge pen and brush in device pixels, set up once for a run of them
+// rather than saved and restored for each (a graph has many), recurring ones from sprites.
+class ArrowPainter {
+public:
+    explicit ArrowPainter(QPainter& painter)
+        : m_painter(painter)
+        , m_toDevice(painter.transform())
+        , m_linear(linearPart(m_toDevice)) {
+        painter.save();
+        painter.resetTransform();
+        setUp(painter);
+    }
+    ~ArrowPainter() { m_painter.restore(); }
+    ArrowPainter(const ArrowPainter&) = delete;
+    ArrowPainter& operator=(const ArrowPainter&) = delete;
+
+    void draw(QPointF from, QPointF to) {
+        const auto line = GraphView::arrowLine(from, to);
+        if (!line)
+            return;
+        // Built near the origin and placed by a whole-pixel shift, so that equal arrows anywhere
+        // get equal coordinates, which large ones would round differently.
+        const QPointF anchor(std::floor(line->p1().x()), std::floor(line->p1().y()));
+        const QPointF origin = m_toDevice.map(anchor);
+        const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+        const QPolygonF local =
+            m_linear
+                .map(makeArrowPath(line->p1() - anchor, line->p2() - anchor, arrowTailWidth,
+                                   arrowHeadWidth, arrowHeadLength)
+                         .toFillPolygon())
+                .translated(origin - whole);
+        const QRectF bounds = local.boundingRect();
+        const QPolygonF outline = local.translated(whole);
+        if (!SpriteCache::suits(bounds.size(), whole)) {
+            fillAndOutline(m_painter, outline);
+            return;
+        }
+        // Room for the outline's pen and its antialiasing on every side.
+        const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
+                             std::floor(bounds.top()) - SpriteCache::margin);
+        const QPolygonF shape = local.translated(-offset);
+        const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
+                         static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin +
+                             1);
+        const QImage* sprite = m_sprites.image(
+            {reinterpret_cast<const char*>(shape.constData()),
+             static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
+            size, m_painter.renderHints(), [&](QPainter& painter) {
+                setUp(painter);
+                fillAndOutline(painter, shape);
+            });
+        if (!sprite) {
+            fillAndOutline(m_painter, outline);
+            return;
+        }
+        const QPointF corner = whole + offset;
+        m_painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())),
+                            *sprite);
+    }
+
+private:
+    static void setUp(QPainter& painter) {
+        // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
+        // slow stroker.
+        QPen pen(toQColor(edgeStrokeColor()), 1.0);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(toQColor(edgeFillColor()));
+    }
+
+    QPainter& m_painter;
+    const QTransform m_toDevice;
+    const QTransform m_linear;
+    SpriteCache m_sprites;
+};
+
+// How a node's frame is drawn: see GraphView::drawNode.
+struct NodeLook {
+    QRectF frame;
+    double half = 0.0; // of the outline's width
+    QColor outline;
+    QColor fill;
+};
+
+NodeLook lookOf(const NodeViewModel& node, const ColorProvider* colorProvider) {
+    const bool isOpened = node.opened;
+    const QSizeF size =
+        isOpened ? QSizeF(node.width, node.height) : QSizeF(defaultNodeWidth, defaultNodeHeight);
+    const RgbColor& outline =
+        isOpened ? openedSupernodeStrokeColor() : closedSupernodeStrokeColor();
+    const QColor fill =
+        colorProvider
+            ? toQColor(colorProvider->colorForLayer(static_cast<int>(
+                  std::clamp<std::int64_t>(node.hierarchyLevel, std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max()))))
+            : QColor(Qt::black);
+    return {QRectF(QPointF(node.xPosition, node.yPosition), size),
+            (isOpened ? openedOutlineWidth : closedOutlineWidth) / 2, toQColor(outline), fill};
+}
+
+// The outline centred on the edge is the band between the rounded rectangles half its width
+// outside and inside: two fills, which cost a fraction of stroking a wide pen.
+void drawFrame(QPainter& painter, const NodeLook& look, const QRectF& frame) {
+    const double radius = GraphView::nodeCornerRadius;
+    const double half = look.half;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look.outline);
+    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), radius + half,
+                            radius + half);
+    painter.setBrush(look.fill);
+    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), radius - half,
+                            radius - half);
+}
+
+// The frame of `look`, from `sprites` when given and the same frame recurs (built near the
+// origin and placed by a whole-pixel shift, as arrows are).
+void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
+    if (!sprites) {
+        drawFrame(painter, look, look.frame);
+        return;
+    }
+    const QTransform toDevice = painter.transform();
+    const QTransform linear = linearPart(toDevice);
+    const QPointF anchor(std::floor(look.frame.x()), std::floor(look.frame.y()));
+    const QRectF relative = look.frame.translated(-anchor);
+    const QPointF origin = toDevice.map(anchor);
+    const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+    const QPointF phase = origin - whole;
+    const double half = look.half;
+    const QRectF bounds =
+        linear.mapRect(relative.adjusted(-half, -half, half, half)).translated(phase);
+    if (!SpriteCache::suits(bounds.size(), whole)) {
+        drawFrame(painter, look, look.frame);
+        return;
+    }
+    const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
+                         std::floor(bounds.top()) - SpriteCache::margin);
+    const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
+                     static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin + 1);
+    std::string key;
+    for (double value : {relative.x(), relative.y(), relative.width(), relative.height(), half,
+                         phase.x(), phase.y(), linear.m11(), linear.m12(), linear.m21(),
+                         linear.m22()})
+        SpriteCache::append(key, value);
+    SpriteCache::append(key, look.outline.rgba64());
+    SpriteCache::append(key, look.fill.rgba64());
+    const QImage* sprite = sprites->image(
+        std::move(key), size, painter.renderHints(), [&](QPainter& spritePainter) {
+            spritePainter.setTransform(
+                linear * QTransform::fromTranslate(phase.x() - offset.x(), phase.y() - offset.y()));
+            drawFrame(spritePainter, look, relative);
+        });
+    if (!sprite) {
+        drawFrame(painter, look, look.frame);
+        return;
+    }
+    const QPointF corner = whole + offset;
+    painter.setTransform(QTransform());
+    painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())), *sprite);
+    painter.setTransform(toDevice);
+}
+
+void drawNodeWith(QPainter& painter, const NodeViewModel& node, const QFont& font,
+                  const ColorProvider* colorProvider, SpriteCache* sprites) {
+    drawFrame(painter, lookOf(node, colorProvider), sprites);
+    GraphView::drawLabel(painter, GraphView::labelText(node.title), font,
+                         QPointF(node.xPosition, node.yPosition));
+}
+
+// Shows the rendered image unscaled from its top-left corner, painting only the exposed part: a
+// large graph's image converted into a pixmap cost more than drawing it.
+class ImageView final : public QWidget {
+public:
+    ImageView(const std::optional<QImage>& image, QWidget* parent)
+        : QWidget(parent)
+        , m_image(image) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!m_image)
+            return;
+        QPainter painter(this);
+        const QRect area = event->rect() & m_image->rect();
+        painter.drawImage(area.topLeft(), *m_image, area);
+    }
+
+private:
+    const std::optional<QImage>& m_image;
+};
+
 const NodeViewModel* lookUp(const NodeCache& cache, const NodeIdentifier& id) {
     const auto found = cache.find(id);
     return found == cache.end() ? nullptr : found->second.get();
@@ -154,9 +411,7 @@ const NodeViewModel* lookUp(const NodeCache& cache, const NodeIdentifier& id) {
 
 GraphView::GraphView(QWidget* parent)
     : QWidget(parent)
-    , m_imageView(new QLabel(this)) {
-    m_imageView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_imageView->setScaledContents(false);
+    , m_imageView(new ImageView(m_graphImage, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_imageView, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -166,16 +421,14 @@ void GraphView::render(const GraphViewModel& viewModel, const EdgeDrawMode& edge
     if (!nodeCache)
         nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
     const QRectF bounds = drawingBounds(viewModel);
-    m_graphImage = offscreenImage(bounds.size(), [&](QPainter& painter) {
-        drawGraph(painter, bounds, false, viewModel, edgeDrawMode, {});
-    });
+    m_graphImage = offscreenImage(
+        bounds.size(),
+        [&](QPainter& painter) { drawGraph(painter, bounds, false, viewModel, edgeDrawMode, {}); },
+        Qt::white, std::move(m_graphImage));
     m_graphImageOrigin = bounds.topLeft();
-    if (m_graphImage) {
-        m_imageView->setPixmap(QPixmap::fromImage(*m_graphImage));
+    if (m_graphImage)
         m_imageView->setFixedSize(m_graphImage->size());
-    } else {
-        m_imageView->clear();
-    }
+    m_imageView->update();
 }
 
 std::optional<QImage> GraphView::makeImage(const GraphViewModel& viewModel,
@@ -184,9 +437,12 @@ std::optional<QImage> GraphView::makeImage(const GraphViewModel& viewModel,
     nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
     if (!croppedToContent) {
         const QRectF rect(QPointF(0.0, 0.0), QSizeF(size()));
-        return offscreenImage(rect.size(), [&](QPainter& painter) {
-            drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
-        });
+        return offscreenImage(
+            rect.size(),
+            [&](QPainter& painter) {
+                drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
+            },
+            Qt::white);
     }
 
     std::vector<const NodeViewModel*> visible = visibleNodes(viewModel);
@@ -213,9 +469,12 @@ std::optional<QImage> GraphView::makeImage(const GraphViewModel& viewModel,
         united = united.isNull() ? frameOf(*node) : united.united(frameOf(*node));
     const QRectF rect(0.0, 0.0, united.width() + 2 * exportMarginX,
                       united.height() + 2 * exportMarginY);
-    std::optional<QImage> image = offscreenImage(rect.size(), [&](QPainter& painter) {
-        drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
-    });
+    std::optional<QImage> image = offscreenImage(
+        rect.size(),
+        [&](QPainter& painter) {
+            drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
+        },
+        Qt::white);
     for (std::size_t index = 0; index < viewModel.nodes.size(); ++index) {
         viewModel.nodes[index]->xPosition = saved[index].x();
         viewModel.nodes[index]->yPosition = saved[index].y();
@@ -243,9 +502,8 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
                           const std::vector<QPointF>& markers) const {
     painter.save();
     // The rectangle's lower-left corner is the bitmap's: nothing left of or below the origin is
-    // cut off, and the white ground covers the whole bitmap.
+    // cut off.
     painter.translate(-rect.x(), -rect.y());
-    painter.fillRect(rect, Qt::white);
     if (showsGrid) {
         painter.save();
         painter.translate(rect.x(), rect.y());
@@ -284,19 +542,23 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
     std::fflush(stdout);
 
     const QFont font = labelFont();
+    SpriteCache frames;
     for (const auto& nodes : opened)
         for (const NodeViewModel* node : nodes)
-            drawNode(*node, painter, font);
+            drawNodeWith(painter, *node, font, colorProvider, &frames);
 
-    for (const EdgeViewModel& edge : viewModel.edges)
-        if (const auto line = drawnEdgeLine(edge, edgeDrawMode))
-            drawEdge(painter, line->p1(), line->p2());
+    {
+        ArrowPainter arrows(painter);
+        for (const EdgeViewModel& edge : viewModel.edges)
+            if (const auto line = drawnEdgeLine(edge, edgeDrawMode))
+                arrows.draw(line->p1(), line->p2());
+    }
 
     for (const auto& nodes : closed)
         for (const NodeViewModel* node : nodes)
-            drawNode(*node, painter, font);
+            drawNodeWith(painter, *node, font, colorProvider, &frames);
     for (const NodeViewModel* node : entities)
-        drawNode(*node, painter, font);
+        drawNodeWith(painter, *node, font, colorProvider, &frames);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::red);
@@ -307,29 +569,7 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
 }
 
 void GraphView::drawNode(const NodeViewModel& node, QPainter& painter, const QFont& font) const {
-    const bool isOpened = node.opened;
-    const QSizeF size =
-        isOpened ? QSizeF(node.width, node.height) : QSizeF(defaultNodeWidth, defaultNodeHeight);
-    const RgbColor& outline =
-        isOpened ? openedSupernodeStrokeColor() : closedSupernodeStrokeColor();
-    const QColor fill =
-        colorProvider
-            ? toQColor(colorProvider->colorForLayer(static_cast<int>(
-                  std::clamp<std::int64_t>(node.hierarchyLevel, std::numeric_limits<int>::min(),
-                                           std::numeric_limits<int>::max()))))
-            : QColor(Qt::black);
-    // The outline centred on the edge is the band between the rounded rectangles half its width
-    // outside and inside: two fills, which cost a fraction of stroking a wide pen.
-    const double half = (isOpened ? openedOutlineWidth : closedOutlineWidth) / 2;
-    const QRectF frame(QPointF(node.xPosition, node.yPosition), size);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(outline));
-    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), nodeCornerRadius + half,
-                            nodeCornerRadius + half);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), nodeCornerRadius - half,
-                            nodeCornerRadius - half);
-    drawLabel(painter, labelText(node.title), font, QPointF(node.xPosition, node.yPosition));
+    drawNodeWith(painter, node, font, colorProvider, nullptr);
 }
 
 std::string GraphView::labelText(const std::string& title) {
@@ -355,11 +595,13 @@ QPointF GraphView::labelOrigin(QPointF nodeOrigin, const std::string& label) {
 
 void GraphView::drawLabel(QPainter& painter, const std::string& label, const QFont& font,
                           QPointF at) {
-    painter.save();
+    // Only the transform is put back, not the whole state: a graph draws thousands of labels.
+    const QTransform base = painter.transform();
     // Text reads upright in the y-up drawing: flip back around the block's lower-left corner.
     painter.translate(labelOrigin(at, label));
     painter.scale(1.0, -1.0);
-    painter.setFont(font);
+    if (painter.font() != font)
+        painter.setFont(font);
     painter.setPen(Qt::black);
     // Line by line from the bottom up: the last line's descent ends on the corner. Drawing at
     // baselines spares the text layout of a rectangle, most of a label's cost.
@@ -370,7 +612,7 @@ void GraphView::drawLabel(QPainter& painter, const std::string& label, const QFo
         painter.drawText(QPointF(0.0, baseline), lines[index]);
         baseline -= metrics.lineSpacing();
     }
-    painter.restore();
+    painter.setTransform(base);
 }
 
 QFont GraphView::labelFont() {
@@ -444,22 +686,7 @@ std::optional<QLineF> GraphView::arrowLine(QPointF from, QPointF to) {
 }
 
 void GraphView::drawEdge(QPainter& painter, QPointF from, QPointF to) {
-    const auto line = arrowLine(from, to);
-    if (!line)
-        return;
-    const QPolygonF outline = painter.transform().map(
-        makeArrowPath(line->p1(), line->p2(), arrowTailWidth, arrowHeadWidth, arrowHeadLength)
-            .toFillPolygon());
-    painter.save();
-    painter.resetTransform();
-    // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
-    // slow stroker.
-    QPen pen(toQColor(edgeStrokeColor()), 1.0);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setBrush(toQColor(edgeFillColor()));
-    fillAndOutline(painter, outline);
-    painter.restore();
+    ArrowPainter(painter).draw(from, to);
 }
 
 void GraphView::drawGrid(QPainter& painter, double width, double height, double spacing) {

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-class QLabel;
 
 namespace pelidor {
 
@@ -68,9 +67,9 @@ public:
     /// and y and its side is the larger extent.
     static QRectF drawingBounds(const GraphViewModel& viewModel);
 
-    /// Draws the whole graph over `rect`, whose lower-left corner lands on the painter's origin:
-    /// white ground, optional 50-point grid, opened containers, edges, closed containers,
-    /// entities, markers. A node whose own width or height is not a positive finite number is
+    /// Draws the whole graph over `rect`, whose lower-left corner lands on the painter's origin,
+    /// onto a ground the caller has made white (the bitmap is filled once): optional 50-point
+    /// grid, opened containers, edges, closed containers, entities, markers. A node whose own width or height is not a positive finite number is
     /// skipped with one line on standard output.
     void drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
                    const GraphViewModel& viewModel, const EdgeDrawMode& edgeDrawMode,
@@ -85,7 +84,8 @@ public:
     /// Where `label`'s lower-left corner goes for a node whose lower-left corner is `nodeOrigin`:
     /// 20 points per line and 8 more below it.
     static QPointF labelOrigin(QPointF nodeOrigin, const std::string& label);
-    /// Draws `label` upright, in black, its lower-left corner at `labelOrigin(at, label)`.
+    /// Draws `label` upright, in black, its lower-left corner at `labelOrigin(at, label)`. Leaves
+    /// the painter's transform as it was, and its pen black and font `font`.
     static void drawLabel(QPainter& painter, const std::string& label, const QFont& font,
                           QPointF at);
     /// The label font: the system font at 20 pixels.
@@ -115,7 +115,7 @@ public:
     static void drawGrid(QPainter& painter, double width, double height, double spacing);
 
 private:
-    QLabel* m_imageView = nullptr;
+    QWidget* m_imageView = nullptr;
     NodeCacheService m_nodeCacheService;
     std::optional<QImage> m_graphImage;
     QPointF m_graphImageOrigin;

@@ -5,7 +5,8 @@
 
 namespace pelidor {
 
-std::optional<QImage> offscreenImage(QSizeF size, const std::function<void(QPainter&)>& drawing) {
+std::optional<QImage> offscreenImage(QSizeF size, const std::function<void(QPainter&)>& drawing,
+                                     QColor ground, std::optional<QImage> recycled) {
     const double widthPoints = std::trunc(size.width());
     const double heightPoints = std::trunc(size.height());
     auto refuse = [&] {
@@ -17,12 +18,19 @@ std::optional<QImage> offscreenImage(QSizeF size, const std::function<void(QPain
     if (!(widthPoints >= 1.0 && heightPoints >= 1.0) ||
         widthPoints * heightPoints * 4.0 > static_cast<double>(maximumOffscreenImageBytes))
         return refuse();
-    QImage image(static_cast<int>(widthPoints), static_cast<int>(heightPoints),
-                 QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels(static_cast<int>(widthPoints), static_cast<int>(heightPoints));
+    QImage image;
+    if (recycled && recycled->size() == pixels &&
+        recycled->format() == QImage::Format_ARGB32_Premultiplied)
+        image = std::move(*recycled);
+    // Freed before the new one is made: two of the largest do not fit.
+    recycled.reset();
+    if (image.isNull())
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return refuse();
     image.setDevicePixelRatio(1.0);
-    image.fill(Qt::transparent);
+    image.fill(ground);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.translate(0.0, image.height());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QSizeF>
@@ -14,10 +15,13 @@ namespace pelidor {
 /// that cannot be allocated.
 inline constexpr std::int64_t maximumOffscreenImageBytes = std::int64_t{1} << 30;
 
-/// A transparent ARGB32 (premultiplied) bitmap of `size` (fractions cut off, one pixel per
-/// point) on which `drawing` runs with the origin at the lower-left corner and y growing upward.
-/// None, with one line on standard output, when the bitmap cannot be made (empty, too large or
-/// out of memory).
-std::optional<QImage> offscreenImage(QSizeF size, const std::function<void(QPainter&)>& drawing);
+/// An ARGB32 (premultiplied) bitmap of `size` (fractions cut off, one pixel per point), filled
+/// with `ground`, on which `drawing` runs with the origin at the lower-left corner and y growing
+/// upward. `recycled`, when it has that size and format, is painted over instead of a new
+/// bitmap: allocating a large one costs as much as drawing a graph on it. None, with one line on
+/// standard output, when the bitmap cannot be made (empty, too large or out of memory).
+std::optional<QImage> offscreenImage(QSizeF size, const std::function<void(QPainter&)>& drawing,
+                                     QColor ground = Qt::transparent,
+                                     std::optional<QImage> recycled = std::nullopt);
 
 } // namespace pelidor

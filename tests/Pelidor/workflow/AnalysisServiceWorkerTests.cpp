@@ -40,6 +40,9 @@ public:
     void setCurrentLocation(std::shared_ptr<ordalis::Subject<ordalis::Location>> subject) override {
         m_analyzer.setCurrentLocation(std::move(subject));
     }
+    void setModuleName(std::optional<std::string> moduleName) override {
+        m_analyzer.setModuleName(std::move(moduleName));
+    }
     ordalis::SwiftSyntaxAnalyzerResult analyze(const std::filesystem::path& path) override {
         check(path);
         return m_analyzer.analyze(path);

@@ -176,6 +176,29 @@ TEST_F(AnalysisWorkflowTest, AnalysesEachFileThenSendsEveryRecordBeforeItsStep) 
               (std::vector<std::string>{"App/Sources/A.swift/A", "App/Sources/B.swift/B"}));
 }
 
+TEST_F(AnalysisWorkflowTest, TypeNamesLoseTheirOwnModulesPrefix) {
+    write("A.swift", "class A: App.B { let c: Other.C }\n");
+    write("B.swift", "class B {}\n");
+    auto workflow =
+        makeWorkflow(modules({Node::sourceFile("A.swift", ""), Node::sourceFile("B.swift", "")}));
+
+    auto result = workflow->runSourceAnalysis(project, "App", run);
+
+    ASSERT_TRUE(result.ok());
+    std::vector<std::string> dependencies;
+    for (const auto& entity : result->codeEntities) {
+        if (entity->name() != "A")
+            continue;
+        for (const auto& connection : entity->dependencies())
+            dependencies.push_back(connection.dependency);
+    }
+    // Only the analysed module's own name is dropped.
+    EXPECT_NE(std::find(dependencies.begin(), dependencies.end(), "B"), dependencies.end());
+    EXPECT_NE(std::find(dependencies.begin(), dependencies.end(), "Other.C"), dependencies.end());
+    for (const auto& dependency : dependencies)
+        EXPECT_EQ(dependency.rfind("App", 0), std::string::npos) << dependency;
+}
+
 TEST_F(AnalysisWorkflowTest, UnreadableProjectFailsBeforeAnyStepOrRecord) {
     auto workflow = makeWorkflow({}, false);
     workflow->setDelegate(&delegate);

@@ -506,6 +506,21 @@ TEST(UndoableActions, RefusedRenamesSendTheRowsAgain) {
     EXPECT_TRUE(document.content->history.empty());
 }
 
+TEST(UndoableActions, RenamingAnEntityToAListedNameSendsTheRowsAgain) {
+    InteractionDocument document;
+    document.attachPanels();
+    frameworkWith("Kit", {"A", "D"})(document);
+    document.forgetHistory();
+    document.settle();
+    document.panels.log.clear();
+    document.service->renameFrameworkEntity("A", "D", "Kit");
+    document.settle();
+    EXPECT_EQ(list(document.panels.log), "frameworks");
+    EXPECT_TRUE(document.content->history.empty());
+    EXPECT_EQ(document.content->frameworks.front()->entityNames,
+              (std::vector<std::string>{"A", "D"}));
+}
+
 TEST(UndoableActions, AnUndoneRenameFindsItsOwnTag) {
     InteractionDocument document;
     tagWith("X", {"A"})(document);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ public:
     /// of a file (a subscriber may call this while it is being told a location). A null subject
     /// is replaced by a new one.
     virtual void setCurrentLocation(std::shared_ptr<Subject<Location>> subject) = 0;
+
+    /// The module the files analysed next belong to (absent: not known); a type name written
+    /// with that module as its prefix is recorded without it.
+    virtual void setModuleName(std::optional<std::string> moduleName) = 0;
 
     /// The merged entities and the errors of the source file at `path` (a relative path is
     /// taken relative to the current directory). A file that cannot be read or parsed gives

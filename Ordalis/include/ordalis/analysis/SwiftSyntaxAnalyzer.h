@@ -43,7 +43,7 @@ public:
 
     /// The module the files analysed next belong to (absent: not known). Its name before a dot
     /// is dropped from type names, like that of a module a file imports.
-    void setModuleName(std::optional<std::string> moduleName);
+    void setModuleName(std::optional<std::string> moduleName) override;
     const std::optional<std::string>& moduleName() const { return m_moduleName; }
 
     /// "swift".

@@ -286,6 +286,51 @@ TEST_F(GraphViewTest, EdgeToAFarNodeIsDrawnUpToTheBitmapsEdge) {
     }
 }
 
+// Arrows and node frames that repeat are copied from one drawing of the shape: the copies must
+// look as if each were drawn in place (up to rounding), and a shape shifted by a fraction of a
+// pixel must not be taken for one of them.
+TEST_F(GraphViewTest, RepeatedShapesLookDrawnInPlace) {
+    const double offsets[] = {0.0, 400.0, 800.0, 1200.5, 1600.0};
+    auto pair = [](double offset) {
+        const std::string suffix = std::to_string(static_cast<int>(offset));
+        return std::pair{makeNode("A" + suffix, offset, 0.0),
+                         makeNode("B" + suffix, offset + 200.0, 300.0)};
+    };
+    std::vector<NodeViewModelPtr> nodes;
+    std::vector<EdgeViewModel> edges;
+    for (double offset : offsets) {
+        auto [from, to] = pair(offset);
+        edges.push_back(edge(from->id.fullPath, to->id.fullPath));
+        nodes.push_back(std::move(from));
+        nodes.push_back(std::move(to));
+    }
+    view.colorProvider = &provider;
+    view.render(GraphViewModel(std::move(nodes), std::move(edges)), EdgeDrawMode::all());
+    const QImage all = *view.graphImage();
+
+    for (double offset : offsets) {
+        SCOPED_TRACE(offset);
+        auto [from, to] = pair(offset);
+        const std::string fromPath = from->id.fullPath, toPath = to->id.fullPath;
+        GraphView alone;
+        alone.colorProvider = &provider;
+        alone.render(GraphViewModel({std::move(from), std::move(to)}, {edge(fromPath, toPath)}),
+                     EdgeDrawMode::all());
+        const QImage& single = *alone.graphImage();
+        ASSERT_EQ(single.size(), all.size());
+        int worst = 0;
+        bool arrowSeen = false;
+        for (double y = 0.0; y < 420.0; y += 1.0)
+            for (double x = offset - 10.0; x < offset + 310.0; x += 1.0) {
+                const QPoint pixel = alone.imagePixel({x, y});
+                worst = std::max(worst, distance(all.pixelColor(pixel), single.pixelColor(pixel)));
+                arrowSeen = arrowSeen || single.pixelColor(pixel) == edgeFill;
+            }
+        EXPECT_TRUE(arrowSeen);
+        EXPECT_LE(worst, 1);
+    }
+}
+
 TEST(GraphViewEdgeTest, ModesAndEndsDecideWhichEdgesAreDrawn) {
     auto a = makeNode("A", 0.0, 0.0);
     auto b = makeNode("B", 0.0, 200.0);

@@ -1,0 +1,147 @@
+// pelidor-run-bench PROJECT TARGET
+//
+// Runs one whole analysis of TARGET in the project (or workspace) PROJECT through a document's
+// interaction service, as the application does, until the run is finished: the phases on the
+// real global queues, the main queue polled on this thread; a run that ends with analysis errors
+// is continued, as from the error sheet. Prints one JSON object with the
+// durations of the run's five phase records: "secondsSource", "secondsVisualization",
+// "secondsPositioning", "secondsFrameworks" and "secondsMetrics"; and "secondsLongestMainWork",
+// the longest single item of main-queue work (the frameworks phase as a whole: storing, detecting,
+// applying, showing, columns, tags), the time the interface would not answer. A tool, not a test.
+
+#include "annotations/HistoryServiceImpl.h"
+#include "content/AnalysisContent.h"
+#include "metrics/MetricsCalculatorImpl.h"
+#include "support/GlobalQueueImpl.h"
+#include "support/Localization.h"
+#include "support/ManualQueue.h"
+#include "workflow/AnalysisServiceImpl.h"
+#include "workflow/AnalysisWorkflowFactory.h"
+#include "workflow/AnalysisWorkflowImpl.h"
+#include "workflow/InMemoryCrashLocationStore.h"
+#include "workflow/InformationServiceImpl.h"
+#include "workflow/InteractionServiceImpl.h"
+#include "workflow/ProjectHierarchyConverterImpl.h"
+#include "workflow/TrackingDataConverterImpl.h"
+
+#include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
+#include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
+
+#include <nlohmann/json.hpp>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace {
+
+// The composition root's workflow: the project and workspace readers and the Swift analyzer.
+class RealWorkflows final : public pelidor::AnalysisWorkflowFactory {
+public:
+    std::unique_ptr<pelidor::AnalysisWorkflow> makeAnalysisWorkflow() override {
+        std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> readers;
+        readers.push_back(std::make_unique<ordalis::XcodeProjectAnalyzer>());
+        readers.push_back(std::make_unique<ordalis::XcodeWorkspaceAnalyzer>());
+        return std::make_unique<pelidor::AnalysisWorkflowImpl>(
+            std::make_unique<pelidor::AnalysisServiceImpl>(
+                std::move(readers), [] { return std::make_unique<ordalis::SwiftSyntaxAnalyzer>(); },
+                m_crashLocations),
+            std::make_unique<pelidor::ProjectHierarchyConverterImpl>(),
+            std::make_unique<pelidor::TrackingDataConverterImpl>());
+    }
+
+private:
+    pelidor::InMemoryCrashLocationStore m_crashLocations;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: pelidor-run-bench PROJECT TARGET\n";
+        return 2;
+    }
+    QCoreApplication application(argc, argv);
+    pelidor::installTranslations(application);
+    pelidor::ManualQueue mainQueue;
+    pelidor::GlobalQueueImpl globalQueue;
+    RealWorkflows workflows;
+    auto content = std::make_shared<pelidor::AnalysisContent>(argv[1], argv[2]);
+
+    pelidor::InteractionServiceImpl::Dependencies dependencies;
+    dependencies.content = content;
+    dependencies.informationService = std::make_unique<pelidor::InformationServiceImpl>();
+    dependencies.historyService = std::make_shared<pelidor::HistoryServiceImpl>(content, mainQueue);
+    dependencies.metricsCalculator = std::make_unique<pelidor::MetricsCalculatorImpl>(globalQueue);
+    dependencies.trackingDataConverter = std::make_unique<pelidor::TrackingDataConverterImpl>();
+    dependencies.mainQueue = &mainQueue;
+    dependencies.globalQueue = &globalQueue;
+    dependencies.workflowFactory = &workflows;
+    auto service = pelidor::InteractionServiceImpl::make(std::move(dependencies));
+
+    // Steps and records arrive one at a time (worker phases, then this thread).
+    std::atomic<bool> stopped = false;
+    std::atomic<bool> failed = false;
+    std::atomic<bool> continuable = false;
+    std::atomic<int> calculationsEnded = 0;
+    std::map<std::string, double> seconds;
+    auto steps = service->loadingStateSubject().sink([&](const pelidor::LoadingStep& step) {
+        const auto* sheet = std::get_if<pelidor::loading_step::AnalysisFinishedWithErrors>(&step);
+        if (sheet && sheet->error.continuePossible) {
+            continuable = true;
+        } else if (sheet) {
+            failed = true;
+            stopped = true;
+        }
+    });
+    auto records = service->trackableEventSubject().sink(
+        [&](const std::shared_ptr<const pelidor::TrackableEvent>& event) {
+            seconds[std::string(event->name())] = event->eventDuration();
+        },
+        [&] { stopped = true; });
+    auto events = service->metricsCalculator().metricsCalculationEvents().sink(
+        [&](pelidor::MetricCalculationEvent event) {
+            if (event == pelidor::MetricCalculationEvent::calculationEnded)
+                ++calculationsEnded;
+        });
+
+    double longestMainWork = 0;
+    service->startAnalysis();
+    // Until the run has finished and its additional calculation has ended too.
+    while (!(stopped && (failed || calculationsEnded >= 2))) {
+        // Analysis errors: go on, as the sheet's continue button does.
+        if (continuable.exchange(false))
+            service->continueAnalysis();
+        const auto start = std::chrono::steady_clock::now();
+        if (!mainQueue.runNext()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        longestMainWork = std::max(
+            longestMainWork,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    mainQueue.drain();
+    events.cancel();
+    if (failed) {
+        std::cerr << "cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    const nlohmann::json report{
+        {"secondsSource", seconds["SourceAnalysisPhase"]},
+        {"secondsVisualization", seconds["VisualizationPhase"]},
+        {"secondsPositioning", seconds["PositioningPhase"]},
+        {"secondsFrameworks", seconds["FrameworksPhase"]},
+        {"secondsMetrics", seconds["MetricsPhase"]},
+        {"secondsLongestMainWork", longestMainWork},
+    };
+    std::cout << report.dump() << "\n";
+    return 0;
+}
