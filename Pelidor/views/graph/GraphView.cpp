@@ -11,12 +11,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
-<<<<<<< HEAD
-#include <QLabel>
 #include <QPaintDevice>
-=======
 #include <QPaintEvent>
->>>>>>> main
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QVBoxLayout>
