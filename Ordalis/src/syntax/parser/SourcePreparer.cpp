@@ -190,10 +190,16 @@ private:
         return repeats(m_pos, '"', quotes) && repeats(m_pos + quotes, '#', state.hashes);
     }
 
+    /// Whether the run of `#` that `pos` stands in is followed by `"`. The end of the last run
+    /// is kept, so that a long run of `#` costs linear time, not quadratic.
     bool stringStartAfterHashes(std::size_t pos) const {
-        while (at(pos) == '#')
-            ++pos;
-        return at(pos) == '"';
+        if (pos < m_hashRunStart || pos >= m_hashRunEnd) {
+            m_hashRunStart = pos;
+            m_hashRunEnd = pos;
+            while (at(m_hashRunEnd) == '#')
+                ++m_hashRunEnd;
+        }
+        return at(m_hashRunEnd) == '"';
     }
 
     void openString() {
@@ -317,6 +323,8 @@ private:
     mutable std::unordered_map<std::size_t, std::size_t> m_pairs;
     mutable std::size_t m_pairsStart = 0;
     mutable std::size_t m_pairsEnd = 0;
+    mutable std::size_t m_hashRunStart = 0;
+    mutable std::size_t m_hashRunEnd = 0;
 };
 
 bool Scanner::blankDirective() {
