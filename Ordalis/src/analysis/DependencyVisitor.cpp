@@ -218,16 +218,26 @@ DependencyVisitor::EntityPtr DependencyVisitor::appendEntity(const std::string& 
                                                              CodeEntityType type) {
     EntityPtr entity = CodeEntity::make(name, type, m_filename);
     m_result.push_back(entity);
+    noteListed(entity);
     return entity;
+}
+
+void DependencyVisitor::noteListed(const EntityPtr& entity) {
+    if (entity->type() != CodeEntityType::unknown)
+        ++m_knownKindCount[entity->name()];
 }
 
 // The last entity of that name whose kind is known, else the last of that name.
 DependencyVisitor::EntityPtr DependencyVisitor::entityNamed(const std::string& name) const {
+    const auto known = m_knownKindCount.find(name);
+    const bool anyKnown = known != m_knownKindCount.end() && known->second > 0;
     EntityPtr any;
     for (auto entity = m_result.rbegin(); entity != m_result.rend(); ++entity) {
         if (!canonicalEquals((*entity)->name(), name))
             continue;
         if ((*entity)->type() != CodeEntityType::unknown)
+            return *entity;
+        if (!anyKnown)
             return *entity;
         if (!any)
             any = *entity;
@@ -240,10 +250,15 @@ DependencyVisitor::EntityPtr DependencyVisitor::entityNamed(const std::string& n
 // starts at the end, where the owner of the last record stands.
 void DependencyVisitor::placeBehind(const EntityPtr& owner, const CodeEntityList& placeholders) {
     const auto at = std::find(m_result.rbegin(), m_result.rend(), owner);
-    if (at != m_result.rend())
+    const bool listed = at != m_result.rend();
+    if (listed)
         m_result.erase(std::next(at).base());
     m_result.insert(m_result.end(), placeholders.begin(), placeholders.end());
     m_result.push_back(owner);
+    for (const EntityPtr& placeholder : placeholders)
+        noteListed(placeholder);
+    if (!listed)
+        noteListed(owner);
 }
 
 DependencyVisitor::AddStatus DependencyVisitor::addDependency(const std::string& name,
@@ -335,6 +350,9 @@ void DependencyVisitor::resolveNestedTypeNames() {
         result.push_back(std::move(entity));
     }
     m_result = std::move(result);
+    m_knownKindCount.clear();
+    for (const EntityPtr& entity : m_result)
+        noteListed(entity);
     m_simpleNames.clear();
 }
 

@@ -14,6 +14,7 @@
 #include <ordalis/model/CodeEntity.h>
 #include <ordalis/model/Location.h>
 #include <ordalis/model/StructuralDependencyType.h>
+#include <ordalis/support/CanonicalString.h>
 #include <ordalis/support/Result.h>
 #include <ordalis/support/Subject.h>
 
@@ -272,6 +273,8 @@ private:
     std::string memberTypePath(const syntax::MemberType& type) const;
     void placeBehind(const EntityPtr& owner, const CodeEntityList& placeholders);
     EntityPtr entityNamed(const std::string& name) const;
+    /// Counts `entity`, just put into the list, in `m_knownKindCount`.
+    void noteListed(const EntityPtr& entity);
     void appendTypeNames(const syntax::TypeSyntax& type, Names& names, unsigned depth) const;
     void appendMemberTypeNames(const syntax::MemberType& type, Names& names, unsigned depth) const;
     void appendAttributedTypeNames(const syntax::AttributedType& type, Names& names,
@@ -313,6 +316,9 @@ private:
     std::size_t m_recordBudget = minimumRecordBytes;
     std::size_t m_recordBytes = 0;
     bool m_budgetSpent = false;
+    /// How many places of the list hold an entity of known kind, by name: with none, the search
+    /// for a name ends at its last entity instead of walking the whole list.
+    std::unordered_map<std::string, std::size_t, CanonicalHash, CanonicalEqual> m_knownKindCount;
     bool m_budgetReported = false;
 };
 
