@@ -7,7 +7,10 @@
 // durations of the run's five phase records: "secondsSource", "secondsVisualization",
 // "secondsPositioning", "secondsFrameworks" and "secondsMetrics"; and "secondsLongestMainWork",
 // the longest single item of main-queue work (the frameworks phase as a whole: storing, detecting,
-// applying, showing, columns, tags), the time the interface would not answer. A tool, not a test.
+// applying, showing, columns, tags), the time the interface would not answer; and
+// "secondsCalculateInitial" and "secondsCalculateAdditional", the longest call of the metrics
+// calculator's `calculate` of each type (the snapshot it takes on the main thread). A tool, not a
+// test.
 
 #include "annotations/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
@@ -61,6 +64,38 @@ private:
     pelidor::InMemoryCrashLocationStore m_crashLocations;
 };
 
+// Forwards to the real calculator and keeps the longest `calculate` call.
+class TimedCalculator final : public pelidor::MetricsCalculator {
+public:
+    explicit TimedCalculator(pelidor::GlobalQueue& queue)
+        : m_calculator(queue) {}
+
+    ordalis::Subject<pelidor::InformationViewModel>& calculatedMetrics() override {
+        return m_calculator.calculatedMetrics();
+    }
+    ordalis::Subject<pelidor::MetricCalculationEvent>& metricsCalculationEvents() override {
+        return m_calculator.metricsCalculationEvents();
+    }
+    void calculate(pelidor::MetricCalculationType type,
+                   const pelidor::GraphViewModel& graph) override {
+        const auto start = std::chrono::steady_clock::now();
+        m_calculator.calculate(type, graph);
+        double& longest = m_longest[type];
+        longest = std::max(
+            longest,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    double longest(pelidor::MetricCalculationType type) const {
+        const auto found = m_longest.find(type);
+        return found == m_longest.end() ? 0.0 : found->second;
+    }
+
+private:
+    pelidor::MetricsCalculatorImpl m_calculator;
+    std::map<pelidor::MetricCalculationType, double> m_longest;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +114,9 @@ int main(int argc, char** argv) {
     dependencies.content = content;
     dependencies.informationService = std::make_unique<pelidor::InformationServiceImpl>();
     dependencies.historyService = std::make_shared<pelidor::HistoryServiceImpl>(content, mainQueue);
-    dependencies.metricsCalculator = std::make_unique<pelidor::MetricsCalculatorImpl>(globalQueue);
+    auto calculator = std::make_unique<TimedCalculator>(globalQueue);
+    const TimedCalculator& timedCalculator = *calculator;
+    dependencies.metricsCalculator = std::move(calculator);
     dependencies.trackingDataConverter = std::make_unique<pelidor::TrackingDataConverterImpl>();
     dependencies.mainQueue = &mainQueue;
     dependencies.globalQueue = &globalQueue;
@@ -141,6 +178,9 @@ int main(int argc, char** argv) {
         {"secondsFrameworks", seconds["FrameworksPhase"]},
         {"secondsMetrics", seconds["MetricsPhase"]},
         {"secondsLongestMainWork", longestMainWork},
+        {"secondsCalculateInitial", timedCalculator.longest(pelidor::MetricCalculationType::initial)},
+        {"secondsCalculateAdditional",
+         timedCalculator.longest(pelidor::MetricCalculationType::additional)},
     };
     std::cout << report.dump() << "\n";
     return 0;

@@ -2,6 +2,7 @@
 
 #include "content/ContentJsonCoding.h"
 
+#include <algorithm>
 #include <iostream>
 #include <unordered_map>
 #include <unordered_set>
@@ -174,7 +175,14 @@ ordalis::Result<std::string, JsonError> AnalysisContent::toJsonText() const {
 
 ordalis::Result<std::shared_ptr<AnalysisContent>, JsonError>
 AnalysisContent::fromJsonText(std::string_view data) {
-    return ordalis::decodeJson(data, decodeContent);
+    // Deep enough for the deepest outline that can be written, one level below the document's
+    // object, so that every document saved can be opened again.
+    constexpr std::size_t maxDepth =
+        std::max(ordalis::maxJsonDepth, OutlineViewModel::maxJsonTextDepth + 1);
+    auto json = ordalis::parseJson(data, maxDepth);
+    if (!json.ok())
+        return std::move(json).error();
+    return ordalis::decodeJson(json.value(), decodeContent);
 }
 
 ordalis::Result<std::shared_ptr<AnalysisContent>, JsonError>

@@ -88,7 +88,7 @@ public:
     /// is rebuilt from its tree (the tree's own objects, linked to their parents) followed by
     /// the elements recorded as moved into frameworks, each linked to the tree element whose
     /// path its stored parent names (none when no element has it). Untrusted input:
-    /// text that is not JSON, nested deeper than `ordalis::maxJsonDepth`, or holds a wrong or
+    /// text that is not JSON, nested deeper than the deepest outline allows, or holds a wrong or
     /// missing value gives the error naming its place ("history[3].type"); never throws.
     static ordalis::Result<std::shared_ptr<AnalysisContent>, ordalis::JsonError>
     fromJsonText(std::string_view data);

@@ -14,11 +14,6 @@ using ordalis::JsonError;
 
 namespace {
 
-// An element is an object holding a "children" array: two JSON levels per element, below the
-// outline's object and the list (or the framework map and its arrays) around the roots. One level
-// more than allowed still parses, so that the decoder can name the element that nests too deep.
-constexpr std::size_t maxJsonTextDepth = 2 * (OutlineViewModel::maxNestingDepth + 1) + 3;
-
 std::string itemPath(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
@@ -167,7 +162,7 @@ OutlineViewModel::fromJson(const nlohmann::json& json, const std::string& coding
 
 ordalis::Result<std::shared_ptr<OutlineViewModel>, JsonError>
 OutlineViewModel::fromJsonText(std::string_view text) {
-    auto json = ordalis::parseJson(text, maxJsonTextDepth);
+    auto json = ordalis::parseJson(text, OutlineViewModel::maxJsonTextDepth);
     if (!json.ok())
         return json.error();
     return fromJson(json.value());

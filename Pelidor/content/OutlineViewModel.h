@@ -22,6 +22,11 @@ class OutlineViewModel final {
 public:
     /// Outlines whose elements nest deeper than this are refused on reading and writing.
     static constexpr std::size_t maxNestingDepth = 256;
+    /// The JSON nesting of an outline's text at its deepest: an element is an object holding a
+    /// "children" array, two levels per element, below the outline's object and the list (or the
+    /// framework map and its arrays) around the roots. One element more than allowed still
+    /// parses, so that the decoder can name the element that nests too deep.
+    static constexpr std::size_t maxJsonTextDepth = 2 * (maxNestingDepth + 1) + 3;
 
     /// Stores `elements`; `elementsAsList` becomes `elements` followed by `flatten(elements)`;
     /// nothing is moved to a framework. `OutlineViewModel({})` is the empty outline.

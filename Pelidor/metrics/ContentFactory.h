@@ -25,6 +25,7 @@ public:
                                          const GraphSnapshot& graph) override;
     MetricSetPtr projectWideMetricSet() override;
     void resetProjectMaxima() override;
+    bool readsEdges() const override { return false; }
 
     std::int64_t projectMaximumTotalSubgroups() const { return m_maxGroups; }
     std::int64_t projectMaximumTotalSubfiles() const { return m_maxFiles; }

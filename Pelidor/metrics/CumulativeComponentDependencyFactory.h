@@ -35,6 +35,7 @@ public:
                                          const GraphSnapshot& graph) override;
     MetricSetPtr projectWideMetricSet() override;
     void resetProjectMaxima() override;
+    bool readsEdges() const override { return true; }
 
 private:
     EntityDependencyGraph::Dependency dependencyOf(std::size_t vertex);

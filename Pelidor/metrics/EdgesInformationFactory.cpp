@@ -45,7 +45,7 @@ std::vector<std::string> EdgesInformationFactory::neighbours(std::size_t nodeInd
             continue;
         if (isInside(ends.originalSource) && isInside(ends.originalDestination))
             continue;
-        paths.push_back(incoming ? edge.sourceNodeID.fullPath : edge.destinationNodeID.fullPath);
+        paths.push_back(snapshot.edgePaths()[incoming ? edge.source : edge.destination]);
         pathSlots.push_back(end);
     }
     for (const std::size_t node : inside)

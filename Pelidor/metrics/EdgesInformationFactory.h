@@ -33,6 +33,7 @@ public:
                                          const GraphSnapshot& graph) override;
     MetricSetPtr projectWideMetricSet() override;
     void resetProjectMaxima() override;
+    bool readsEdges() const override { return true; }
 
 private:
     enum class Direction { incoming, outgoing };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace pelidor {
@@ -41,10 +42,57 @@ private:
     std::vector<const NodeViewModel*> m_onPath;
 };
 
+// Numbers the distinct paths of the edges. The keys view the live graph's strings, which stay
+// put while the snapshot is made.
+class PathInterner {
+public:
+    explicit PathInterner(std::vector<std::string>& paths)
+        : m_paths(paths) {}
+
+    std::size_t indexOf(const std::string& path) {
+        const auto [found, added] = m_index.try_emplace(path, m_paths.size());
+        if (added)
+            m_paths.push_back(path);
+        return found->second;
+    }
+
+private:
+    std::vector<std::string>& m_paths;
+    std::unordered_map<std::string_view, std::size_t> m_index;
+};
+
+// The edges of one dependency come together and repeat their ids, so each field first compares
+// with the path it had on the previous edge.
+class EdgeField {
+public:
+    std::size_t indexOf(const NodeIdentifier& id, PathInterner& interner) {
+        if (!m_last || *m_last != id.fullPath) {
+            m_last = &id.fullPath;
+            m_index = interner.indexOf(id.fullPath);
+        }
+        return m_index;
+    }
+
+private:
+    const std::string* m_last = nullptr;
+    std::size_t m_index = 0;
+};
+
 } // namespace
 
-GraphSnapshot::GraphSnapshot(const GraphViewModel& graph)
-    : m_edges(graph.edges) {
+GraphSnapshot::GraphSnapshot(const GraphViewModel& graph, Parts parts) {
+    if (parts == Parts::nodesAndEdges) {
+        PathInterner interner(m_edgePaths);
+        EdgeField source, destination, originalSource, originalDestination;
+        m_edges.reserve(graph.edges.size());
+        for (const auto& edge : graph.edges) {
+            m_edges.push_back({source.indexOf(edge.sourceNodeID, interner),
+                               destination.indexOf(edge.destinationNodeID, interner),
+                               originalSource.indexOf(edge.originalSourceNodeID, interner),
+                               originalDestination.indexOf(edge.originalDestinationNodeID,
+                                                           interner)});
+        }
+    }
     SnapshotBuilder builder(m_nodes);
     m_nodes.reserve(graph.nodesAsList.size());
     m_nodesAsList.reserve(graph.nodesAsList.size());

@@ -1,20 +1,24 @@
 #pragma once
 
-#include "graph/model/EdgeViewModel.h"
 #include "graph/model/GraphViewModel.h"
 #include "graph/model/NodeIdentifier.h"
 #include "graph/model/NodeType.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace pelidor {
 
 /// What the metrics read of a graph, copied so that a calculation on another thread never
-/// touches the live nodes: ids, types, moved marks, the sub-node structure and the edges.
-/// Immutable once made; safe to share between threads.
+/// touches the live nodes: ids, types, moved marks, the sub-node structure and, if asked for, the
+/// edges. The edges keep each distinct id path once, as an index into `edgePaths()`: a graph's
+/// edges repeat a few thousand paths hundreds of thousands of times, and copying each would
+/// keep the calling thread busy for long. Immutable once made; safe to share between threads.
 class GraphSnapshot final {
 public:
+    enum class Parts { nodesAndEdges, nodesOnly };
+
     struct Node {
         NodeIdentifier id;
         NodeType type = NodeType::entity;
@@ -23,11 +27,21 @@ public:
         std::vector<std::size_t> subNodes;
     };
 
+    /// An edge by the indices of its four ids in `edgePaths()`.
+    struct Edge {
+        std::size_t source = 0;
+        std::size_t destination = 0;
+        std::size_t originalSource = 0;
+        std::size_t originalDestination = 0;
+    };
+
     GraphSnapshot() = default;
-    /// Copies `graph`. Must run on the thread that owns the graph (it reads the live nodes). A
-    /// node object reachable twice is copied once; null nodes are left out, and a sub-node link
-    /// back to an ancestor (a cycle, which a sound graph never has) is dropped.
-    explicit GraphSnapshot(const GraphViewModel& graph);
+    /// Copies `graph`, its edges only for `nodesAndEdges`. Must run on the thread that owns the
+    /// graph (it reads the live nodes). A node object reachable twice is copied once; null nodes
+    /// are left out, and a sub-node link back to an ancestor (a cycle, which a sound graph never
+    /// has) is dropped. Edge ids are told apart byte by byte (canonically equal spellings stay
+    /// apart; matching by id is left to the reader).
+    explicit GraphSnapshot(const GraphViewModel& graph, Parts parts = Parts::nodesAndEdges);
 
     /// Every distinct node object of the graph once.
     const std::vector<Node>& nodes() const { return m_nodes; }
@@ -35,7 +49,10 @@ public:
     const std::vector<std::size_t>& nodesAsList() const { return m_nodesAsList; }
     /// `graph.nodes` as indices into `nodes()`.
     const std::vector<std::size_t>& rootNodes() const { return m_rootNodes; }
-    const std::vector<EdgeViewModel>& edges() const { return m_edges; }
+    /// `graph.edges` in order; empty for `nodesOnly`.
+    const std::vector<Edge>& edges() const { return m_edges; }
+    /// The distinct `fullPath`s of the edges' ids, in order of first appearance.
+    const std::vector<std::string>& edgePaths() const { return m_edgePaths; }
 
     /// The indices of the nodes below `index`: its sub-nodes, theirs, and so on, depth first.
     std::vector<std::size_t> descendants(std::size_t index) const;
@@ -44,7 +61,8 @@ private:
     std::vector<Node> m_nodes;
     std::vector<std::size_t> m_nodesAsList;
     std::vector<std::size_t> m_rootNodes;
-    std::vector<EdgeViewModel> m_edges;
+    std::vector<Edge> m_edges;
+    std::vector<std::string> m_edgePaths;
 };
 
 } // namespace pelidor

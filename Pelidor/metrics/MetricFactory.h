@@ -22,6 +22,9 @@ public:
     virtual MetricSetPtr projectWideMetricSet() = 0;
     /// Sets the project maxima to 0.
     virtual void resetProjectMaxima() = 0;
+    /// Whether `metricSets` reads the graph's edges; a calculation whose factories all say no
+    /// takes its snapshot without them. Safe from any thread.
+    virtual bool readsEdges() const = 0;
 };
 
 } // namespace pelidor

@@ -6,6 +6,7 @@
 #include "metrics/EntityDependencyGraph.h"
 #include "metrics/PreparedGraph.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pelidor {
@@ -31,7 +32,8 @@ struct MetricsCalculatorImpl::State {
         nodesCache = std::move(prepared);
     }
 
-    std::vector<MetricFactory*> factories(MetricCalculationType type) {
+    // Reads only what construction set, so the calling thread may ask too.
+    std::vector<MetricFactory*> factories(MetricCalculationType type) const {
         switch (type) {
         case MetricCalculationType::initial:
             return initialMetricFactories;
@@ -40,16 +42,25 @@ struct MetricsCalculatorImpl::State {
         case MetricCalculationType::complete:
             break;
         }
-        metricsCalculationEvents.send(MetricCalculationEvent::previousMetricsOutdated);
         auto all = initialMetricFactories;
         all.insert(all.end(), additionalMetricFactories.begin(), additionalMetricFactories.end());
-        for (auto* factory : all)
-            factory->resetProjectMaxima();
         return all;
+    }
+
+    GraphSnapshot::Parts snapshotParts(MetricCalculationType type) const {
+        const auto chosen = factories(type);
+        const bool edges = std::any_of(chosen.begin(), chosen.end(),
+                                       [](const MetricFactory* f) { return f->readsEdges(); });
+        return edges ? GraphSnapshot::Parts::nodesAndEdges : GraphSnapshot::Parts::nodesOnly;
     }
 
     void run(MetricCalculationType type, const std::shared_ptr<const GraphSnapshot>& snapshot) {
         const auto chosen = factories(type);
+        if (type == MetricCalculationType::complete) {
+            metricsCalculationEvents.send(MetricCalculationEvent::previousMetricsOutdated);
+            for (auto* factory : chosen)
+                factory->resetProjectMaxima();
+        }
         prepareCaches(snapshot);
         metricsCalculationEvents.send(MetricCalculationEvent::calculationStarted);
         for (auto* factory : chosen) {
@@ -87,7 +98,7 @@ ordalis::Subject<MetricCalculationEvent>& MetricsCalculatorImpl::metricsCalculat
 
 void MetricsCalculatorImpl::calculate(MetricCalculationType type, const GraphViewModel& graph) {
     // The copy is taken here, on the thread that owns the graph; the work item reads only it.
-    auto snapshot = std::make_shared<const GraphSnapshot>(graph);
+    auto snapshot = std::make_shared<const GraphSnapshot>(graph, m_state->snapshotParts(type));
     // The item keeps the factories and subjects alive until it has run.
     auto item = WorkItem::create(
         [state = m_state, type, snapshot = std::move(snapshot)] { state->run(type, snapshot); });

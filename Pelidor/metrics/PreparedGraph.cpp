@@ -38,28 +38,18 @@ PreparedGraph::PreparedGraph(std::shared_ptr<const GraphSnapshot> snapshot)
                 m_prefixSlots[idSlot].push_back(prefix);
         }
     }
-    // Edges of one dependency come together and repeat their ids, so the last id of each field
-    // is compared before the table is asked.
-    struct LastLookUp {
-        const std::string* path = nullptr;
-        std::size_t slot = noSlot;
-    };
-    auto cachedSlot = [&](LastLookUp& last, const NodeIdentifier& id) {
-        if (!last.path || *last.path != id.fullPath)
-            last = {&id.fullPath, slot(id)};
-        return last.slot;
-    };
-    LastLookUp lastSource, lastDestination, lastOriginalSource, lastOriginalDestination;
+    std::vector<std::size_t> slotOfPath;
+    slotOfPath.reserve(m_snapshot->edgePaths().size());
+    for (const auto& path : m_snapshot->edgePaths())
+        slotOfPath.push_back(slot(NodeIdentifier{path}));
     m_edgesInto.resize(slotOfId.size());
     m_edgesOutOf.resize(slotOfId.size());
     const auto& edges = m_snapshot->edges();
     m_edgeSlots.reserve(edges.size());
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const auto& edge = edges[i];
-        const EdgeSlots ends{cachedSlot(lastSource, edge.sourceNodeID),
-                             cachedSlot(lastDestination, edge.destinationNodeID),
-                             cachedSlot(lastOriginalSource, edge.originalSourceNodeID),
-                             cachedSlot(lastOriginalDestination, edge.originalDestinationNodeID)};
+        const EdgeSlots ends{slotOfPath[edge.source], slotOfPath[edge.destination],
+                             slotOfPath[edge.originalSource], slotOfPath[edge.originalDestination]};
         if (ends.source != noSlot)
             m_edgesOutOf[ends.source].push_back(i);
         if (ends.destination != noSlot)

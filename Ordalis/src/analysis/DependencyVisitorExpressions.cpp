@@ -11,6 +11,7 @@
 #include "syntax/views/exprs/FunctionCallExpr.h"
 #include "syntax/views/exprs/IdentifierExpr.h"
 #include "syntax/views/exprs/InOutExpr.h"
+#include "syntax/views/exprs/MemberAccessExpr.h"
 #include "syntax/views/exprs/SpecializeExpr.h"
 
 // Expressions and closure signatures. Inside a function, every name used as an expression and
@@ -74,8 +75,16 @@ syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::Identif
     if (function.isNull())
         return syntax::VisitAction::VisitChildren;
     // A generic parameter (`T.self`) or a module (`Swift.max`) names no type of the project.
-    const std::string name = trimmed(syntax::commentFreeText(node));
-    if (namesEnclosingType(name) || isGenericParameterInScope(name) || isModuleName(name))
+    std::string name = trimmed(syntax::commentFreeText(node));
+    if (isModuleName(name)) {
+        // `Foundation.URL(...)` uses URL: the member after the module is the name used.
+        const auto access = node.parent().as<syntax::MemberAccessExpr>();
+        if (access.isNull() || !(access.base() == node) || access.name().isNull())
+            return syntax::VisitAction::VisitChildren;
+        name = trimmed(access.name().text());
+    }
+    if (name.empty() || namesEnclosingType(name) || isGenericParameterInScope(name) ||
+        isModuleName(name))
         return syntax::VisitAction::VisitChildren;
     if (!addMethodCalls(*this, {name}, nodeLocation))
         return reportFailure(node);

@@ -180,6 +180,15 @@ TEST(Scopes, ModuleNamesAreNoTypes) {
          "Other.Thing unknown A.swift\n"
          "Thing unknown A.swift\n"
          "URL unknown A.swift\n"},
+        {"a module-qualified type in an expression is the type",
+         {{"A.swift", "import Foundation\nclass C {\n    func f() {\n        let u = "
+                      "Foundation.URL.init(string: s)\n        let e = Swift.Int(3)\n"
+                      "        Swift.print(e)\n    }\n}"}},
+         "C class A.swift\n"
+         "  -> URL use(methodCall, \"f()\") @A.swift:4\n"
+         "  -> Int use(methodCall, \"f()\") @A.swift:5\n"
+         "Int unknown A.swift unsure\n"
+         "URL unknown A.swift unsure\n"},
         {"an extension of a module-qualified type",
          {{"A.swift", "extension Swift.Array { func f() -> Element? { nil } }"}},
          "Array unknown A.swift\n"},

@@ -94,4 +94,37 @@ TEST(AnalysisContentOutlineTests, StoredListIsStillRequired) {
     EXPECT_FALSE(none.value()->projectStructureViewModel);
 }
 
+// A document holds its outline two JSON levels per element deep, below the document's own
+// levels: the deepest outline that can be written must open again.
+TEST(AnalysisContentOutlineTests, EveryWrittenOutlineDepthReadsBack) {
+    for (const std::size_t depth :
+         {std::size_t(1), std::size_t(130), std::size_t(200), OutlineViewModel::maxNestingDepth}) {
+        SCOPED_TRACE(depth);
+        auto root = OutlineElement::create("App", ProjectStructureType::module);
+        auto deepest = root;
+        for (std::size_t level = 1; level < depth; ++level)
+            deepest = add(deepest, "G" + std::to_string(level), ProjectStructureType::group);
+        auto content = std::make_shared<AnalysisContent>("/p/App.xcodeproj", "App");
+        content->projectStructureViewModel =
+            std::make_shared<OutlineViewModel>(std::vector<OutlineElementPtr>{root});
+        const auto text = content->toJsonText();
+        ASSERT_TRUE(text.ok()) << text.error().description();
+        const auto back = AnalysisContent::fromJsonText(text.value());
+        ASSERT_TRUE(back.ok()) << back.error().description();
+        const auto& outline = back.value()->projectStructureViewModel;
+        ASSERT_TRUE(outline);
+        ASSERT_EQ(outline->elementsAsList.size(), depth);
+        EXPECT_EQ(outline->elementsAsList.back()->path().size(), deepest->path().size());
+    }
+    // One element more is refused on writing, so nothing unreadable is ever saved.
+    auto root = OutlineElement::create("App", ProjectStructureType::module);
+    auto deepest = root;
+    for (std::size_t level = 1; level <= OutlineViewModel::maxNestingDepth; ++level)
+        deepest = add(deepest, "G", ProjectStructureType::group);
+    auto content = std::make_shared<AnalysisContent>("/p/App.xcodeproj", "App");
+    content->projectStructureViewModel =
+        std::make_shared<OutlineViewModel>(std::vector<OutlineElementPtr>{root});
+    EXPECT_FALSE(content->toJsonText().ok());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "metrics/ContentFactory.h"
 #include "metrics/CumulativeComponentDependencyFactory.h"
 #include "metrics/MetricsCalculatorImpl.h"
+#include "metrics/PreparedGraph.h"
 #include "metrics/RadarChartRepresentableMetricSet.h"
 #include "support/GlobalQueueImpl.h"
 #include "support/ManualQueue.h"
@@ -16,6 +17,7 @@ namespace pelidor {
 namespace {
 
 using testing::TestGraph;
+using testing::indexOf;
 using testing::values;
 
 std::string eventName(MetricCalculationEvent event) {
@@ -344,6 +346,80 @@ TEST(GraphSnapshotTests, ASubNodeCycleIsCutAndSharedNodesAreCopiedOnce) {
     EXPECT_EQ(snapshot.descendants(0), std::vector<std::size_t>{1});
     EXPECT_TRUE(snapshot.nodes()[1].subNodes.empty());
     b->subNodes.clear(); // break the cycle so that the nodes are freed
+}
+
+TEST(GraphSnapshotTests, EdgesKeepEachPathOnceAndOutliveEditsOfTheGraph) {
+    TestGraph test;
+    test.add("M", NodeType::module);
+    test.add("M/A", NodeType::entity);
+    test.add("M/B", NodeType::entity);
+    test.depend("M/A", "M/B");
+    test.edge("Gone", "M/A");
+    auto graph = test.build();
+    const GraphSnapshot snapshot(graph);
+    const GraphSnapshot nodesOnly(graph, GraphSnapshot::Parts::nodesOnly);
+    for (auto& edge : graph.edges)
+        edge.sourceNodeID.fullPath += "/Edited";
+    graph.edges.clear();
+
+    EXPECT_EQ(snapshot.edgePaths(), (std::vector<std::string>{"M/A", "M/B", "M", "Gone"}));
+    std::vector<std::string> edges;
+    for (const auto& edge : snapshot.edges()) {
+        const auto& paths = snapshot.edgePaths();
+        edges.push_back(paths[edge.source] + ">" + paths[edge.destination] + " (" +
+                        paths[edge.originalSource] + ">" + paths[edge.originalDestination] + ")");
+    }
+    EXPECT_EQ(edges, (std::vector<std::string>{"M/A>M/B (M/A>M/B)", "M/A>M (M/A>M/B)",
+                                               "M>M/B (M/A>M/B)", "Gone>M/A (Gone>M/A)"}));
+    EXPECT_TRUE(nodesOnly.edges().empty());
+    EXPECT_TRUE(nodesOnly.edgePaths().empty());
+    EXPECT_EQ(nodesOnly.nodes().size(), snapshot.nodes().size());
+}
+
+TEST(GraphSnapshotTests, AnEdgePathSpelledOtherwiseStillFindsItsNode) {
+    TestGraph test;
+    test.add("M", NodeType::module);
+    test.add("M/\u00e9", NodeType::entity); // precomposed
+    test.add("M/B", NodeType::entity);
+    test.edge("M/B", "M/e\u0301"); // decomposed
+    const auto snapshot = std::make_shared<const GraphSnapshot>(test.build());
+    const PreparedGraph prepared(snapshot);
+    const std::size_t slot = prepared.slotOfNode(indexOf(*snapshot, "M/\u00e9"));
+    EXPECT_EQ(prepared.edgesInto(slot), std::vector<std::size_t>{0});
+    EXPECT_EQ(snapshot->edgePaths()[snapshot->edges()[0].destination], "M/e\u0301");
+}
+
+TEST_F(CalculatorTest, OnlyCalculationsThatReadEdgesCopyThemAndEditsAfterwardsChangeNothing) {
+    struct Case {
+        MetricCalculationType type;
+        bool copiesEdges;
+    } cases[] = {
+        {MetricCalculationType::initial, false},
+        {MetricCalculationType::additional, true},
+        {MetricCalculationType::complete, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        models.clear();
+        auto graph = smallGraph();
+        const std::size_t edgeCount = graph.edges.size();
+        calculator.calculate(c.type, graph);
+        // The main thread goes on editing before the calculation has run.
+        for (auto& edge : graph.edges)
+            edge.destinationNodeID.fullPath = "M/F.swift/A";
+        graph.nodesAsList[3]->isMovedToFramework = true;
+        queue.drain();
+        EXPECT_EQ(calculator.nodesCache()->snapshot().edges().size(),
+                  c.copiesEdges ? edgeCount : 0u);
+        if (c.copiesEdges) {
+            EXPECT_EQ(valuesOf("M/F.swift/B", "EdgesInformationFactory/numberMetric"),
+                      (std::vector<double>{1, 0}));
+        }
+        if (c.type != MetricCalculationType::additional) {
+            EXPECT_EQ(valuesOf("M/F.swift", ContentFactory::identifier),
+                      (std::vector<double>{0, 0, 2, 0, 0, 2}));
+        }
+    }
 }
 
 } // namespace

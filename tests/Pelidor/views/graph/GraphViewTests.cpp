@@ -421,6 +421,9 @@ TEST_F(GraphViewTest, ExportIsCroppedAndPutsTheNodesBack) {
     EXPECT_EQ(pixel(25.0, 55.0), QColor(Qt::white));
     EXPECT_EQ(pixel(35.0, 45.0), QColor(Qt::white));
     EXPECT_LE(distance(pixel(235.0, 55.0), fill), 1);
+    // The second starts at (230, 50): nothing of it left of or below that corner.
+    EXPECT_EQ(pixel(225.0, 55.0), QColor(Qt::white));
+    EXPECT_EQ(pixel(235.0, 45.0), QColor(Qt::white));
     // The second is closed: drawn 100 x 100 whatever its size says.
     EXPECT_EQ(pixel(335.0, 55.0), QColor(Qt::white));
     EXPECT_EQ(first->xPosition, 400.0);
