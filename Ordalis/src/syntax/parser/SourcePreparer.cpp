@@ -126,6 +126,8 @@ private:
             skipLineComment();
         } else if (startsWith(m_pos, "/*")) {
             skipBlockComment();
+        } else if (c == '#' && blankLongHashRun()) {
+            return;
         } else if (c == '"' || (c == '#' && stringStartAfterHashes(m_pos))) {
             openString();
         } else if (c == '#' && !firstOnLine && blankBareMacro()) {
@@ -246,6 +248,7 @@ private:
     bool blankUnsafeArgument();
     bool blankFunctionTypeSelf();
     bool blankBareMacro();
+    bool blankLongHashRun();
     bool blankCaseBodyAttribute();
     bool blankUnnamedLabel();
     bool blankAwaitAfterTry();
@@ -403,6 +406,24 @@ bool Scanner::blankFunctionTypeSelf() {
         return false;
     if (m_source.substr(m_pos, end - m_pos).find("->") == std::string_view::npos)
         return false;
+    blank(m_pos, end);
+    m_pos = end;
+    return true;
+}
+
+// A run of more `#` than any raw-string delimiter uses is no Swift, and the grammar's lexer
+// takes quadratic time over it, past the parse time limit: blanked.
+bool Scanner::blankLongHashRun() {
+    constexpr std::size_t longestDelimiter = 32;
+    if (m_pos > 0 && m_source[m_pos - 1] == '#')
+        return false;
+    std::size_t end = m_pos;
+    while (end - m_pos <= longestDelimiter && at(end) == '#')
+        ++end;
+    if (end - m_pos <= longestDelimiter)
+        return false;
+    while (at(end) == '#')
+        ++end;
     blank(m_pos, end);
     m_pos = end;
     return true;
