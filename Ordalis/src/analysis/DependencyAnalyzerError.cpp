@@ -14,4 +14,12 @@ DependencyAnalyzerError DependencyAnalyzerError::missingBaseEntity(
     return error;
 }
 
+DependencyAnalyzerError DependencyAnalyzerError::recordsTooLarge(
+    Location location, std::optional<std::filesystem::path> fileURL, std::string sourceCode) {
+    DependencyAnalyzerError error =
+        missingBaseEntity(std::move(location), std::move(fileURL), std::move(sourceCode));
+    error.kind = Case::recordsTooLarge;
+    return error;
+}
+
 } // namespace ordalis

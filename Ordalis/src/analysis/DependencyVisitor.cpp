@@ -32,6 +32,7 @@ void DependencyVisitor::setModuleName(std::optional<std::string> moduleName) {
 }
 
 bool DependencyVisitor::walkFile(const syntax::SyntaxNode& root) {
+    m_recordBudget = minimumRecordBytes + recordBytesPerSourceByte * root.fullText().size();
     collectImports(root);
     const bool completed = walk(root);
     while (!m_scopes.empty())
@@ -175,9 +176,24 @@ Location DependencyVisitor::publishLocation(const syntax::SyntaxNode& node) {
 syntax::VisitAction DependencyVisitor::reportFailure(const syntax::SyntaxNode& node) {
     if (!m_scopes.empty() && m_scopes.back().declaration == node)
         popScope();
-    m_observableError.send(DependencyAnalyzerError::missingBaseEntity(
-        location(node), m_fileURL, std::string(node.fullText())));
+    if (!m_budgetSpent) {
+        m_observableError.send(DependencyAnalyzerError::missingBaseEntity(
+            location(node), m_fileURL, std::string(node.fullText())));
+    } else if (!m_budgetReported) {
+        m_budgetReported = true;
+        m_observableError.send(DependencyAnalyzerError::recordsTooLarge(
+            location(node), m_fileURL, std::string(node.fullText())));
+    }
     return syntax::VisitAction::SkipChildren;
+}
+
+DependencyVisitor::AddStatus DependencyVisitor::chargeRecord(std::size_t bytes) {
+    if (m_budgetSpent || bytes > m_recordBudget - m_recordBytes) {
+        m_budgetSpent = true;
+        return DependencyVisitorError::recordsTooLarge;
+    }
+    m_recordBytes += bytes;
+    return Success{};
 }
 
 DependencyVisitor::EntityPtr DependencyVisitor::lastEntity() const {
@@ -202,16 +218,26 @@ DependencyVisitor::EntityPtr DependencyVisitor::appendEntity(const std::string& 
                                                              CodeEntityType type) {
     EntityPtr entity = CodeEntity::make(name, type, m_filename);
     m_result.push_back(entity);
+    noteListed(entity);
     return entity;
+}
+
+void DependencyVisitor::noteListed(const EntityPtr& entity) {
+    if (entity->type() != CodeEntityType::unknown)
+        ++m_knownKindCount[entity->name()];
 }
 
 // The last entity of that name whose kind is known, else the last of that name.
 DependencyVisitor::EntityPtr DependencyVisitor::entityNamed(const std::string& name) const {
+    const auto known = m_knownKindCount.find(name);
+    const bool anyKnown = known != m_knownKindCount.end() && known->second > 0;
     EntityPtr any;
     for (auto entity = m_result.rbegin(); entity != m_result.rend(); ++entity) {
         if (!canonicalEquals((*entity)->name(), name))
             continue;
         if ((*entity)->type() != CodeEntityType::unknown)
+            return *entity;
+        if (!anyKnown)
             return *entity;
         if (!any)
             any = *entity;
@@ -224,10 +250,15 @@ DependencyVisitor::EntityPtr DependencyVisitor::entityNamed(const std::string& n
 // starts at the end, where the owner of the last record stands.
 void DependencyVisitor::placeBehind(const EntityPtr& owner, const CodeEntityList& placeholders) {
     const auto at = std::find(m_result.rbegin(), m_result.rend(), owner);
-    if (at != m_result.rend())
+    const bool listed = at != m_result.rend();
+    if (listed)
         m_result.erase(std::next(at).base());
     m_result.insert(m_result.end(), placeholders.begin(), placeholders.end());
     m_result.push_back(owner);
+    for (const EntityPtr& placeholder : placeholders)
+        noteListed(placeholder);
+    if (!listed)
+        noteListed(owner);
 }
 
 DependencyVisitor::AddStatus DependencyVisitor::addDependency(const std::string& name,
@@ -249,6 +280,8 @@ DependencyVisitor::AddStatus DependencyVisitor::addDependency(const std::string&
     const std::string cleaned = cleanedTypeName(name, &stripped);
     if (cleaned.empty() || canonicalEquals(cleaned, owner->name()))
         return Success{};
+    if (auto charged = chargeRecord(cleaned.size() + type.name.size()); !charged)
+        return charged;
     owner->dependencies().emplace_back(owner->name(), cleaned, type, location);
     EntityPtr placeholder = CodeEntity::make(cleaned, CodeEntityType::unknown, m_filename);
     noteSimpleName(owner, placeholder, stripped);
@@ -317,6 +350,9 @@ void DependencyVisitor::resolveNestedTypeNames() {
         result.push_back(std::move(entity));
     }
     m_result = std::move(result);
+    m_knownKindCount.clear();
+    for (const EntityPtr& entity : m_result)
+        noteListed(entity);
     m_simpleNames.clear();
 }
 
@@ -325,6 +361,8 @@ DependencyVisitor::addMethodCall(const std::string& name, const std::string& con
                                  const Location& location, const EntityPtr& owner) {
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
+    if (auto charged = chargeRecord(name.size() + containingFunctionName.size()); !charged)
+        return charged;
     owner->methodCalls().emplace_back(name, containingFunctionName, location);
     if (typeScope() && name.find('.') == std::string::npos)
         m_simpleCalls.push_back({owner, owner->methodCalls().size() - 1});
@@ -337,6 +375,8 @@ DependencyVisitor::addGenericParameter(const std::string& name,
                                        const Location& location, const EntityPtr& owner) {
     if (!owner)
         return DependencyVisitorError::missingBaseEntity;
+    if (auto charged = chargeRecord(name.size() + type.name.size()); !charged)
+        return charged;
     owner->genericParameters().emplace_back(name, type, location);
     return Success{};
 }

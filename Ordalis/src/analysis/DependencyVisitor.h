@@ -14,6 +14,7 @@
 #include <ordalis/model/CodeEntity.h>
 #include <ordalis/model/Location.h>
 #include <ordalis/model/StructuralDependencyType.h>
+#include <ordalis/support/CanonicalString.h>
 #include <ordalis/support/Result.h>
 #include <ordalis/support/Subject.h>
 
@@ -232,7 +233,9 @@ protected:
     /// Step 1 of every visit: sends `location(node)` on `currentLocation()` and returns it.
     Location publishLocation(const syntax::SyntaxNode& node);
     /// Reports `missingBaseEntity` for `node` (its location, this file, its full text) and
-    /// answers that its children are skipped (popping the scope `node` pushed, if any).
+    /// answers that its children are skipped (popping the scope `node` pushed, if any). Once the
+    /// record budget is spent it reports `recordsTooLarge` instead, for the first such node
+    /// only.
     syntax::VisitAction reportFailure(const syntax::SyntaxNode& node);
     /// The file name that entities, placeholders and locations of this visitor carry.
     const std::optional<std::string>& filename() const { return m_filename; }
@@ -241,6 +244,13 @@ private:
     /// Types nested deeper than this give no further names, so that hostile input cannot
     /// exhaust the stack.
     static constexpr unsigned maximumTypeDepth = 200;
+    /// The bytes of text the records of one file may keep: this much, plus
+    /// `recordBytesPerSourceByte` for each byte of the file `walkFile` walks.
+    static constexpr std::size_t minimumRecordBytes = std::size_t{64} << 20;
+    static constexpr std::size_t recordBytesPerSourceByte = 16;
+
+    /// Counts `bytes` of record text against the budget; fails once it is spent.
+    AddStatus chargeRecord(std::size_t bytes);
 
     /// Pushes the scope of `declaration` (entity and path only for types and extensions).
     /// Returns the new scope, valid until the next push.
@@ -263,6 +273,8 @@ private:
     std::string memberTypePath(const syntax::MemberType& type) const;
     void placeBehind(const EntityPtr& owner, const CodeEntityList& placeholders);
     EntityPtr entityNamed(const std::string& name) const;
+    /// Counts `entity`, just put into the list, in `m_knownKindCount`.
+    void noteListed(const EntityPtr& entity);
     void appendTypeNames(const syntax::TypeSyntax& type, Names& names, unsigned depth) const;
     void appendMemberTypeNames(const syntax::MemberType& type, Names& names, unsigned depth) const;
     void appendAttributedTypeNames(const syntax::AttributedType& type, Names& names,
@@ -301,6 +313,13 @@ private:
     std::unordered_set<std::string> m_moduleNames{"Swift"};
     std::vector<SimpleName> m_simpleNames;
     std::vector<SimpleCall> m_simpleCalls;
+    std::size_t m_recordBudget = minimumRecordBytes;
+    std::size_t m_recordBytes = 0;
+    bool m_budgetSpent = false;
+    /// How many places of the list hold an entity of known kind, by name: with none, the search
+    /// for a name ends at its last entity instead of walking the whole list.
+    std::unordered_map<std::string, std::size_t, CanonicalHash, CanonicalEqual> m_knownKindCount;
+    bool m_budgetReported = false;
 };
 
 } // namespace ordalis

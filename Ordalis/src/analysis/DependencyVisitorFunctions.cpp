@@ -44,6 +44,7 @@ DependencyVisitor::AddStatus addParameterTypes(DependencyVisitor& visitor, const
 DependencyVisitor::EntityPtr DependencyVisitor::appendGlobalEntity() {
     EntityPtr global = globalEntity();
     m_result.push_back(global);
+    noteListed(global);
     return global;
 }
 

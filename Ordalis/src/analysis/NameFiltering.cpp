@@ -2,25 +2,21 @@
 
 #include <ordalis/support/CanonicalString.h>
 
-#include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace ordalis {
-
-namespace {
-
-bool containsName(const std::vector<std::string>& names, const std::string& name) {
-    return std::any_of(names.begin(), names.end(),
-                       [&name](const std::string& other) { return canonicalEquals(other, name); });
-}
-
-} // namespace
 
 std::vector<std::string> namesExcept(const std::vector<std::string>& names,
                                      const std::vector<std::string>& first,
                                      const std::vector<std::string>& second) {
+    // A set, so that a declaration of thousands of generic parameters stays linear.
+    std::unordered_set<std::string_view, CanonicalHash, CanonicalEqual> excluded;
+    excluded.insert(first.begin(), first.end());
+    excluded.insert(second.begin(), second.end());
     std::vector<std::string> kept;
     for (const std::string& name : names) {
-        if (!containsName(first, name) && !containsName(second, name))
+        if (!excluded.contains(name))
             kept.push_back(name);
     }
     return kept;

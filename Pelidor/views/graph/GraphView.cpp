@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QPaintDevice>
 #include <QPaintEvent>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -124,9 +125,15 @@ void fillAndOutline(QPainter& painter, const QPolygonF& polygon) {
         painter.drawPolygon(polygon);
         return;
     }
+    // Bands off the device draw nothing; skipping them keeps an edge to a far node from taking
+    // one pass per band of its whole length.
+    const QPaintDevice* device = painter.device();
+    const double extent = device ? (axis == 0 ? device->width() : device->height()) : high;
+    const double first = std::floor(std::max(low, -band) / band) * band;
+    const double last = std::min(high, extent + band);
     const QPen pen = painter.pen();
     painter.setPen(Qt::NoPen);
-    for (double start = std::floor(low / band) * band; start < high; start += band) {
+    for (double start = first; start < last; start += band) {
         const QPolygonF piece = clipToBand(polygon, axis, start, start + band);
         if (piece.size() >= 3)
             painter.drawPolygon(piece);

@@ -160,3 +160,24 @@ TEST(DependencyVisitorCore, LocationsHaveLinesOnlyWithAConverter) {
     noFile.setLocationConverter(&tree.value());
     EXPECT_EQ(noFile.location(declaration), Location(std::nullopt, 4));
 }
+
+// Every record keeps its declaration's text, so thousands of parameters of one declaration
+// would take gigabytes: past the budget the file stops recording, with one error.
+TEST(DependencyVisitorCore, RecordsOutgrowingTheirBudgetStopWithOneError) {
+    std::string generics;
+    for (int i = 0; i < 3000; ++i)
+        generics += (i ? ", T" : "T") + std::to_string(i) + ": P" + std::to_string(i);
+    const std::string source = "func f<" + generics + ">() {}\nfunc g<" + generics + ">() {}\n";
+    const VisitorRun run = runVisitor(source);
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_EQ(run.errors[0].kind, DependencyAnalyzerError::Case::recordsTooLarge);
+    EXPECT_EQ(run.errors[0].location.line, 1);
+    std::size_t parameters = 0;
+    for (const auto& entity : run.entities)
+        parameters += entity->genericParameters().size();
+    EXPECT_GT(parameters, 0u);
+    EXPECT_LT(parameters, 6000u);
+
+    const VisitorRun small = runVisitor("func f<T: P, U>(a: T, b: [U]) {}\n");
+    EXPECT_TRUE(small.errors.empty());
+}

@@ -67,6 +67,11 @@ TEST(SourcePreparerTests, BlanksWhatTheGrammarCannotParseAndNothingElse) {
          "case a(_: C)",
          "typealias H = (   Node,    Int) -> Void\nfunc f(_: A) {}\nlet c = { (_: B) in }\n"
          "case a(_: C)"},
+        {"a run of # longer than any raw-string delimiter",
+         "let a = 1 " + std::string(40, '#') + "\nlet s = " + std::string(32, '#') + "\"x\"" +
+             std::string(32, '#'),
+         "let a = 1 " + std::string(40, ' ') + "\nlet s = " + std::string(32, '#') + "\"x\"" +
+             std::string(32, '#')},
         {"lone CR becomes LF, CRLF keeps one line end", "a\rb\r\nc", "a\nb \nc"},
         {"NUL becomes a space", std::string("a\0#if\0", 6), "a #if "},
     };

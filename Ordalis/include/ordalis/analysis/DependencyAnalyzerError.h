@@ -9,10 +9,13 @@
 
 namespace ordalis {
 
-/// The one error of the source analysis: a construct whose records had no entity to go to. A
-/// value; it has no equality and no text of its own (the application words it).
+/// An error of the source analysis: a construct whose records had no entity to go to, or the
+/// construct at which a file's records outgrew their budget (each record keeps the text of its
+/// declaration, so a declaration of thousands of parameters would take gigabytes; the rest of
+/// such a file is not recorded). A value; it has no equality and no text of its own (the
+/// application words it).
 struct ORDALIS_EXPORT DependencyAnalyzerError {
-    enum class Case { missingBaseEntity };
+    enum class Case { missingBaseEntity, recordsTooLarge };
 
     Case kind = Case::missingBaseEntity;
     Location location;                            ///< where the failing construct begins
@@ -22,6 +25,9 @@ struct ORDALIS_EXPORT DependencyAnalyzerError {
     static DependencyAnalyzerError missingBaseEntity(Location location,
                                                      std::optional<std::filesystem::path> fileURL,
                                                      std::string sourceCode);
+    static DependencyAnalyzerError recordsTooLarge(Location location,
+                                                   std::optional<std::filesystem::path> fileURL,
+                                                   std::string sourceCode);
 };
 
 } // namespace ordalis

@@ -126,6 +126,8 @@ private:
             skipLineComment();
         } else if (startsWith(m_pos, "/*")) {
             skipBlockComment();
+        } else if (c == '#' && blankLongHashRun()) {
+            return;
         } else if (c == '"' || (c == '#' && stringStartAfterHashes(m_pos))) {
             openString();
         } else if (c == '#' && !firstOnLine && blankBareMacro()) {
@@ -190,10 +192,16 @@ private:
         return repeats(m_pos, '"', quotes) && repeats(m_pos + quotes, '#', state.hashes);
     }
 
+    /// Whether the run of `#` that `pos` stands in is followed by `"`. The end of the last run
+    /// is kept, so that a long run of `#` costs linear time, not quadratic.
     bool stringStartAfterHashes(std::size_t pos) const {
-        while (at(pos) == '#')
-            ++pos;
-        return at(pos) == '"';
+        if (pos < m_hashRunStart || pos >= m_hashRunEnd) {
+            m_hashRunStart = pos;
+            m_hashRunEnd = pos;
+            while (at(m_hashRunEnd) == '#')
+                ++m_hashRunEnd;
+        }
+        return at(m_hashRunEnd) == '"';
     }
 
     void openString() {
@@ -240,6 +248,7 @@ private:
     bool blankUnsafeArgument();
     bool blankFunctionTypeSelf();
     bool blankBareMacro();
+    bool blankLongHashRun();
     bool blankCaseBodyAttribute();
     bool blankUnnamedLabel();
     bool blankAwaitAfterTry();
@@ -317,6 +326,8 @@ private:
     mutable std::unordered_map<std::size_t, std::size_t> m_pairs;
     mutable std::size_t m_pairsStart = 0;
     mutable std::size_t m_pairsEnd = 0;
+    mutable std::size_t m_hashRunStart = 0;
+    mutable std::size_t m_hashRunEnd = 0;
 };
 
 bool Scanner::blankDirective() {
@@ -395,6 +406,24 @@ bool Scanner::blankFunctionTypeSelf() {
         return false;
     if (m_source.substr(m_pos, end - m_pos).find("->") == std::string_view::npos)
         return false;
+    blank(m_pos, end);
+    m_pos = end;
+    return true;
+}
+
+// A run of more `#` than any raw-string delimiter uses is no Swift, and the grammar's lexer
+// takes quadratic time over it, past the parse time limit: blanked.
+bool Scanner::blankLongHashRun() {
+    constexpr std::size_t longestDelimiter = 32;
+    if (m_pos > 0 && m_source[m_pos - 1] == '#')
+        return false;
+    std::size_t end = m_pos;
+    while (end - m_pos <= longestDelimiter && at(end) == '#')
+        ++end;
+    if (end - m_pos <= longestDelimiter)
+        return false;
+    while (at(end) == '#')
+        ++end;
     blank(m_pos, end);
     m_pos = end;
     return true;

@@ -267,6 +267,25 @@ TEST_F(GraphViewTest, EdgeIsDrawnInTheArrowColourOnItsLane) {
     EXPECT_FALSE(hasColor(*view.graphImage(), edgeFill));
 }
 
+// A lower-level node does not widen the picture, so its edge may run far past the bitmap: only
+// the part on the bitmap is filled, and promptly (the arrow of a node at 1e300 is too thin to
+// show).
+TEST_F(GraphViewTest, EdgeToAFarNodeIsDrawnUpToTheBitmapsEdge) {
+    for (const double far : {1e12, 1e300}) {
+        SCOPED_TRACE(far);
+        view.nodeCache.reset();
+        GraphViewModel graph({makeNode("A", 0.0, 0.0), makeNode("B", far, 0.0, 100.0, 100.0,
+                                                                NodeType::entity, 2)},
+                             {edge("A", "B")});
+        view.render(graph, EdgeDrawMode::all());
+        ASSERT_TRUE(view.graphImage());
+        EXPECT_EQ(view.graphImage()->size(), QSize(3000, 3000));
+        if (far < 1e15) {
+            EXPECT_TRUE(at({2900.0, 30.0}) == edgeFill || at({2900.0, 70.0}) == edgeFill);
+        }
+    }
+}
+
 // Arrows and node frames that repeat are copied from one drawing of the shape: the copies must
 // look as if each were drawn in place (up to rounding), and a shape shifted by a fraction of a
 // pixel must not be taken for one of them.
