@@ -215,7 +215,7 @@ int generate(const Options& options) {
     const std::size_t perFolder = 50;
     std::uintmax_t bytes = 0;
     for (std::size_t i = 0; i < options.files; ++i) {
-        const fs::path folder = root / "Generated" / ("Part" + std::to_string(i / perFolder));
+        const fs::path folder = root / "Generated" / ("Batch" + std::to_string(i / perFolder));
         fs::create_directories(folder, error);
         const std::string text = generatedFile(i, options.files);
         bytes += text.size();

@@ -80,17 +80,17 @@ private:
 
 } // namespace
 
-GraphSnapshot::GraphSnapshot(const GraphViewModel& graph, Parts parts) {
-    if (parts == Parts::nodesAndEdges) {
+GraphSnapshot::GraphSnapshot(const GraphViewModel& graph, Contents contents) {
+    if (contents == Contents::nodesAndEdges) {
         PathInterner interner(m_edgePaths);
         EdgeField source, destination, originalSource, originalDestination;
         m_edges.reserve(graph.edges.size());
         for (const auto& edge : graph.edges) {
-            m_edges.push_back({source.indexOf(edge.sourceNodeID, interner),
-                               destination.indexOf(edge.destinationNodeID, interner),
-                               originalSource.indexOf(edge.originalSourceNodeID, interner),
-                               originalDestination.indexOf(edge.originalDestinationNodeID,
-                                                           interner)});
+            m_edges.push_back(
+                {source.indexOf(edge.sourceNodeID, interner),
+                 destination.indexOf(edge.destinationNodeID, interner),
+                 originalSource.indexOf(edge.originalSourceNodeID, interner),
+                 originalDestination.indexOf(edge.originalDestinationNodeID, interner)});
         }
     }
     SnapshotBuilder builder(m_nodes);

@@ -17,7 +17,7 @@ namespace pelidor {
 /// keep the calling thread busy for long. Immutable once made; safe to share between threads.
 class GraphSnapshot final {
 public:
-    enum class Parts { nodesAndEdges, nodesOnly };
+    enum class Contents { nodesAndEdges, nodesOnly };
 
     struct Node {
         NodeIdentifier id;
@@ -41,7 +41,8 @@ public:
     /// are left out, and a sub-node link back to an ancestor (a cycle, which a sound graph never
     /// has) is dropped. Edge ids are told apart byte by byte (canonically equal spellings stay
     /// apart; matching by id is left to the reader).
-    explicit GraphSnapshot(const GraphViewModel& graph, Parts parts = Parts::nodesAndEdges);
+    explicit GraphSnapshot(const GraphViewModel& graph,
+                           Contents contents = Contents::nodesAndEdges);
 
     /// Every distinct node object of the graph once.
     const std::vector<Node>& nodes() const { return m_nodes; }

@@ -47,11 +47,11 @@ struct MetricsCalculatorImpl::State {
         return all;
     }
 
-    GraphSnapshot::Parts snapshotParts(MetricCalculationType type) const {
+    GraphSnapshot::Contents snapshotContents(MetricCalculationType type) const {
         const auto chosen = factories(type);
         const bool edges = std::any_of(chosen.begin(), chosen.end(),
                                        [](const MetricFactory* f) { return f->readsEdges(); });
-        return edges ? GraphSnapshot::Parts::nodesAndEdges : GraphSnapshot::Parts::nodesOnly;
+        return edges ? GraphSnapshot::Contents::nodesAndEdges : GraphSnapshot::Contents::nodesOnly;
     }
 
     void run(MetricCalculationType type, const std::shared_ptr<const GraphSnapshot>& snapshot) {
@@ -98,7 +98,7 @@ ordalis::Subject<MetricCalculationEvent>& MetricsCalculatorImpl::metricsCalculat
 
 void MetricsCalculatorImpl::calculate(MetricCalculationType type, const GraphViewModel& graph) {
     // The copy is taken here, on the thread that owns the graph; the work item reads only it.
-    auto snapshot = std::make_shared<const GraphSnapshot>(graph, m_state->snapshotParts(type));
+    auto snapshot = std::make_shared<const GraphSnapshot>(graph, m_state->snapshotContents(type));
     // The item keeps the factories and subjects alive until it has run.
     auto item = WorkItem::create(
         [state = m_state, type, snapshot = std::move(snapshot)] { state->run(type, snapshot); });

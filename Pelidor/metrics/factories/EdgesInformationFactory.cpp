@@ -1,6 +1,6 @@
 #include "metrics/factories/EdgesInformationFactory.h"
 
-#include "metrics/factories/MostSpecificIdentifiers.h"
+#include "metrics/factories/InnermostIdentifiers.h"
 #include "support/Date.h"
 #include "support/Localization.h"
 
@@ -50,16 +50,16 @@ std::vector<std::string> EdgesInformationFactory::neighbours(std::size_t nodeInd
     }
     for (const std::size_t node : inside)
         m_inside[graph.slotOfNode(node)] = 0;
-    return mostSpecific(paths, pathSlots);
+    return innermost(paths, pathSlots);
 }
 
-// The reduction of `mostSpecificIdentifiers` by slot: the paths that name nodes are told apart
+// The reduction of `innermostIdentifiers` by slot: the paths that name nodes are told apart
 // and their prefixes found without hashing the paths again.
 std::vector<std::string>
-EdgesInformationFactory::mostSpecific(const std::vector<std::string_view>& paths,
-                                      const std::vector<std::size_t>& pathSlots) const {
+EdgesInformationFactory::innermost(const std::vector<std::string_view>& paths,
+                                   const std::vector<std::size_t>& pathSlots) const {
     if (std::find(pathSlots.begin(), pathSlots.end(), PreparedGraph::noSlot) != pathSlots.end())
-        return mostSpecificIdentifiers(paths);
+        return innermostIdentifiers(paths);
     enum Mark : char { none = 0, listed = 1, covered = 2 };
     m_marks.resize(m_graph->slotCount(), none);
     std::vector<std::size_t> distinct;

@@ -15,7 +15,7 @@ namespace pelidor {
 /// counted ("EdgesInformationFactory/numberMetric", `edgesNumbers`) and listed by full path
 /// ("EdgesInformationFactory/incomingEdgesMetric" and ".../outgoingEdgesMetric"). Edges from or
 /// to a node moved into a framework and edges wholly inside the node are left out; neighbours
-/// are reduced to the most specific paths. The project-wide set (same identifier as the counts,
+/// are reduced to the innermost paths. The project-wide set (same identifier as the counts,
 /// `edgesAll`) holds the largest counts seen. Texts are looked up when the factory is made.
 class EdgesInformationFactory final : public MetricFactory {
 public:
@@ -39,8 +39,8 @@ private:
     enum class Direction { incoming, outgoing };
 
     std::vector<std::string> neighbours(std::size_t nodeIndex, Direction direction) const;
-    std::vector<std::string> mostSpecific(const std::vector<std::string_view>& paths,
-                                          const std::vector<std::size_t>& pathSlots) const;
+    std::vector<std::string> innermost(const std::vector<std::string_view>& paths,
+                                       const std::vector<std::size_t>& pathSlots) const;
     MetricSetPtr listSet(const char* identifier, MetricSetSortIndex sortIndex,
                          const std::string& name, const std::vector<std::string>& paths) const;
 

@@ -138,7 +138,7 @@ TEST(VariableVisit, AnnotationNamesComeFromTheTypeAndItsParts) {
         {"[Item]", "Item,Item"},
         {"Delegate?", "Delegate,Delegate"},
         {"Delegate!", "Delegate,Delegate"},
-        {"[String: Part]", "String,Part,String,Part"},
+        {"[String: Item]", "String,Item,String,Item"},
         {"(Left, Right)", "Left,Right,Left,Right"},
         {"(x: Int, y: Int)", "Int,Int,Int,Int"},
         {"Array<Item>", "Array | Item"},

@@ -4,7 +4,7 @@
 #include "metrics/factories/ContentFactory.h"
 #include "metrics/factories/EdgesInformationFactory.h"
 #include "metrics/calculator/EntityDependencyGraph.h"
-#include "metrics/factories/MostSpecificIdentifiers.h"
+#include "metrics/factories/InnermostIdentifiers.h"
 #include "metrics/calculator/PreparedGraph.h"
 #include "metrics/chart/RadarChartRepresentableMetricSet.h"
 
@@ -115,7 +115,7 @@ TEST(CommonElementsTests, KeepsWhatEveryListHolds) {
     }
 }
 
-TEST(MostSpecificIdentifiersTests, ReducesByPathNotBySubstring) {
+TEST(InnermostIdentifiersTests, ReducesByPathNotBySubstring) {
     struct Case {
         const char* name;
         std::vector<std::string_view> paths;
@@ -132,7 +132,7 @@ TEST(MostSpecificIdentifiersTests, ReducesByPathNotBySubstring) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(mostSpecificIdentifiers(c.paths), c.expected);
+        EXPECT_EQ(innermostIdentifiers(c.paths), c.expected);
     }
 }
 

@@ -357,7 +357,7 @@ TEST(GraphSnapshotTests, EdgesKeepEachPathOnceAndOutliveEditsOfTheGraph) {
     test.edge("Gone", "M/A");
     auto graph = test.build();
     const GraphSnapshot snapshot(graph);
-    const GraphSnapshot nodesOnly(graph, GraphSnapshot::Parts::nodesOnly);
+    const GraphSnapshot nodesOnly(graph, GraphSnapshot::Contents::nodesOnly);
     for (auto& edge : graph.edges)
         edge.sourceNodeID.fullPath += "/Edited";
     graph.edges.clear();

@@ -25,7 +25,7 @@ std::shared_ptr<InteractionServiceImpl> impl(const std::shared_ptr<InteractionSe
     return std::dynamic_pointer_cast<InteractionServiceImpl>(service);
 }
 
-TEST(AnalysisDocumentFactory, EachInteractionServiceHasItsOwnPartsAndTheSharedHistory) {
+TEST(AnalysisDocumentFactory, EachInteractionServiceHasItsOwnServicesAndTheSharedHistory) {
     DocumentWorld world;
     auto document = world.makeDocument(std::make_shared<AnalysisContent>("/p/A.xcodeproj", "A"));
     AnalysisDocumentFactory& factory = *document->factory();

@@ -1,10 +1,10 @@
-#include "metrics/factories/MostSpecificIdentifiers.h"
+#include "metrics/factories/InnermostIdentifiers.h"
 
 #include <unordered_set>
 
 namespace pelidor {
 
-std::vector<std::string> mostSpecificIdentifiers(const std::vector<std::string_view>& paths) {
+std::vector<std::string> innermostIdentifiers(const std::vector<std::string_view>& paths) {
     std::vector<std::string_view> distinct;
     std::unordered_set<std::string_view> seen;
     for (const auto path : paths) {
