@@ -47,17 +47,12 @@ ordalis::Result<GraphViewModel, std::string> readDocumentGraph(const std::string
 }
 
 ordalis::Result<GraphViewModel, std::string> readDocumentGraphText(std::string_view text) {
-    auto parsed = ordalis::parseJson(text);
-    if (!parsed.ok())
-        return parsed.error().message;
-    const nlohmann::json& document = parsed.value();
-    const auto found = document.is_object() ? document.find("graphViewModel") : document.end();
-    if (found == document.end())
+    auto content = AnalysisContent::fromJsonText(text);
+    if (!content.ok())
+        return content.error().codingPath + ": " + content.error().message;
+    if (!content.value()->graphViewModel)
         return std::string("no \"graphViewModel\" in the document");
-    auto graph = GraphViewModel::fromJson(*found, "graphViewModel");
-    if (!graph.ok())
-        return graph.error().codingPath + ": " + graph.error().message;
-    return std::move(graph).value();
+    return std::move(*content.value()->graphViewModel);
 }
 
 ordalis::Result<GraphViewModel, std::string> analyzeProjectGraph(const std::string& projectPath,
