@@ -22,4 +22,12 @@ DependencyAnalyzerError DependencyAnalyzerError::recordsTooLarge(
     return error;
 }
 
+DependencyAnalyzerError DependencyAnalyzerError::declarationsTooDeep(
+    Location location, std::optional<std::filesystem::path> fileURL, std::string sourceCode) {
+    DependencyAnalyzerError error =
+        missingBaseEntity(std::move(location), std::move(fileURL), std::move(sourceCode));
+    error.kind = Case::declarationsTooDeep;
+    return error;
+}
+
 } // namespace ordalis
