@@ -94,7 +94,7 @@ public:
     void setModuleName(std::optional<std::string> moduleName);
 
     /// Walks `root` (the file's root) and then completes `observableError()`. Call once.
-    /// Answers false when the walk ran out of the tree's time (`SyntaxTree::deadline`).
+    /// Answers false when the walk ran out of the tree's work (`SyntaxTree::walkBudget`).
     bool walkFile(const syntax::SyntaxNode& root);
 
     // --- Names of type syntax (DependencyVisitorTypeNames.cpp). Never fail; a construct they

@@ -29,10 +29,11 @@ void printParseFailure(const syntax::ParseError& error) {
     std::cout << error.message << std::endl;
 }
 
-// A file whose analysis outlasts the time its parse is given fails like one the parser gave up on.
-void printWalkTimeout(const std::optional<std::filesystem::path>& fileURL) {
-    std::cout << (fileURL ? fileURL->string() + ": " : std::string())
-              << "the analysis gave up (time limit)" << std::endl;
+// A file whose analysis outlasts the work its tree is given fails like one the parser gave up on.
+void printWalkTimeout(const std::optional<std::filesystem::path>& fileURL,
+                      const syntax::SyntaxTree& tree) {
+    std::cout << (fileURL ? fileURL->string() + ": " : std::string()) << "the analysis gave up ("
+              << (tree.walkBudget().timedOut() ? "time" : "work") << " limit)" << std::endl;
 }
 
 // No exception leaves the analyzer: running out of memory on a huge file gives an empty result
@@ -58,7 +59,7 @@ CodeEntityList visitParsed(DependencyVisitor& visitor,
     const bool completed = visitor.walkFile(tree->root());
     visitor.setLocationConverter(nullptr);
     if (!completed) {
-        printWalkTimeout(visitor.fileURL());
+        printWalkTimeout(visitor.fileURL(), tree.value());
         return {};
     }
     return visitor.result();
@@ -157,7 +158,7 @@ CodeEntityList SwiftSyntaxAnalyzer::analyzeExternalFramework(const std::filesyst
             return {};
         }
         if (!visitor.walk(tree->root())) {
-            printWalkTimeout(fileURL);
+            printWalkTimeout(fileURL, tree.value());
             return {};
         }
         return condensed(finalize(visitor.result()));
