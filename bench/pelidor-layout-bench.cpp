@@ -181,7 +181,7 @@ SameNamedGroups makeSameNamedGroups(std::size_t count) {
 void printSameNamedGroups() {
     std::printf("\"sameNamedGroups\": [");
     const char* separator = "";
-    for (std::size_t count : {300u, 600u, 1250u, 2500u, 20000u}) {
+    for (std::size_t count : {300u, 600u, 1250u, 2500u, 5000u}) {
         const auto project = makeSameNamedGroups(count);
         pelidor::CodeEntityConverterImpl converter;
         auto start = Clock::now();

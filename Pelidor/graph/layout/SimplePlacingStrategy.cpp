@@ -109,18 +109,22 @@ void LevelWalk::indexSuccessors() {
 
 void LevelWalk::indexPredecessors() {
     std::vector<std::size_t> dependentCount(m_slotVertex.size() + 1, 0);
+    // Each slot once per vertex, in the order first met: a stamp per slot instead of sorting
+    // the sources, which the parallel edges of many equal children make long.
+    std::vector<std::size_t> listedFor(m_slotVertex.size(), m_graph.vertexCount());
+    m_ownSlotIsPredecessor.assign(m_graph.vertexCount(), false);
     for (std::size_t vertex = 0; vertex < m_graph.vertexCount(); ++vertex) {
         m_predecessorStart.push_back(m_predecessorSlots.size());
-        auto first = m_predecessorSlots.end() - m_predecessorSlots.begin();
-        for (std::size_t predecessor : m_graph.sources(vertex))
-            m_predecessorSlots.push_back(m_slotOf[predecessor]);
-        std::sort(m_predecessorSlots.begin() + first, m_predecessorSlots.end());
-        m_predecessorSlots.erase(
-            std::unique(m_predecessorSlots.begin() + first, m_predecessorSlots.end()),
-            m_predecessorSlots.end());
-        for (auto slot = m_predecessorSlots.begin() + first; slot != m_predecessorSlots.end();
-             ++slot)
-            ++dependentCount[*slot + 1];
+        for (std::size_t predecessor : m_graph.sources(vertex)) {
+            const std::size_t slot = m_slotOf[predecessor];
+            if (listedFor[slot] == vertex)
+                continue;
+            listedFor[slot] = vertex;
+            m_predecessorSlots.push_back(slot);
+            ++dependentCount[slot + 1];
+            if (slot == m_slotOf[vertex])
+                m_ownSlotIsPredecessor[vertex] = true;
+        }
     }
     m_predecessorStart.push_back(m_predecessorSlots.size());
 
@@ -144,12 +148,10 @@ void LevelWalk::markHeavySlots() {
     for (std::size_t slot = 0; slot < m_slotVertex.size(); ++slot)
         m_heavy[slot] = m_dependentStart[slot + 1] - m_dependentStart[slot] > limit;
     m_heavyPredecessorStart.resize(m_graph.vertexCount());
-    m_ownSlotIsPredecessor.assign(m_graph.vertexCount(), false);
     for (std::size_t vertex = 0; vertex < m_graph.vertexCount(); ++vertex) {
         const auto first = m_predecessorSlots.begin() + std::ptrdiff_t(m_predecessorStart[vertex]);
         const auto last =
             m_predecessorSlots.begin() + std::ptrdiff_t(m_predecessorStart[vertex + 1]);
-        m_ownSlotIsPredecessor[vertex] = std::binary_search(first, last, m_slotOf[vertex]);
         const auto heavy =
             std::stable_partition(first, last, [this](std::size_t slot) { return !m_heavy[slot]; });
         m_heavyPredecessorStart[vertex] = std::size_t(heavy - m_predecessorSlots.begin());
