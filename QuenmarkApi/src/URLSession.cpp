@@ -145,7 +145,7 @@ void URLSession::dataTask(const URLRequest& request, std::shared_ptr<Progress> p
         if (isTransportError(code) || (code != QNetworkReply::NoError && !response))
             error = PlatformError{QStringLiteral("network"), reply->errorString()};
         std::optional<QByteArray> data;
-        const QByteArray bytes = reply->readAll();
+        const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
         if (response || !bytes.isEmpty())
             data = bytes;
         reply->disconnect();

@@ -9,9 +9,6 @@ namespace {
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
-    for (const QString& text : QtCoreTestEnvironment::tolerated())
-        if (message.contains(text))
-            return;
     std::fprintf(stderr, "Qt: %s\n", qPrintable(message));
     ADD_FAILURE() << "unexpected Qt message: " << message.toStdString();
 }
@@ -20,11 +17,6 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 QtCoreTestEnvironment::QtCoreTestEnvironment(const char* name)
     : m_name(name) {}
-
-QStringList& QtCoreTestEnvironment::tolerated() {
-    static QStringList texts;
-    return texts;
-}
 
 void QtCoreTestEnvironment::SetUp() {
     static int argc = 1;

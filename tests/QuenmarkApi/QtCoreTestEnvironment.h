@@ -4,7 +4,6 @@
 // Unexpected Qt warnings fail the running test.
 
 #include <QCoreApplication>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +16,6 @@ public:
     explicit QtCoreTestEnvironment(const char* name);
     void SetUp() override;
     void TearDown() override;
-
-    /// Warnings that contain one of these texts are expected (TLS refusals are logged by Qt).
-    static QStringList& tolerated();
 
 private:
     const char* m_name;
