@@ -269,6 +269,19 @@ TEST_F(Transport, DownloadsStayInsideTheDocumentsFolder) {
               QStringList{QStringLiteral("Documents")});
 }
 
+TEST_F(Transport, CredentialAnswersTheFirstChallengeOnly) {
+    m_server.setResponse(CannedResponse{401, {{"WWW-Authenticate", "Basic realm=\"r\""}}, ""});
+    QuenmarkApiAPI::setCredential(URLCredential{"u", "p"});
+    auto request = builder(BodyKind::none, "GET", url("/auth"));
+    request->addCredential();
+    auto result = run(request);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().code, 401);
+    ASSERT_EQ(m_server.requests().size(), 2u);
+    EXPECT_FALSE(m_server.requests()[0].headers.count("authorization"));
+    EXPECT_EQ(m_server.requests()[1].headers.at("authorization"), "Basic dTpw");
+}
+
 TEST_F(Transport, BuilderHeaders) {
     QuenmarkApiAPI::setCustomHeaders({{"X-Key", "custom"}});
     auto made = builder(BodyKind::none, "GET", url("/h"), std::nullopt, {{"X-Key", "given"}});

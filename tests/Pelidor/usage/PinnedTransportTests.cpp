@@ -111,8 +111,15 @@ TEST_F(PinnedTransport, OnlyThePinnedLeafThatPassesTheSystemCheckIsTalkedTo) {
             EXPECT_EQ(request.headers.at("content-type"), "application/json");
             EXPECT_FALSE(request.headers.count("cookie"));
             EXPECT_FALSE(request.headers.count("authorization"));
-            auto read = quenmarkapi::CodableHelper::decode<MetricsData>(request.body);
-            EXPECT_TRUE(read.ok());
+            auto json = quenmarkapi::CodableHelper::parseJson(request.body);
+            ASSERT_TRUE(json.ok());
+            std::vector<std::string> keys;
+            for (const auto& item : json.value().items())
+                keys.push_back(item.key());
+            EXPECT_EQ(keys, (std::vector<std::string>{
+                                "version", "buildType", "userMetric", "sourceAnalysisMetric",
+                                "visualizationPhaseMetric", "positioningPhaseMetric",
+                                "frameworksPhaseMetric", "metricsPhaseMetric"}));
         }
         if (c.code == 0) {
             EXPECT_TRUE(outcome.ok()) << outcome.error().description().toStdString();
@@ -189,6 +196,27 @@ TEST_F(PinnedTransport, InstallationReadsTheSettings) {
     queue.drain();
     EXPECT_TRUE(ran);
     settings.clear();
+}
+
+TEST_F(PinnedTransport, CredentialIsNeverOffered) {
+    LocalHttpServer server(s_certificates->serverConfiguration("leaf"));
+    server.setResponse(CannedResponse{401, {{"WWW-Authenticate", "Basic realm=\"r\""}}, ""});
+    install("leaf.der", true);
+    QuenmarkApiAPI::setCredential(quenmarkapi::URLCredential{"u", "p"});
+    auto builder = QuenmarkApiAPI::requestBuilderFactory()->getNonDecodableBuilder(
+        quenmarkapi::BodyKind::none)(QStringLiteral("GET"),
+                                     QStringLiteral("https://localhost:%1/x").arg(server.port()),
+                                     std::nullopt, {});
+    builder->addCredential();
+    std::optional<quenmarkapi::RequestBuilder::Result> result;
+    builder->execute(QuenmarkApiAPI::apiResponseQueue(),
+                     [&](quenmarkapi::RequestBuilder::Result r) { result = std::move(r); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    QuenmarkApiAPI::setCredential(std::nullopt);
+    ASSERT_FALSE(result->ok());
+    EXPECT_EQ(result->error().code, 401);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_FALSE(server.requests()[0].headers.count("authorization"));
 }
 
 TEST(PinnedSessionDelegate, ComparesTheLeafWithTheFileInFull) {
