@@ -76,6 +76,9 @@ CASES = [
      {"tests/Pelidor/workflow/analysis/AnalysisServiceTests.cpp":
           plant(1, '#include "workflow/interaction/IdentifierSet.h"')},
      {}, ["tests/Pelidor/workflow/analysis/AnalysisServiceTests.cpp:1:"]),
+    ("a test in a folder that mirrors no source folder",
+     {}, {"tests/Pelidor/workflow/runs/RunTests.cpp": '#include "workflow/run/LoadingStep.h"\n'},
+     ["tests/Pelidor/workflow/runs/RunTests.cpp:1: tests/Pelidor/workflow/runs/ mirrors no folder"]),
     ("an Ordalis layer includes one above it",
      {"Ordalis/src/model/Node.cpp": plant(1, '#include "analysis/TemporaryFile.h"')},
      {}, ["Ordalis/src/model/Node.cpp:1:", "Ordalis/model/ may not use Ordalis/analysis/"]),
