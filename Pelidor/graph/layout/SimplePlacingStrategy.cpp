@@ -205,8 +205,8 @@ void LevelWalk::assignLevels(std::size_t start) {
             std::size_t slot = m_slotOf[successor];
             std::int64_t raised = highestPredecessorLevel(successor) + 1;
             if (raised > m_levels[slot]) {
-                // Each further visit of a run raises a vertex that is its own predecessor's
-                // slot by one more, and leaves any other as it is.
+                // Each further visit in a run raises the vertex by one more when its own name
+                // is among its predecessors' names, and changes nothing otherwise.
                 if (m_ownSlotIsPredecessor[successor])
                     raised += std::int64_t(m_successorRepeats[index]) - 1;
                 assign(successor, raised);
