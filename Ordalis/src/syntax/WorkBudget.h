@@ -26,8 +26,10 @@ public:
 
     /// No limit at all.
     WorkBudget() = default;
-    /// `steps` steps, and no more once `deadline` (if any) has passed.
-    WorkBudget(std::uint64_t steps, std::optional<Clock::time_point> deadline);
+    /// `steps` steps, and no more once `deadline` (if any) has passed; the clock is read every
+    /// `stepsBetweenClockReadings` steps.
+    WorkBudget(std::uint64_t steps, std::optional<Clock::time_point> deadline,
+               unsigned stepsBetweenClockReadings = 1024);
 
     /// The budget of parsing `bytes` bytes, starting now: `minimumSteps` plus `stepsPerByte` per
     /// byte.
@@ -44,12 +46,11 @@ public:
     std::optional<Clock::time_point> deadline() const { return m_deadline; }
 
 private:
-    static constexpr unsigned stepsBetweenClockReadings = 1024;
-
     std::optional<std::uint64_t> m_left;
     std::uint64_t m_taken = 0;
     std::optional<Clock::time_point> m_deadline;
-    unsigned m_untilClock = stepsBetweenClockReadings;
+    unsigned m_stepsBetweenClockReadings = 1024;
+    unsigned m_untilClock = m_stepsBetweenClockReadings;
     bool m_spent = false;
     bool m_timedOut = false;
 };
