@@ -1,0 +1,743 @@
+#include "workflow/interaction/EditRecorderImpl.h"
+
+#include "content/ActionModel.h"
+#include "content/AnalysisContent.h"
+#include "graph/service/GraphUserActions.h"
+#include "workflow/interaction/IdentifierSet.h"
+
+#include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/RemovingDuplicates.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <type_traits>
+#include <unordered_set>
+
+namespace pelidor {
+
+namespace {
+
+bool holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& held) {
+        return ordalis::canonicalEquals(held, name);
+    });
+}
+
+bool hasFramework(const AnalysisContent& content, const std::string& name) {
+    return std::any_of(content.frameworks.begin(), content.frameworks.end(),
+                       [&](const FrameworkPtr& framework) {
+                           return framework && ordalis::canonicalEquals(framework->name, name);
+                       });
+}
+
+/// Whether every node is still one of `graph`'s (a new run replaces the node objects).
+bool allInGraph(const std::optional<GraphViewModel>& graph,
+                const std::vector<NodeViewModelPtr>& nodes) {
+    if (!graph)
+        return nodes.empty();
+    const std::unordered_set<const NodeViewModel*> current = [&] {
+        std::unordered_set<const NodeViewModel*> set;
+        set.reserve(graph->nodesAsList.size());
+        for (const auto& node : graph->nodesAsList)
+            set.insert(node.get());
+        return set;
+    }();
+    return std::all_of(nodes.begin(), nodes.end(),
+                       [&](const NodeViewModelPtr& node) { return current.contains(node.get()); });
+}
+
+} // namespace
+
+EditRecorderImpl::EditRecorderImpl(std::weak_ptr<AnalysisContent> content, Services services,
+                                   ServiceLifetime lifetime)
+    : m_content(std::move(content))
+    , m_services(services)
+    , m_lifetime(std::move(lifetime)) {}
+
+// The table of the recorded cases.
+
+struct EditRecorderImpl::Arguments {
+    /// The node objects of a move or a toggle.
+    std::vector<NodeViewModelPtr> nodes = {};
+    /// A deleted tag's elements, a shown or hidden tag's, a removed framework's entities.
+    std::vector<std::string> elements = {};
+    /// The tag's visibility when elements are given back to it or it is restored.
+    bool isVisible = false;
+};
+
+struct EditRecorderImpl::Steps {
+    /// How an entry enters the history.
+    enum class Recording {
+        historyFirst, ///< recorded, then executed, whatever the change does
+        whenDone,     ///< executed first, recorded only when the step reports success
+        alreadyDone,  ///< the recorder has done the change; recorded only
+        markOnly,     ///< no steps: undo and redo change only the entry's mark
+    };
+    /// Reports success; a step without a result always succeeds.
+    using Step = bool (*)(EditRecorderImpl&, const ActionType&, const Arguments&);
+
+    Recording recording;
+    Step execute = nullptr;
+    Step inverse = nullptr;
+};
+
+namespace {
+
+/// A step over the payload of `Case`, made from a lambda without captures.
+template <class Case, class Work> constexpr auto on(Work) {
+    return [](auto& recorder, const ActionType& type, const auto& arguments) -> bool {
+        const Case& payload = std::get<Case>(type.value);
+        if constexpr (std::is_void_v<decltype(Work{}(recorder, payload, arguments))>) {
+            Work{}(recorder, payload, arguments);
+            return true;
+        } else {
+            return Work{}(recorder, payload, arguments);
+        }
+    };
+}
+
+} // namespace
+
+const EditRecorderImpl::Steps& EditRecorderImpl::stepsOf(const ActionType& type) {
+    using R = Steps::Recording;
+    using E = EditRecorderImpl;
+    using A = Arguments;
+    using T = ActionType;
+    // In the order of the cases.
+    static const Steps table[] = {
+        {R::historyFirst, on<T::Moved>([](E& e, const T::Moved& p, const A& a) {
+             e.performMove(a.nodes, p.byOffset);
+         }),
+         on<T::Moved>([](E& e, const T::Moved& p, const A& a) {
+             e.performMove(a.nodes, QPointF(-p.byOffset.x(), -p.byOffset.y()));
+         })},
+        {R::historyFirst, on<T::Opened>([](E& e, const T::Opened&, const A& a) {
+             e.performToggle(a.nodes.front());
+         }),
+         on<T::Opened>(
+             [](E& e, const T::Opened&, const A& a) { e.performToggle(a.nodes.front()); })},
+        {R::historyFirst, on<T::Closed>([](E& e, const T::Closed&, const A& a) {
+             e.performToggle(a.nodes.front());
+         }),
+         on<T::Closed>(
+             [](E& e, const T::Closed&, const A& a) { e.performToggle(a.nodes.front()); })},
+        {R::markOnly},
+        {R::whenDone, on<T::TagAdded>([](E& e, const T::TagAdded& p, const A&) {
+             return e.performAddTag(p.tagName, true, false).appended;
+         }),
+         on<T::TagAdded>(
+             [](E& e, const T::TagAdded& p, const A&) { e.performDeleteTag(p.tagName, {}); })},
+        {R::historyFirst, on<T::TagDeleted>([](E& e, const T::TagDeleted& p, const A& a) {
+             e.performDeleteTag(p.tagName, a.elements);
+         }),
+         on<T::TagDeleted>([](E& e, const T::TagDeleted& p, const A& a) {
+             e.performRestoreTag(p.tagName, a.elements, a.isVisible);
+         })},
+        {R::historyFirst, on<T::TagRenamed>([](E& e, const T::TagRenamed& p, const A&) {
+             e.performRenameTag(p.from, p.to);
+         }),
+         on<T::TagRenamed>(
+             [](E& e, const T::TagRenamed& p, const A&) { e.performRenameTag(p.to, p.from); })},
+        {R::historyFirst, on<T::TagShown>([](E& e, const T::TagShown& p, const A& a) {
+             e.performSetTagVisible(p.tagName, a.elements, Visibility::shown, Refresh::canvas);
+         }),
+         on<T::TagShown>([](E& e, const T::TagShown& p, const A& a) {
+             e.performSetTagVisible(p.tagName, a.elements, Visibility::hidden, Refresh::canvas);
+         })},
+        {R::historyFirst, on<T::TagHidden>([](E& e, const T::TagHidden& p, const A& a) {
+             e.performSetTagVisible(p.tagName, a.elements, Visibility::hidden, Refresh::canvas);
+         }),
+         on<T::TagHidden>([](E& e, const T::TagHidden& p, const A& a) {
+             e.performSetTagVisible(p.tagName, a.elements, Visibility::shown, Refresh::canvas);
+         })},
+        {R::alreadyDone,
+         on<T::TaggedElementsAdded>([](E& e, const T::TaggedElementsAdded& p, const A& a) {
+             e.performAddTaggedElements(p.elements, p.tagName, visibility(a.isVisible),
+                                        Refresh::canvas);
+         }),
+         on<T::TaggedElementsAdded>([](E& e, const T::TaggedElementsAdded& p, const A&) {
+             e.performDeleteTaggedElements(p.elements, p.tagName);
+         })},
+        {R::alreadyDone,
+         on<T::TaggedElementsDeleted>([](E& e, const T::TaggedElementsDeleted& p, const A&) {
+             e.performDeleteTaggedElements(p.elements, p.tagName);
+         }),
+         on<T::TaggedElementsDeleted>([](E& e, const T::TaggedElementsDeleted& p, const A& a) {
+             e.performAddTaggedElements(p.elements, p.tagName, visibility(a.isVisible),
+                                        Refresh::canvas);
+         })},
+        {R::historyFirst,
+         on<T::TaggedElementRenamed>([](E& e, const T::TaggedElementRenamed& p, const A&) {
+             e.performRenameTaggedElement(p.from, p.to, p.tagName);
+         }),
+         on<T::TaggedElementRenamed>([](E& e, const T::TaggedElementRenamed& p, const A&) {
+             e.performRenameTaggedElement(p.to, p.from, p.tagName);
+         })},
+        {R::whenDone, on<T::FrameworkAdded>([](E& e, const T::FrameworkAdded& p, const A&) {
+             return e.performAddFramework(p.frameworkName);
+         }),
+         on<T::FrameworkAdded>([](E& e, const T::FrameworkAdded& p, const A&) {
+             e.performRemoveFramework(p.frameworkName, {});
+         })},
+        {R::historyFirst,
+         on<T::FrameworkRemoved>([](E& e, const T::FrameworkRemoved& p, const A& a) {
+             e.performRemoveFramework(p.frameworkName, a.elements);
+         }),
+         on<T::FrameworkRemoved>([](E& e, const T::FrameworkRemoved& p, const A& a) {
+             e.performRestoreFramework(p.frameworkName, a.elements);
+         })},
+        {R::whenDone, on<T::FrameworkRenamed>([](E& e, const T::FrameworkRenamed& p, const A&) {
+             return e.performRenameFramework(p.from, p.to);
+         }),
+         on<T::FrameworkRenamed>([](E& e, const T::FrameworkRenamed& p, const A&) {
+             e.performRenameFramework(p.to, p.from);
+         })},
+        {R::whenDone,
+         on<T::FrameworkEntityAdded>([](E& e, const T::FrameworkEntityAdded& p, const A&) {
+             return e.performAddFrameworkEntity(p.entityName, p.to);
+         }),
+         on<T::FrameworkEntityAdded>([](E& e, const T::FrameworkEntityAdded& p, const A&) {
+             e.performRemoveFrameworkEntity(p.entityName, p.to);
+         })},
+        {R::whenDone,
+         on<T::FrameworkEntityRemoved>([](E& e, const T::FrameworkEntityRemoved& p, const A&) {
+             return e.performRemoveFrameworkEntity(p.entityName, p.frameworkName);
+         }),
+         on<T::FrameworkEntityRemoved>([](E& e, const T::FrameworkEntityRemoved& p, const A&) {
+             e.performAddFrameworkEntity(p.entityName, p.frameworkName);
+         })},
+        {R::whenDone,
+         on<T::FrameworkEntityRenamed>([](E& e, const T::FrameworkEntityRenamed& p, const A&) {
+             return e.performRenameFrameworkEntity(p.from, p.to, p.frameworkName);
+         }),
+         on<T::FrameworkEntityRenamed>([](E& e, const T::FrameworkEntityRenamed& p, const A&) {
+             e.performRenameFrameworkEntity(p.to, p.from, p.frameworkName);
+         })},
+    };
+    static_assert(std::size(table) == ActionType::caseCount);
+    return table[type.value.index()];
+}
+
+void EditRecorderImpl::record(ActionType type, const Arguments& arguments) {
+    const Steps& steps = stepsOf(type);
+    if (steps.recording == Steps::Recording::markOnly) {
+        m_services.history.add(std::make_shared<ActionModel>(std::move(type), Date::now()));
+        return;
+    }
+    const auto bind = [&](Steps::Step step) {
+        return m_lifetime.weakly(
+            [this, step, type, arguments] { static_cast<void>(step(*this, type, arguments)); });
+    };
+    auto inverse = bind(steps.inverse);
+    switch (steps.recording) {
+    case Steps::Recording::historyFirst: {
+        auto execute = bind(steps.execute);
+        auto action = std::make_shared<ActionModel>(std::move(type), Date::now(), false,
+                                                    std::move(execute), std::move(inverse));
+        m_services.history.add(action);
+        action->execute();
+        return;
+    }
+    case Steps::Recording::whenDone: {
+        // The success cell: false also when the service has gone.
+        auto succeeded = std::make_shared<bool>(false);
+        auto execute = [succeeded, run = m_lifetime.weakly(
+                                       [this, succeeded, step = steps.execute, type, arguments] {
+                                           *succeeded = step(*this, type, arguments);
+                                       })] {
+            *succeeded = false;
+            run();
+        };
+        auto action = std::make_shared<ActionModel>(std::move(type), Date::now(), false,
+                                                    std::move(execute), std::move(inverse));
+        action->execute();
+        if (*succeeded)
+            m_services.history.add(action);
+        return;
+    }
+    case Steps::Recording::alreadyDone: {
+        auto execute = bind(steps.execute);
+        m_services.history.add(std::make_shared<ActionModel>(
+            std::move(type), Date::now(), false, std::move(execute), std::move(inverse)));
+        return;
+    }
+    case Steps::Recording::markOnly:
+        return;
+    }
+}
+
+// Canvas.
+
+void EditRecorderImpl::selectNodes(const std::vector<NodeIdentifier>& ids) {
+    m_services.panels.showSelection(m_services.graph.nodes(ids));
+    m_services.panels.updateInformation(ids);
+    record(ActionType::Selected{ids}, {});
+}
+
+void EditRecorderImpl::moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) {
+    std::vector<NodeIdentifier> ids;
+    for (const auto& node : nodes)
+        ids.push_back(node->id);
+    record(ActionType::Moved{std::move(ids), offset}, {.nodes = nodes});
+}
+
+void EditRecorderImpl::toggleNode(const NodeViewModelPtr& node) {
+    if (!node || node->subNodes.empty())
+        return;
+    ActionType type = node->opened ? ActionType(ActionType::Closed{node->id})
+                                   : ActionType(ActionType::Opened{node->id});
+    record(std::move(type), {.nodes = {node}});
+}
+
+void EditRecorderImpl::performMove(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) {
+    const auto content = m_content.lock();
+    if (!content || !allInGraph(content->graphViewModel, nodes))
+        return;
+    m_services.graph.moveNodes(nodes, offset);
+    m_services.panels.sendGraph();
+    m_services.panels.showSelection(nodes);
+}
+
+void EditRecorderImpl::performToggle(const NodeViewModelPtr& node) {
+    const auto content = m_content.lock();
+    if (!content || !node || node->subNodes.empty() || !allInGraph(content->graphViewModel, {node}))
+        return;
+    pelidor::toggleNode(m_services.graph, *node);
+    m_services.panels.sendGraph();
+    m_services.panels.showSelection({node});
+}
+
+void EditRecorderImpl::applyHidingPatterns(const std::vector<std::string>& patterns,
+                                           Visibility visibility, Refresh refresh) {
+    pelidor::applyHidingPatterns(m_services.graph, patterns, visibility == Visibility::shown);
+    if (refresh == Refresh::canvas)
+        m_services.panels.sendGraph();
+}
+
+// Tags.
+
+void EditRecorderImpl::addTag(const std::string& name) {
+    record(ActionType::TagAdded{name}, {});
+}
+
+void EditRecorderImpl::deleteTag(const std::string& name, const std::vector<std::string>& elements,
+                                 bool isVisible) {
+    record(ActionType::TagDeleted{name}, {.elements = elements, .isVisible = isVisible});
+}
+
+void EditRecorderImpl::renameTag(const std::string& from, const std::string& to) {
+    const auto content = m_content.lock();
+    if (!content)
+        return;
+    const Tag* renamed = firstTag(from);
+    const bool taken =
+        std::any_of(content->tags.begin(), content->tags.end(), [&](const TagPtr& tag) {
+            return tag && tag.get() != renamed && ordalis::canonicalEquals(tag->title, to);
+        });
+    if (taken) {
+        m_services.panels.sendAllTagCells();
+        return;
+    }
+    record(ActionType::TagRenamed{from, to}, {});
+}
+
+void EditRecorderImpl::setTagVisible(const std::string& name,
+                                     const std::vector<std::string>& elements, bool visible) {
+    const auto count = static_cast<std::int64_t>(elements.size());
+    ActionType type = visible ? ActionType(ActionType::TagShown{name, count})
+                              : ActionType(ActionType::TagHidden{name, count});
+    record(std::move(type), {.elements = elements});
+}
+
+void EditRecorderImpl::addTaggedElements(const std::vector<std::string>& elements,
+                                         const std::string& tagName, bool isVisible) {
+    auto added =
+        performAddTaggedElements(elements, tagName, visibility(isVisible), Refresh::canvas);
+    if (!added.empty())
+        record(ActionType::TaggedElementsAdded{std::move(added), tagName},
+               {.isVisible = isVisible});
+}
+
+void EditRecorderImpl::deleteTaggedElements(const std::vector<std::string>& elements,
+                                            const std::string& tagName, bool isVisible) {
+    auto removed = performDeleteTaggedElements(elements, tagName);
+    if (!removed.empty())
+        record(ActionType::TaggedElementsDeleted{std::move(removed), tagName},
+               {.isVisible = isVisible});
+}
+
+void EditRecorderImpl::renameTaggedElement(const std::string& from, const std::string& to,
+                                           const std::string& tagName) {
+    const Tag* tag = firstTag(tagName);
+    if (tag && holds(tag->taggedElements, to)) {
+        m_services.panels.sendAllTagCells();
+        return;
+    }
+    record(ActionType::TaggedElementRenamed{from, to, tagName}, {});
+}
+
+void EditRecorderImpl::addToTag(const std::string& tagName, const NodeViewModel& node, bool hide) {
+    const Tag* tag = firstTag(tagName);
+    const bool isVisible = tag ? tag->isVisible : false;
+    auto elements = presentedNames();
+    elements.push_back(node.title);
+    addTaggedElements(ordalis::removingDuplicates(elements), tagName, isVisible);
+    if (isVisible && hide) {
+        tag = firstTag(tagName);
+        setTagVisible(tagName, tag ? tag->taggedElements : std::vector<std::string>{}, false);
+    }
+}
+
+void EditRecorderImpl::addPresentedNodes(const std::vector<std::string>& names,
+                                         const std::string& tagName) {
+    if (QString::fromStdString(tagName).trimmed().isEmpty())
+        return;
+    const auto content = m_content.lock();
+    if (!content)
+        return;
+    const bool userTagExists =
+        std::any_of(content->tags.begin(), content->tags.end(), [&](const TagPtr& tag) {
+            return tag && !tag->createdByFramework && ordalis::canonicalEquals(tag->title, tagName);
+        });
+    if (!userTagExists)
+        addTag(tagName);
+    const Tag* tag = firstTag(tagName);
+    addTaggedElements(names, tagName, tag ? tag->isVisible : false);
+}
+
+void EditRecorderImpl::removePresentedNodes(const std::vector<std::string>& names,
+                                            const std::string& tagName) {
+    const Tag* tag = firstTag(tagName);
+    deleteTaggedElements(names, tagName, tag ? tag->isVisible : false);
+}
+
+TagAddition EditRecorderImpl::performAddTag(const std::string& name, bool isEditable,
+                                            bool createdByFramework) {
+    auto addition = m_services.tags.addTag(name, isEditable, createdByFramework);
+    m_services.panels.sendTagCells(addition.rows);
+    return addition;
+}
+
+void EditRecorderImpl::performSetTagVisible(const std::string& name,
+                                            const std::vector<std::string>& elements,
+                                            Visibility visibility, Refresh refresh) {
+    m_services.panels.sendTagCells(
+        m_services.tags.setTagVisible(visibility == Visibility::shown, name));
+    // The nodes titled like the tag (a framework's column) follow it, with its elements.
+    std::vector<std::string> patterns{name};
+    patterns.insert(patterns.end(), elements.begin(), elements.end());
+    applyHidingPatterns(patterns, visibility, refresh);
+}
+
+void EditRecorderImpl::performDeleteTag(const std::string& name,
+                                        const std::vector<std::string>& elements,
+                                        TagDeletionScope scope) {
+    performSetTagVisible(name, elements, Visibility::shown, Refresh::canvas);
+    m_services.panels.sendTagCells(m_services.tags.deleteTag(name, scope));
+}
+
+void EditRecorderImpl::performRestoreTag(const std::string& name,
+                                         const std::vector<std::string>& elements, bool isVisible) {
+    performAddTag(name, true, false);
+    performAddTaggedElements(elements, name, visibility(isVisible), Refresh::canvas);
+    // The restored tag says what its nodes show.
+    m_services.panels.sendTagCells(m_services.tags.setTagVisible(isVisible, name));
+}
+
+void EditRecorderImpl::performRenameTag(const std::string& from, const std::string& to) {
+    m_services.panels.sendTagCells(m_services.tags.renameTag(from, to));
+}
+
+std::vector<std::string>
+EditRecorderImpl::performAddTaggedElements(const std::vector<std::string>& elements,
+                                           const std::string& tagName, Visibility visibility,
+                                           Refresh refresh) {
+    auto change = m_services.tags.addTaggedElements(elements, tagName);
+    m_services.panels.sendTagCells(change.rows);
+    m_services.panels.refreshInformation();
+    if (!change.elements.empty())
+        m_services.graph.setNodes(hidingPatterns(change.elements), visibility == Visibility::shown);
+    if (refresh == Refresh::canvas)
+        m_services.panels.sendGraph();
+    return std::move(change.elements);
+}
+
+std::vector<std::string>
+EditRecorderImpl::performDeleteTaggedElements(const std::vector<std::string>& elements,
+                                              const std::string& tagName) {
+    auto change = m_services.tags.deleteTaggedElements(elements, tagName);
+    m_services.panels.refreshInformation();
+    if (!change.elements.empty())
+        m_services.graph.setNodes(hidingPatterns(change.elements), true);
+    m_services.panels.sendTagCells(change.rows);
+    m_services.panels.sendGraph();
+    return std::move(change.elements);
+}
+
+bool EditRecorderImpl::performRenameTaggedElement(const std::string& from, const std::string& to,
+                                                  const std::string& tagName) {
+    const Tag* tag = firstTag(tagName);
+    if (tag && holds(tag->taggedElements, to))
+        return false;
+    m_services.panels.sendTagCells(m_services.tags.renameTaggedElement(from, to, tagName));
+    tag = firstTag(tagName);
+    const bool tagVisible = tag ? tag->isVisible : true;
+    applyHidingPatterns({from}, Visibility::shown, Refresh::canvas);
+    applyHidingPatterns({to}, visibility(tagVisible), Refresh::canvas);
+    return true;
+}
+
+void EditRecorderImpl::refreshTags() {
+    const auto content = m_content.lock();
+    if (!content)
+        return;
+    const auto cells = m_services.tags.tagCellViewModels(content->tags);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        std::vector<std::string> elements;
+        for (const auto& element : cells[i].elements)
+            elements.push_back(element.name);
+        performSetTagVisible(cells[i].name, elements, visibility(cells[i].enabled),
+                             i + 1 == cells.size() ? Refresh::canvas : Refresh::deferred);
+    }
+}
+
+// Frameworks.
+
+void EditRecorderImpl::addFramework(const std::string& name) {
+    record(ActionType::FrameworkAdded{name}, {});
+}
+
+void EditRecorderImpl::removeFramework(const std::string& name,
+                                       const std::vector<std::string>& entityNames) {
+    record(ActionType::FrameworkRemoved{name}, {.elements = entityNames});
+}
+
+void EditRecorderImpl::renameFramework(const std::string& from, const std::string& to) {
+    record(ActionType::FrameworkRenamed{from, to}, {});
+}
+
+void EditRecorderImpl::addFrameworkEntity(const std::string& entity, const std::string& framework) {
+    record(ActionType::FrameworkEntityAdded{entity, framework}, {});
+}
+
+void EditRecorderImpl::removeFrameworkEntity(const std::string& entity,
+                                             const std::string& framework) {
+    record(ActionType::FrameworkEntityRemoved{entity, framework}, {});
+}
+
+void EditRecorderImpl::renameFrameworkEntity(const std::string& from, const std::string& to,
+                                             const std::string& framework) {
+    record(ActionType::FrameworkEntityRenamed{from, to, framework}, {});
+}
+
+void EditRecorderImpl::addToFramework(const std::string& frameworkName, const NodeViewModel& node) {
+    const auto content = m_content.lock();
+    if (!content || !content->graphViewModel)
+        return;
+    auto ids = m_services.panels.presentedNodeIds();
+    ids.push_back(node.id);
+    const IdentifierSet chosen(ids);
+    std::vector<std::string> titles;
+    for (const auto& candidate : content->graphViewModel->nodesAsList) {
+        if (candidate && candidate->type == NodeType::entity &&
+            chosen.mayEnd(candidate->id.fullPath) && chosen.contains(candidate->id))
+            titles.push_back(candidate->title);
+    }
+    for (const auto& title : titles) {
+        const auto listing =
+            std::find_if(content->frameworks.begin(), content->frameworks.end(),
+                         [&](const FrameworkPtr& framework) {
+                             return framework && holds(framework->entityNames, title);
+                         });
+        if (listing != content->frameworks.end())
+            removeFrameworkEntity(title, (*listing)->name);
+        addFrameworkEntity(title, frameworkName);
+    }
+}
+
+void EditRecorderImpl::applyFrameworks(
+    const std::map<std::string, std::vector<std::string>>& frameworks) {
+    const auto content = m_content.lock();
+    if (!content)
+        return;
+    const auto named = [&](const std::string& name) -> Framework* {
+        for (const auto& framework : content->frameworks) {
+            if (framework && ordalis::canonicalEquals(framework->name, name))
+                return framework.get();
+        }
+        return nullptr;
+    };
+    std::size_t remaining = frameworks.size();
+    for (const auto& [name, entities] : frameworks) {
+        const bool last = --remaining == 0;
+        // A tag of that title would stand in for the framework's own companion tag.
+        if (named(name) || firstTag(name))
+            continue;
+        m_services.frameworks.add(std::make_shared<Framework>(name));
+        performAddTag(name, false, true);
+        for (const auto& entity : entities) {
+            if (m_services.frameworks.addEntity(entity, name))
+                performAddTaggedElements({entity}, name, Visibility::shown, Refresh::deferred);
+            m_services.projectStructure.moveElements(entity, name);
+            m_services.panels.sendOutline();
+        }
+        const Framework* framework = named(name);
+        performSetTagVisible(name, framework ? framework->entityNames : std::vector<std::string>{},
+                             Visibility::hidden, last ? Refresh::canvas : Refresh::deferred);
+    }
+}
+
+bool EditRecorderImpl::performAddFramework(const std::string& name) {
+    const auto content = m_content.lock();
+    if (!content)
+        return false;
+    // A tag of that title would stand in for the framework's own companion tag.
+    if (hasFramework(*content, name) || firstTag(name))
+        return false;
+    m_services.frameworks.add(std::make_shared<Framework>(name));
+    performAddTag(name, false, true);
+    m_services.graph.addFrameworkNode(name);
+    m_services.panels.resetCanvasCache();
+    m_services.panels.sendGraph();
+    return true;
+}
+
+void EditRecorderImpl::performRemoveFramework(const std::string& name,
+                                              const std::vector<std::string>& entityNames) {
+    m_services.frameworks.removeFramework(name);
+    performDeleteTag(name, entityNames, TagDeletionScope::createdByFramework);
+    m_services.graph.removeFrameworkNode(name);
+    for (const auto& entity : entityNames)
+        m_services.projectStructure.removeElements(entity, name);
+    m_services.panels.resetCanvasCache();
+    m_services.panels.sendGraph();
+    if (!entityNames.empty()) {
+        m_services.panels.sendOutline();
+        recalculateCompletely();
+    }
+}
+
+void EditRecorderImpl::placeEntityInFramework(const std::string& entity,
+                                              const std::string& framework) {
+    performAddTaggedElements({entity}, framework, Visibility::shown, Refresh::deferred);
+    m_services.projectStructure.moveElements(entity, framework);
+    m_services.graph.addEntities(entity, framework);
+}
+
+void EditRecorderImpl::performRestoreFramework(const std::string& name,
+                                               const std::vector<std::string>& entityNames) {
+    if (!performAddFramework(name))
+        return;
+    bool placed = false;
+    for (const auto& entity : entityNames) {
+        if (!m_services.frameworks.addEntity(entity, name))
+            continue;
+        placeEntityInFramework(entity, name);
+        placed = true;
+    }
+    if (!placed)
+        return;
+    m_services.panels.sendOutline();
+    m_services.panels.resetCanvasCache();
+    m_services.panels.sendGraph();
+    recalculateCompletely();
+}
+
+bool EditRecorderImpl::performRenameFramework(const std::string& from, const std::string& to) {
+    if (firstTag(to)) {
+        m_services.frameworks.notifyDelegate();
+        return false;
+    }
+    if (!m_services.frameworks.renameFramework(from, to))
+        return false;
+    performRenameTag(from, to);
+    // The outline keeps moved elements under the framework's name.
+    if (const auto content = m_content.lock(); content && content->projectStructureViewModel) {
+        auto& moved = content->projectStructureViewModel->elementsMovedToFramework;
+        if (auto entry = moved.extract(from)) {
+            entry.key() = to;
+            moved.insert(std::move(entry));
+        }
+    }
+    m_services.panels.resetCanvasCache();
+    m_services.graph.renameFrameworkNode(from, to);
+    m_services.panels.sendGraph();
+    return true;
+}
+
+bool EditRecorderImpl::performAddFrameworkEntity(const std::string& entity,
+                                                 const std::string& framework) {
+    if (!m_services.frameworks.addEntity(entity, framework))
+        return false;
+    placeEntityInFramework(entity, framework);
+    m_services.panels.sendOutline();
+    m_services.panels.resetCanvasCache();
+    m_services.panels.sendGraph();
+    recalculateCompletely();
+    return true;
+}
+
+bool EditRecorderImpl::performRemoveFrameworkEntity(const std::string& entity,
+                                                    const std::string& framework) {
+    if (!m_services.frameworks.removeEntity(entity, framework))
+        return false;
+    performDeleteTaggedElements({entity}, framework);
+    m_services.graph.restoreNodes(entity, framework);
+    m_services.graph.removeFrameworkEntityEdges(entity, framework);
+    m_services.projectStructure.removeElements(entity, framework);
+    recalculateCompletely();
+    m_services.panels.resetCanvasCache();
+    m_services.panels.sendGraph();
+    m_services.panels.sendOutline();
+    return true;
+}
+
+bool EditRecorderImpl::performRenameFrameworkEntity(const std::string& from, const std::string& to,
+                                                    const std::string& framework) {
+    if (!m_services.frameworks.addEntity(to, framework)) {
+        m_services.frameworks.notifyDelegate();
+        return false;
+    }
+    m_services.frameworks.removeEntity(from, framework);
+    performRenameTaggedElement(from, to, framework);
+    m_services.graph.restoreNodes(from, framework);
+    m_services.graph.removeFrameworkEntityEdges(from, framework);
+    m_services.graph.addEntities(to, framework);
+    m_services.projectStructure.removeElements(from, framework);
+    m_services.projectStructure.moveElements(to, framework);
+    recalculateCompletely();
+    m_services.panels.sendGraph();
+    m_services.panels.sendOutline();
+    return true;
+}
+
+// Helpers.
+
+const Tag* EditRecorderImpl::firstTag(const std::string& title) const {
+    const auto content = m_content.lock();
+    if (!content)
+        return nullptr;
+    for (const auto& tag : content->tags) {
+        if (tag && ordalis::canonicalEquals(tag->title, title))
+            return tag.get();
+    }
+    return nullptr;
+}
+
+std::vector<std::string> EditRecorderImpl::presentedNames() const {
+    std::vector<std::string> names;
+    for (const auto& id : m_services.panels.presentedNodeIds())
+        names.push_back(id.name());
+    return names;
+}
+
+void EditRecorderImpl::recalculateCompletely() {
+    const auto content = m_content.lock();
+    if (content && content->graphViewModel)
+        m_services.calculator.calculate(MetricCalculationType::complete, *content->graphViewModel);
+    else
+        m_services.calculator.calculate(MetricCalculationType::complete, GraphViewModel());
+}
+
+} // namespace pelidor
