@@ -96,6 +96,7 @@ void AnalysisRunnerImpl::startDemoAnalysis() {
 }
 
 void AnalysisRunnerImpl::resumeDocument() {
+    assert(m_services.mainQueue.isMainThread());
     m_services.edits.refreshTags();
     const auto content = m_content.lock();
     if (!content || !content->graphViewModel)

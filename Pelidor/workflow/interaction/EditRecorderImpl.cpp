@@ -380,7 +380,7 @@ void EditRecorderImpl::renameTaggedElement(const std::string& from, const std::s
 void EditRecorderImpl::addToTag(const std::string& tagName, const NodeViewModel& node, bool hide) {
     const Tag* tag = firstTag(tagName);
     const bool isVisible = tag ? tag->isVisible : false;
-    auto elements = presentedNames();
+    auto elements = m_services.panels.presentedNodeNames();
     elements.push_back(node.title);
     addTaggedElements(ordalis::removingDuplicates(elements), tagName, isVisible);
     if (isVisible && hide) {
@@ -723,13 +723,6 @@ const Tag* EditRecorderImpl::firstTag(const std::string& title) const {
             return tag.get();
     }
     return nullptr;
-}
-
-std::vector<std::string> EditRecorderImpl::presentedNames() const {
-    std::vector<std::string> names;
-    for (const auto& id : m_services.panels.presentedNodeIds())
-        names.push_back(id.name());
-    return names;
 }
 
 void EditRecorderImpl::recalculateCompletely() {

@@ -134,7 +134,6 @@ private:
     /// Moves one entity into a framework it now lists: companion tag, outline, graph.
     void placeEntityInFramework(const std::string& entity, const std::string& framework);
     const Tag* firstTag(const std::string& title) const;
-    std::vector<std::string> presentedNames() const;
     void recalculateCompletely();
 
     std::weak_ptr<AnalysisContent> m_content;

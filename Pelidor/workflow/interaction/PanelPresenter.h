@@ -72,6 +72,8 @@ public:
     // The information panel.
     /// The nodes the information panel presents now.
     virtual std::vector<NodeIdentifier> presentedNodeIds() const = 0;
+    /// Their names (`NodeIdentifier::name`), in the same order.
+    virtual std::vector<std::string> presentedNodeNames() const = 0;
     /// Refreshes the information panel for `ids` from the stored metrics; nothing without them.
     virtual void updateInformation(const std::vector<NodeIdentifier>& ids) = 0;
     /// `updateInformation` for the presented nodes.

@@ -144,7 +144,7 @@ std::vector<NodeIdentifier> PanelPresenterImpl::presentedNodeIds() const {
     return m_services.information.currentlyPresentedNodeIds();
 }
 
-std::vector<std::string> PanelPresenterImpl::presentedNames() const {
+std::vector<std::string> PanelPresenterImpl::presentedNodeNames() const {
     std::vector<std::string> names;
     for (const auto& id : presentedNodeIds())
         names.push_back(id.name());
@@ -160,7 +160,7 @@ TagMenuEntries PanelPresenterImpl::tagMenuEntries(const NodeViewModel& node) con
         if (tag && !tag->createdByFramework)
             entries.offeredTags.push_back(tag->title);
     }
-    auto names = presentedNames();
+    auto names = presentedNodeNames();
     names.push_back(node.title);
     entries.chosenTags = m_services.tags.commonTagNames(names);
     return entries;
@@ -214,7 +214,7 @@ void PanelPresenterImpl::selectForContextMenu(const NodeViewModelPtr& node) {
 
 std::pair<std::vector<std::string>, std::vector<std::string>>
 PanelPresenterImpl::tagNamesOfPresentedNodes() const {
-    auto names = presentedNames();
+    auto names = presentedNodeNames();
     auto titles = m_services.tags.commonTagNames(names);
     std::stable_sort(titles.begin(), titles.end(), [](const auto& a, const auto& b) {
         return ordalis::canonicalCompare(a, b) < 0;

@@ -70,6 +70,7 @@ public:
     tagNamesOfPresentedNodes() const override;
 
     std::vector<NodeIdentifier> presentedNodeIds() const override;
+    std::vector<std::string> presentedNodeNames() const override;
     void updateInformation(const std::vector<NodeIdentifier>& ids) override;
     void refreshInformation() override;
     void setInformationViewModel(std::optional<InformationViewModel> viewModel) override;
@@ -80,7 +81,6 @@ public:
 private:
     /// Runs `work` now on the main thread, else later there while the service exists.
     void onMain(std::function<void()> work);
-    std::vector<std::string> presentedNames() const;
 
     std::weak_ptr<AnalysisContent> m_content;
     Services m_services;
