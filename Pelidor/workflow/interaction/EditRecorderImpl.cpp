@@ -124,7 +124,7 @@ const EditRecorderImpl::Steps& EditRecorderImpl::stepsOf(const ActionType& type)
              [](E& e, const T::Closed&, const A& a) { e.performToggle(a.nodes.front()); })},
         {R::markOnly},
         {R::whenDone, on<T::TagAdded>([](E& e, const T::TagAdded& p, const A&) {
-             return e.performAddTag(p.tagName, true, false).appended;
+             return e.performAddTag(p.tagName, TagKind::user).appended;
          }),
          on<T::TagAdded>(
              [](E& e, const T::TagAdded& p, const A&) { e.performDeleteTag(p.tagName, {}); })},
@@ -412,9 +412,9 @@ void EditRecorderImpl::removePresentedNodes(const std::vector<std::string>& name
     deleteTaggedElements(names, tagName, tag ? tag->isVisible : false);
 }
 
-TagAddition EditRecorderImpl::performAddTag(const std::string& name, bool isEditable,
-                                            bool createdByFramework) {
-    auto addition = m_services.tags.addTag(name, isEditable, createdByFramework);
+TagAddition EditRecorderImpl::performAddTag(const std::string& name, TagKind kind) {
+    const bool user = kind == TagKind::user;
+    auto addition = m_services.tags.addTag(name, user, !user);
     m_services.panels.sendTagCells(addition.rows);
     return addition;
 }
@@ -439,7 +439,7 @@ void EditRecorderImpl::performDeleteTag(const std::string& name,
 
 void EditRecorderImpl::performRestoreTag(const std::string& name,
                                          const std::vector<std::string>& elements, bool isVisible) {
-    performAddTag(name, true, false);
+    performAddTag(name, TagKind::user);
     performAddTaggedElements(elements, name, visibility(isVisible), Refresh::canvas);
     // The restored tag says what its nodes show.
     m_services.panels.sendTagCells(m_services.tags.setTagVisible(isVisible, name));
@@ -575,7 +575,7 @@ void EditRecorderImpl::applyFrameworks(
         if (named(name) || firstTag(name))
             continue;
         m_services.frameworks.add(std::make_shared<Framework>(name));
-        performAddTag(name, false, true);
+        performAddTag(name, TagKind::companion);
         for (const auto& entity : entities) {
             if (m_services.frameworks.addEntity(entity, name))
                 performAddTaggedElements({entity}, name, Visibility::shown, Refresh::deferred);
@@ -596,7 +596,7 @@ bool EditRecorderImpl::performAddFramework(const std::string& name) {
     if (hasFramework(*content, name) || firstTag(name))
         return false;
     m_services.frameworks.add(std::make_shared<Framework>(name));
-    performAddTag(name, false, true);
+    performAddTag(name, TagKind::companion);
     m_services.graph.addFrameworkNode(name);
     m_services.panels.resetCanvasCache();
     m_services.panels.sendGraph();

@@ -85,6 +85,8 @@ private:
     enum class Visibility { hidden, shown };
     /// Whether a step hands the graph to the canvas at its end, or leaves that to a later one.
     enum class Refresh { canvas, deferred };
+    /// A user's tag is editable; a framework's companion tag is not, and goes with it.
+    enum class TagKind { user, companion };
     static Visibility visibility(bool visible) {
         return visible ? Visibility::shown : Visibility::hidden;
     }
@@ -94,7 +96,7 @@ private:
     /// invalid ones skipped).
     void applyHidingPatterns(const std::vector<std::string>& patterns, Visibility visibility,
                              Refresh refresh);
-    TagAddition performAddTag(const std::string& name, bool isEditable, bool createdByFramework);
+    TagAddition performAddTag(const std::string& name, TagKind kind);
     void performSetTagVisible(const std::string& name, const std::vector<std::string>& elements,
                               Visibility visibility, Refresh refresh);
     void performDeleteTag(const std::string& name, const std::vector<std::string>& elements,
