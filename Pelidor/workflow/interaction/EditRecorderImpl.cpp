@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cassert>
 #include <type_traits>
 #include <unordered_set>
 
@@ -67,16 +68,11 @@ struct EditRecorderImpl::Arguments {
 };
 
 struct EditRecorderImpl::Steps {
-    /// How an entry enters the history.
-    enum class Recording {
-        historyFirst, ///< recorded, then executed, whatever the change does
-        whenDone,     ///< executed first, recorded only when the step reports success
-        alreadyDone,  ///< the recorder has done the change; recorded only
-        markOnly,     ///< no steps: undo and redo change only the entry's mark
-    };
     /// Reports success; a step without a result always succeeds.
     using Step = bool (*)(EditRecorderImpl&, const ActionType&, const Arguments&);
 
+    /// The index of the case the row was written for.
+    std::size_t caseIndex;
     Recording recording;
     Step execute = nullptr;
     Step inverse = nullptr;
@@ -85,7 +81,7 @@ struct EditRecorderImpl::Steps {
 namespace {
 
 /// A step over the payload of `Case`, made from a lambda without captures.
-template <class Case, class Work> constexpr auto on(Work) {
+template <class Case, class Work> auto step() {
     return [](auto& recorder, const ActionType& type, const auto& arguments) -> bool {
         const Case& payload = std::get<Case>(type.value);
         if constexpr (std::is_void_v<decltype(Work{}(recorder, payload, arguments))>) {
@@ -99,129 +95,139 @@ template <class Case, class Work> constexpr auto on(Work) {
 
 } // namespace
 
+template <class Case, class Execute, class Inverse>
+EditRecorderImpl::Steps EditRecorderImpl::row(Recording recording, Execute, Inverse) {
+    return {ActionType::Value(std::in_place_type<Case>).index(), recording, step<Case, Execute>(),
+            step<Case, Inverse>()};
+}
+
 const EditRecorderImpl::Steps& EditRecorderImpl::stepsOf(const ActionType& type) {
-    using R = Steps::Recording;
+    using R = Recording;
     using E = EditRecorderImpl;
     using A = Arguments;
     using T = ActionType;
-    // In the order of the cases.
+    using V = Visibility;
+    // In the order of the cases; `p` is the payload of the row's case.
     static const Steps table[] = {
-        {R::historyFirst, on<T::Moved>([](E& e, const T::Moved& p, const A& a) {
-             e.performMove(a.nodes, p.byOffset);
-         }),
-         on<T::Moved>([](E& e, const T::Moved& p, const A& a) {
-             e.performMove(a.nodes, QPointF(-p.byOffset.x(), -p.byOffset.y()));
-         })},
-        {R::historyFirst, on<T::Opened>([](E& e, const T::Opened&, const A& a) {
-             e.performToggle(a.nodes.front());
-         }),
-         on<T::Opened>(
-             [](E& e, const T::Opened&, const A& a) { e.performToggle(a.nodes.front()); })},
-        {R::historyFirst, on<T::Closed>([](E& e, const T::Closed&, const A& a) {
-             e.performToggle(a.nodes.front());
-         }),
-         on<T::Closed>(
-             [](E& e, const T::Closed&, const A& a) { e.performToggle(a.nodes.front()); })},
-        {R::markOnly},
-        {R::whenDone, on<T::TagAdded>([](E& e, const T::TagAdded& p, const A&) {
-             return e.performAddTag(p.tagName, TagKind::user).appended;
-         }),
-         on<T::TagAdded>(
-             [](E& e, const T::TagAdded& p, const A&) { e.performDeleteTag(p.tagName, {}); })},
-        {R::historyFirst, on<T::TagDeleted>([](E& e, const T::TagDeleted& p, const A& a) {
-             e.performDeleteTag(p.tagName, a.elements);
-         }),
-         on<T::TagDeleted>([](E& e, const T::TagDeleted& p, const A& a) {
-             e.performRestoreTag(p.tagName, a.elements, a.isVisible);
-         })},
-        {R::historyFirst, on<T::TagRenamed>([](E& e, const T::TagRenamed& p, const A&) {
-             e.performRenameTag(p.from, p.to);
-         }),
-         on<T::TagRenamed>(
-             [](E& e, const T::TagRenamed& p, const A&) { e.performRenameTag(p.to, p.from); })},
-        {R::historyFirst, on<T::TagShown>([](E& e, const T::TagShown& p, const A& a) {
-             e.performSetTagVisible(p.tagName, a.elements, Visibility::shown, Refresh::canvas);
-         }),
-         on<T::TagShown>([](E& e, const T::TagShown& p, const A& a) {
-             e.performSetTagVisible(p.tagName, a.elements, Visibility::hidden, Refresh::canvas);
-         })},
-        {R::historyFirst, on<T::TagHidden>([](E& e, const T::TagHidden& p, const A& a) {
-             e.performSetTagVisible(p.tagName, a.elements, Visibility::hidden, Refresh::canvas);
-         }),
-         on<T::TagHidden>([](E& e, const T::TagHidden& p, const A& a) {
-             e.performSetTagVisible(p.tagName, a.elements, Visibility::shown, Refresh::canvas);
-         })},
-        {R::alreadyDone,
-         on<T::TaggedElementsAdded>([](E& e, const T::TaggedElementsAdded& p, const A& a) {
-             e.performAddTaggedElements(p.elements, p.tagName, visibility(a.isVisible),
-                                        Refresh::canvas);
-         }),
-         on<T::TaggedElementsAdded>([](E& e, const T::TaggedElementsAdded& p, const A&) {
-             e.performDeleteTaggedElements(p.elements, p.tagName);
-         })},
-        {R::alreadyDone,
-         on<T::TaggedElementsDeleted>([](E& e, const T::TaggedElementsDeleted& p, const A&) {
-             e.performDeleteTaggedElements(p.elements, p.tagName);
-         }),
-         on<T::TaggedElementsDeleted>([](E& e, const T::TaggedElementsDeleted& p, const A& a) {
-             e.performAddTaggedElements(p.elements, p.tagName, visibility(a.isVisible),
-                                        Refresh::canvas);
-         })},
-        {R::historyFirst,
-         on<T::TaggedElementRenamed>([](E& e, const T::TaggedElementRenamed& p, const A&) {
-             e.performRenameTaggedElement(p.from, p.to, p.tagName);
-         }),
-         on<T::TaggedElementRenamed>([](E& e, const T::TaggedElementRenamed& p, const A&) {
-             e.performRenameTaggedElement(p.to, p.from, p.tagName);
-         })},
-        {R::whenDone, on<T::FrameworkAdded>([](E& e, const T::FrameworkAdded& p, const A&) {
-             return e.performAddFramework(p.frameworkName);
-         }),
-         on<T::FrameworkAdded>([](E& e, const T::FrameworkAdded& p, const A&) {
-             e.performRemoveFramework(p.frameworkName, {});
-         })},
-        {R::historyFirst,
-         on<T::FrameworkRemoved>([](E& e, const T::FrameworkRemoved& p, const A& a) {
-             e.performRemoveFramework(p.frameworkName, a.elements);
-         }),
-         on<T::FrameworkRemoved>([](E& e, const T::FrameworkRemoved& p, const A& a) {
-             e.performRestoreFramework(p.frameworkName, a.elements);
-         })},
-        {R::whenDone, on<T::FrameworkRenamed>([](E& e, const T::FrameworkRenamed& p, const A&) {
-             return e.performRenameFramework(p.from, p.to);
-         }),
-         on<T::FrameworkRenamed>([](E& e, const T::FrameworkRenamed& p, const A&) {
-             e.performRenameFramework(p.to, p.from);
-         })},
-        {R::whenDone,
-         on<T::FrameworkEntityAdded>([](E& e, const T::FrameworkEntityAdded& p, const A&) {
-             return e.performAddFrameworkEntity(p.entityName, p.to);
-         }),
-         on<T::FrameworkEntityAdded>([](E& e, const T::FrameworkEntityAdded& p, const A&) {
-             e.performRemoveFrameworkEntity(p.entityName, p.to);
-         })},
-        {R::whenDone,
-         on<T::FrameworkEntityRemoved>([](E& e, const T::FrameworkEntityRemoved& p, const A&) {
-             return e.performRemoveFrameworkEntity(p.entityName, p.frameworkName);
-         }),
-         on<T::FrameworkEntityRemoved>([](E& e, const T::FrameworkEntityRemoved& p, const A&) {
-             e.performAddFrameworkEntity(p.entityName, p.frameworkName);
-         })},
-        {R::whenDone,
-         on<T::FrameworkEntityRenamed>([](E& e, const T::FrameworkEntityRenamed& p, const A&) {
-             return e.performRenameFrameworkEntity(p.from, p.to, p.frameworkName);
-         }),
-         on<T::FrameworkEntityRenamed>([](E& e, const T::FrameworkEntityRenamed& p, const A&) {
-             e.performRenameFrameworkEntity(p.to, p.from, p.frameworkName);
-         })},
+        row<T::Moved>(
+            R::historyFirst,
+            [](E& e, const auto& p, const A& a) { e.performMove(a.nodes, p.byOffset); },
+            [](E& e, const auto& p, const A& a) { e.performMove(a.nodes, -p.byOffset); }),
+        row<T::Opened>(
+            R::historyFirst, [](E& e, const auto&, const A& a) { e.performToggle(a.nodes[0]); },
+            [](E& e, const auto&, const A& a) { e.performToggle(a.nodes[0]); }),
+        row<T::Closed>(
+            R::historyFirst, [](E& e, const auto&, const A& a) { e.performToggle(a.nodes[0]); },
+            [](E& e, const auto&, const A& a) { e.performToggle(a.nodes[0]); }),
+        {ActionType::Value(std::in_place_type<T::Selected>).index(), R::markOnly},
+        row<T::TagAdded>(
+            R::whenDone,
+            [](E& e, const auto& p, const A&) {
+                return e.performAddTag(p.tagName, TagKind::user).appended;
+            },
+            [](E& e, const auto& p, const A&) { e.performDeleteTag(p.tagName, {}); }),
+        row<T::TagDeleted>(
+            R::historyFirst,
+            [](E& e, const auto& p, const A& a) { e.performDeleteTag(p.tagName, a.elements); },
+            [](E& e, const auto& p, const A& a) {
+                e.performRestoreTag(p.tagName, a.elements, a.isVisible);
+            }),
+        row<T::TagRenamed>(
+            R::historyFirst,
+            [](E& e, const auto& p, const A&) { e.performRenameTag(p.from, p.to); },
+            [](E& e, const auto& p, const A&) { e.performRenameTag(p.to, p.from); }),
+        row<T::TagShown>(
+            R::historyFirst,
+            [](E& e, const auto& p, const A& a) {
+                e.performSetTagVisible(p.tagName, a.elements, V::shown, Refresh::canvas);
+            },
+            [](E& e, const auto& p, const A& a) {
+                e.performSetTagVisible(p.tagName, a.elements, V::hidden, Refresh::canvas);
+            }),
+        row<T::TagHidden>(
+            R::historyFirst,
+            [](E& e, const auto& p, const A& a) {
+                e.performSetTagVisible(p.tagName, a.elements, V::hidden, Refresh::canvas);
+            },
+            [](E& e, const auto& p, const A& a) {
+                e.performSetTagVisible(p.tagName, a.elements, V::shown, Refresh::canvas);
+            }),
+        row<T::TaggedElementsAdded>(
+            R::alreadyDone,
+            [](E& e, const auto& p, const A& a) {
+                e.performAddTaggedElements(p.elements, p.tagName, visibility(a.isVisible),
+                                           Refresh::canvas);
+            },
+            [](E& e, const auto& p, const A&) {
+                e.performDeleteTaggedElements(p.elements, p.tagName);
+            }),
+        row<T::TaggedElementsDeleted>(
+            R::alreadyDone,
+            [](E& e, const auto& p, const A&) {
+                e.performDeleteTaggedElements(p.elements, p.tagName);
+            },
+            [](E& e, const auto& p, const A& a) {
+                e.performAddTaggedElements(p.elements, p.tagName, visibility(a.isVisible),
+                                           Refresh::canvas);
+            }),
+        row<T::TaggedElementRenamed>(
+            R::historyFirst,
+            [](E& e, const auto& p, const A&) {
+                e.performRenameTaggedElement(p.from, p.to, p.tagName);
+            },
+            [](E& e, const auto& p, const A&) {
+                e.performRenameTaggedElement(p.to, p.from, p.tagName);
+            }),
+        row<T::FrameworkAdded>(
+            R::whenDone,
+            [](E& e, const auto& p, const A&) { return e.performAddFramework(p.frameworkName); },
+            [](E& e, const auto& p, const A&) { e.performRemoveFramework(p.frameworkName, {}); }),
+        row<T::FrameworkRemoved>(
+            R::historyFirst,
+            [](E& e, const auto& p, const A& a) {
+                e.performRemoveFramework(p.frameworkName, a.elements);
+            },
+            [](E& e, const auto& p, const A& a) {
+                e.performRestoreFramework(p.frameworkName, a.elements);
+            }),
+        row<T::FrameworkRenamed>(
+            R::whenDone,
+            [](E& e, const auto& p, const A&) { return e.performRenameFramework(p.from, p.to); },
+            [](E& e, const auto& p, const A&) { e.performRenameFramework(p.to, p.from); }),
+        row<T::FrameworkEntityAdded>(
+            R::whenDone,
+            [](E& e, const auto& p, const A&) {
+                return e.performAddFrameworkEntity(p.entityName, p.to);
+            },
+            [](E& e, const auto& p, const A&) {
+                e.performRemoveFrameworkEntity(p.entityName, p.to);
+            }),
+        row<T::FrameworkEntityRemoved>(
+            R::whenDone,
+            [](E& e, const auto& p, const A&) {
+                return e.performRemoveFrameworkEntity(p.entityName, p.frameworkName);
+            },
+            [](E& e, const auto& p, const A&) {
+                e.performAddFrameworkEntity(p.entityName, p.frameworkName);
+            }),
+        row<T::FrameworkEntityRenamed>(
+            R::whenDone,
+            [](E& e, const auto& p, const A&) {
+                return e.performRenameFrameworkEntity(p.from, p.to, p.frameworkName);
+            },
+            [](E& e, const auto& p, const A&) {
+                e.performRenameFrameworkEntity(p.to, p.from, p.frameworkName);
+            }),
     };
     static_assert(std::size(table) == ActionType::caseCount);
-    return table[type.value.index()];
+    const Steps& steps = table[type.value.index()];
+    assert(steps.caseIndex == type.value.index());
+    return steps;
 }
 
 void EditRecorderImpl::record(ActionType type, const Arguments& arguments) {
     const Steps& steps = stepsOf(type);
-    if (steps.recording == Steps::Recording::markOnly) {
+    if (steps.recording == Recording::markOnly) {
         m_services.history.add(std::make_shared<ActionModel>(std::move(type), Date::now()));
         return;
     }
@@ -231,7 +237,7 @@ void EditRecorderImpl::record(ActionType type, const Arguments& arguments) {
     };
     auto inverse = bind(steps.inverse);
     switch (steps.recording) {
-    case Steps::Recording::historyFirst: {
+    case Recording::historyFirst: {
         auto execute = bind(steps.execute);
         auto action = std::make_shared<ActionModel>(std::move(type), Date::now(), false,
                                                     std::move(execute), std::move(inverse));
@@ -239,7 +245,7 @@ void EditRecorderImpl::record(ActionType type, const Arguments& arguments) {
         action->execute();
         return;
     }
-    case Steps::Recording::whenDone: {
+    case Recording::whenDone: {
         // The success cell: false also when the service has gone.
         auto succeeded = std::make_shared<bool>(false);
         auto execute = [succeeded, run = m_lifetime.weakly(
@@ -256,13 +262,13 @@ void EditRecorderImpl::record(ActionType type, const Arguments& arguments) {
             m_services.history.add(action);
         return;
     }
-    case Steps::Recording::alreadyDone: {
+    case Recording::alreadyDone: {
         auto execute = bind(steps.execute);
         m_services.history.add(std::make_shared<ActionModel>(
             std::move(type), Date::now(), false, std::move(execute), std::move(inverse)));
         return;
     }
-    case Steps::Recording::markOnly:
+    case Recording::markOnly:
         return;
     }
 }

@@ -73,9 +73,21 @@ public:
     void refreshTags() override;
 
 private:
+    /// How an entry enters the history.
+    enum class Recording {
+        historyFirst, ///< recorded, then executed, whatever the change does
+        whenDone,     ///< executed first, recorded only when the step reports success
+        alreadyDone,  ///< the recorder has done the change; recorded only
+        markOnly,     ///< no steps: undo and redo change only the entry's mark
+    };
     /// What an entry's steps work on beyond its payload (defined with the table).
     struct Arguments;
+    /// A case's way into the history and its two steps.
     struct Steps;
+    /// The steps of `Case` from two lambdas without captures, over the payload and the
+    /// arguments; one that returns a Boolean reports success.
+    template <class Case, class Execute, class Inverse>
+    static Steps row(Recording recording, Execute execute, Inverse inverse);
     /// The steps of `type`'s case.
     static const Steps& stepsOf(const ActionType& type);
     /// Enters `type` into the history the way its case does, with its steps over `arguments`.
