@@ -2,9 +2,9 @@
 
 #include "annotations/catalogue/SystemFrameworkCatalogue.h"
 #include "content/AnalysisContent.h"
-#include "graph/service/GraphServiceImpl.h"
+#include "editing/GraphServiceImpl.h"
+#include "workflow/interaction/DemoProjectGenerator.h"
 #include "workflow/run/AnalysisErrorViewModel.h"
-#include "workflow/run/DemoProjectGenerator.h"
 #include "workflow/run/MetricsPhaseData.h"
 
 #include <QtGlobal>

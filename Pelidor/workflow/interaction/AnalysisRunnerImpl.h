@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/service/GraphService.h"
+#include "editing/GraphService.h"
 #include "metrics/calculator/MetricsCalculator.h"
 #include "support/GlobalQueue.h"
 #include "support/MainQueue.h"

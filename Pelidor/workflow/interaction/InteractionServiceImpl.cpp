@@ -3,7 +3,7 @@
 #include "annotations/frameworks/FrameworkServiceImpl.h"
 #include "annotations/tags/TagServiceImpl.h"
 #include "content/AnalysisContent.h"
-#include "graph/service/GraphServiceImpl.h"
+#include "editing/GraphServiceImpl.h"
 #include "workflow/interaction/AnalysisRunnerImpl.h"
 #include "workflow/interaction/EditRecorderImpl.h"
 #include "workflow/interaction/PanelPresenterImpl.h"

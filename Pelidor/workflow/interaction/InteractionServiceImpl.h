@@ -3,7 +3,7 @@
 #include "annotations/frameworks/FrameworkService.h"
 #include "annotations/history/HistoryService.h"
 #include "annotations/tags/TagService.h"
-#include "graph/service/GraphService.h"
+#include "editing/GraphService.h"
 #include "metrics/calculator/MetricsCalculator.h"
 #include "support/GlobalQueue.h"
 #include "support/MainQueue.h"

@@ -2,7 +2,7 @@
 
 #include "annotations/frameworks/FrameworkService.h"
 #include "annotations/tags/TagService.h"
-#include "graph/service/GraphService.h"
+#include "editing/GraphService.h"
 #include "support/MainQueue.h"
 #include "workflow/interaction/InformationService.h"
 #include "workflow/interaction/PanelPresenter.h"
