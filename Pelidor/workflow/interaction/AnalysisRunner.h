@@ -1,8 +1,8 @@
 #pragma once
 
+#include "usage/TrackableEvent.h"
 #include "workflow/analysis/AnalysisResult.h"
 #include "workflow/run/LoadingStep.h"
-#include "workflow/run/TrackableEvent.h"
 
 #include <ordalis/support/Subject.h>
 

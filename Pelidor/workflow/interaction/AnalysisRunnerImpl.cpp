@@ -3,9 +3,9 @@
 #include "annotations/catalogue/SystemFrameworkCatalogue.h"
 #include "content/AnalysisContent.h"
 #include "editing/GraphServiceImpl.h"
+#include "usage/MetricsPhaseData.h"
 #include "workflow/interaction/DemoProjectGenerator.h"
 #include "workflow/run/AnalysisErrorViewModel.h"
-#include "workflow/run/MetricsPhaseData.h"
 
 #include <QtGlobal>
 
