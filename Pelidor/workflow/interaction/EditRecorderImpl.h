@@ -148,6 +148,8 @@ private:
     /// Moves one entity into a framework it now lists: companion tag, outline, graph.
     void placeEntityInFramework(const std::string& entity, const std::string& framework);
     const Tag* firstTag(const std::string& title) const;
+    /// Whether `names` holds `name` (canonical equivalence).
+    static bool holds(const std::vector<std::string>& names, const std::string& name);
     void recalculateCompletely();
 
     std::weak_ptr<AnalysisContent> m_content;
