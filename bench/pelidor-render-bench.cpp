@@ -115,14 +115,14 @@ template <typename Run> double medianSeconds(Run&& run) {
 void benchGenerated(std::size_t count, pelidor::ColorProvider& provider) {
     GraphViewModel graph = makeGraph(count, true);
     pelidor::GraphView view;
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     const double secondsRender = medianSeconds([&] {
-        view.nodeCache.reset();
+        view.clearNodeCache();
         view.render(graph, pelidor::EdgeDrawMode::all());
     });
-    std::optional<QImage> image;
+    bool exported = false;
     const double secondsExport = medianSeconds(
-        [&] { image = view.makeImage(graph, pelidor::EdgeDrawMode::all(), true, false, {}); });
+        [&] { exported = view.makeImage(graph, pelidor::EdgeDrawMode::all()).ok(); });
     const QRectF bounds = pelidor::GraphView::drawingBounds(graph);
     const HitFigures hits = timeHitTesting(graph, bounds);
     std::printf("{\"nodes\": %zu, \"edges\": %zu, \"side\": %.0f, \"secondsRender\": %.4f, "
@@ -130,7 +130,7 @@ void benchGenerated(std::size_t count, pelidor::ColorProvider& provider) {
                 "\"microsecondsPerHit\": %.2f, \"image\": %s}\n",
                 graph.nodes.size(), graph.edges.size(), bounds.width(), secondsRender,
                 secondsExport, hits.secondsBuild, hits.microsecondsPerHit,
-                view.graphImage() && image ? "true" : "false");
+                view.graphImage() && exported ? "true" : "false");
     std::fflush(stdout);
 }
 
@@ -157,20 +157,20 @@ int benchProject(const std::string& project, const std::string& target, const st
     provider.setLayerCount(static_cast<int>(pelidor::preview::deepestLevel(graph)));
 
     pelidor::GraphView view;
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     start = Clock::now();
     view.render(graph, pelidor::EdgeDrawMode::all());
     const double secondsRender = secondsSince(start);
     start = Clock::now();
-    const std::optional<QImage> image =
-        view.makeImage(graph, pelidor::EdgeDrawMode::all(), true, false, {});
+    const auto exported = view.makeImage(graph, pelidor::EdgeDrawMode::all());
     const double secondsExport = secondsSince(start);
     const QRectF bounds = pelidor::GraphView::drawingBounds(graph);
     const HitFigures hits = timeHitTesting(graph, bounds);
-    if (!image) {
-        std::fputs("pelidor-render-bench: no export image (no visible node?)\n", stderr);
+    if (!exported) {
+        std::fprintf(stderr, "pelidor-render-bench: %s\n", exported.error().message.c_str());
         return 1;
     }
+    const QImage* image = &exported->image;
     if (!image->save(QString::fromStdString(out), "PNG")) {
         std::fprintf(stderr, "pelidor-render-bench: cannot write %s\n", out.c_str());
         return 1;
@@ -179,11 +179,11 @@ int benchProject(const std::string& project, const std::string& target, const st
     for (const auto& node : graph.nodes)
         visible += node->isVisible();
     std::printf("{\"nodes\": %zu, \"visibleNodes\": %zu, \"edges\": %zu, \"side\": %.0f, "
-                "\"width\": %d, \"height\": %d, \"secondsAnalysis\": %.3f, \"secondsOpen\": %.4f, "
+                "\"width\": %d, \"height\": %d, \"exportScale\": %.4f, \"secondsAnalysis\": %.3f, \"secondsOpen\": %.4f, "
                 "\"secondsRender\": %.4f, \"secondsExport\": %.4f, "
                 "\"secondsBuildHitTest\": %.4f, \"microsecondsPerHit\": %.2f}\n",
                 graph.nodes.size(), visible, graph.edges.size(), bounds.width(), image->width(),
-                image->height(), secondsAnalysis, secondsOpen, secondsRender, secondsExport,
+                image->height(), exported->scale, secondsAnalysis, secondsOpen, secondsRender, secondsExport,
                 hits.secondsBuild, hits.microsecondsPerHit);
     return 0;
 }

@@ -104,6 +104,11 @@ std::size_t characterCount(std::string_view text) {
     return graphemeEnds(text).size();
 }
 
+std::size_t characterPrefixBytes(std::string_view text, std::size_t count) {
+    const std::vector<std::size_t> ends = graphemeEnds(text);
+    return count == 0 ? 0 : count < ends.size() ? ends[count - 1] : text.size();
+}
+
 std::pair<std::string, std::string> splitIntoHalves(std::string_view text) {
     const std::vector<std::size_t> ends = graphemeEnds(text);
     const std::size_t firstHalfCount = ends.size() / 2;

@@ -87,7 +87,7 @@ TEST_F(GraphViewTest, RootNodeIsFilledInItsLayerColour) {
     EXPECT_EQ(at({450.0, 550.0}), QColor(Qt::black));
     EXPECT_EQ(at({350.0, 550.0}), QColor(Qt::white));
 
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     view.render(graph, EdgeDrawMode::all());
     EXPECT_LE(distance(at({450.0, 550.0}), toQColor(provider.colorForLayer(1))), 1);
     // The outline is black and two points wide, centred on the edge.
@@ -117,7 +117,7 @@ TEST_F(GraphViewTest, DrawingAreaGrowsWithTheRootNodes) {
 
 TEST_F(GraphViewTest, NodeLeftOfTheOriginIsDrawnWhole) {
     GraphViewModel graph({makeNode("Root", -50.0, 100.0)}, {});
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     view.render(graph, EdgeDrawMode::all());
     ASSERT_TRUE(view.graphImage());
     EXPECT_EQ(view.graphImage()->size(), QSize(3050, 3050));
@@ -168,7 +168,7 @@ TEST(GraphViewLabelTest, LabelOriginsLieUnderTheNode) {
 
 TEST_F(GraphViewTest, LabelIsDrawnUprightUnderItsNode) {
     GraphViewModel graph({makeNode("T", 400.0, 500.0)}, {});
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     view.render(graph, EdgeDrawMode::all());
     auto darkInRow = [&](double y) {
         int dark = 0;
@@ -255,13 +255,13 @@ TEST_F(GraphViewTest, EdgeIsDrawnInTheArrowColourOnItsLane) {
     EXPECT_EQ(at({70.0, 150.0}), edgeFill);
     EXPECT_EQ(at({30.0, 150.0}), QColor(Qt::white));
 
-    view.nodeCache.reset();
+    view.clearNodeCache();
     GraphViewModel down({makeNode("A", 0.0, 0.0), makeNode("B", 0.0, 200.0)}, {edge("B", "A")});
     view.render(down, EdgeDrawMode::all());
     EXPECT_EQ(at({30.0, 150.0}), edgeFill);
     EXPECT_EQ(at({70.0, 150.0}), QColor(Qt::white));
 
-    view.nodeCache.reset();
+    view.clearNodeCache();
     GraphViewModel near({makeNode("A", 0.0, 0.0), makeNode("B", 0.0, 40.0)}, {edge("A", "B")});
     view.render(near, EdgeDrawMode::all());
     EXPECT_FALSE(hasColor(*view.graphImage(), edgeFill));
@@ -273,7 +273,7 @@ TEST_F(GraphViewTest, EdgeIsDrawnInTheArrowColourOnItsLane) {
 TEST_F(GraphViewTest, EdgeToAFarNodeIsDrawnUpToTheBitmapsEdge) {
     for (const double far : {1e12, 1e300}) {
         SCOPED_TRACE(far);
-        view.nodeCache.reset();
+        view.clearNodeCache();
         GraphViewModel graph({makeNode("A", 0.0, 0.0), makeNode("B", far, 0.0, 100.0, 100.0,
                                                                 NodeType::entity, 2)},
                              {edge("A", "B")});
@@ -304,7 +304,7 @@ TEST_F(GraphViewTest, RepeatedShapesLookDrawnInPlace) {
         nodes.push_back(std::move(from));
         nodes.push_back(std::move(to));
     }
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     view.render(GraphViewModel(std::move(nodes), std::move(edges)), EdgeDrawMode::all());
     const QImage all = *view.graphImage();
 
@@ -313,7 +313,7 @@ TEST_F(GraphViewTest, RepeatedShapesLookDrawnInPlace) {
         auto [from, to] = pair(offset);
         const std::string fromPath = from->id.fullPath, toPath = to->id.fullPath;
         GraphView alone;
-        alone.colorProvider = &provider;
+        alone.setColorProvider(&provider);
         alone.render(GraphViewModel({std::move(from), std::move(to)}, {edge(fromPath, toPath)}),
                      EdgeDrawMode::all());
         const QImage& single = *alone.graphImage();
@@ -408,9 +408,11 @@ TEST_F(GraphViewTest, ExportIsCroppedAndPutsTheNodesBack) {
     auto first = makeNode("First", 400.0, 500.0);
     auto second = makeNode("Second", 600.0, 500.0, 300.0, 200.0);
     GraphViewModel graph({first, second}, {});
-    view.colorProvider = &provider;
-    const auto image = view.makeImage(graph, EdgeDrawMode::all(), true, false, {});
-    ASSERT_TRUE(image);
+    view.setColorProvider(&provider);
+    const auto exported = view.makeImage(graph, EdgeDrawMode::all());
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->scale, 1.0);
+    const QImage* image = &exported->image;
     EXPECT_EQ(image->size(), QSize(560, 300));
     auto pixel = [&](double x, double y) {
         return image->pixelColor(static_cast<int>(x), static_cast<int>(image->height() - y));
@@ -430,8 +432,8 @@ TEST_F(GraphViewTest, ExportIsCroppedAndPutsTheNodesBack) {
     EXPECT_EQ(first->yPosition, 500.0);
     EXPECT_EQ(second->xPosition, 600.0);
     EXPECT_EQ(second->yPosition, 500.0);
-    ASSERT_TRUE(view.nodeCache);
-    EXPECT_EQ(view.nodeCache->size(), 2u);
+    ASSERT_TRUE(view.nodeCache());
+    EXPECT_EQ(view.nodeCache()->size(), 2u);
 }
 
 TEST_F(GraphViewTest, ExportOfHiddenNodesGivesNoImage) {
@@ -439,16 +441,20 @@ TEST_F(GraphViewTest, ExportOfHiddenNodesGivesNoImage) {
     auto second = makeNode("Second", 600.0, 500.0);
     first->isHidden = second->isHidden = true;
     GraphViewModel graph({first, second}, {});
-    EXPECT_FALSE(view.makeImage(graph, EdgeDrawMode::all(), true, false, {}));
+    const auto exported = view.makeImage(graph, EdgeDrawMode::all());
+    ASSERT_FALSE(exported);
+    EXPECT_EQ(exported.error().kind, ExportFailure::Kind::nothingVisible);
     EXPECT_EQ(first->xPosition, 400.0);
     EXPECT_EQ(second->yPosition, 500.0);
 }
 
 TEST_F(GraphViewTest, UncroppedExportHasTheViewsSizeWithGridAndMarkers) {
-    view.resize(400, 300);
+    view.setFixedSize(400, 300);
     GraphViewModel graph({makeNode("A", 100.0, 100.0)}, {});
-    const auto image = view.makeImage(graph, EdgeDrawMode::all(), false, true, {{300.0, 250.0}});
-    ASSERT_TRUE(image);
+    const auto exported = view.makeImage(
+        graph, EdgeDrawMode::all(), {ExportArea::view, GridLines::shown, {{300.0, 250.0}}});
+    ASSERT_TRUE(exported);
+    const QImage* image = &exported->image;
     EXPECT_EQ(image->size(), QSize(400, 300));
     auto pixel = [&](double x, double y) {
         return image->pixelColor(static_cast<int>(x), static_cast<int>(image->height() - y));
@@ -465,9 +471,9 @@ TEST_F(GraphViewTest, NodesWithoutADrawableSizeAreSkippedWithOneLine) {
     testing::internal::CaptureStdout();
     view.render(graph, EdgeDrawMode::all());
     const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
-    EXPECT_THAT(output, testing::HasSubstr("\"Flat\""));
-    EXPECT_THAT(output, testing::HasSubstr("\"Endless\""));
+    // One line for the drawing, naming the count, not one per node.
+    EXPECT_EQ(output, "Skipped 2 node(s) whose width or height is not a positive finite "
+                      "number.\n");
     ASSERT_TRUE(view.graphImage());
     EXPECT_EQ(view.graphImage()->size(), QSize(3000, 3000));
     EXPECT_EQ(at({450.0, 550.0}), QColor(Qt::black));

@@ -1,0 +1,285 @@
+#include "views/graph/GraphShapes.h"
+
+#include "views/graph/ArrowPath.h"
+#include "views/graph/GraphView.h"
+
+#include "graph/model/GraphConstants.h"
+#include "views/style/Palette.h"
+#include "views/style/QtColor.h"
+
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pelidor {
+
+namespace {
+
+constexpr double closedOutlineWidth = 2.0;
+constexpr double openedOutlineWidth = 0.8;
+constexpr double arrowTailWidth = 5.0;
+constexpr double arrowHeadWidth = 23.0;
+constexpr double arrowHeadLength = 20.0;
+constexpr double spriteCoordinateLimit = 1e9;
+constexpr std::size_t maximumSprites = 65536;
+constexpr std::int64_t maximumSpriteBytes = std::int64_t{32} << 20;
+
+// The part of `polygon` where coordinate `axis` (0: x, 1: y) lies between `low` and `high`.
+QPolygonF clipToBand(const QPolygonF& polygon, int axis, double low, double high) {
+    auto coordinate = [axis](const QPointF& point) { return axis == 0 ? point.x() : point.y(); };
+    auto clip = [&](const QPolygonF& input, double limit, bool keepAbove) {
+        QPolygonF output;
+        auto inside = [&](const QPointF& point) {
+            return keepAbove ? coordinate(point) >= limit : coordinate(point) <= limit;
+        };
+        for (qsizetype index = 0; index < input.size(); ++index) {
+            const QPointF& current = input[index];
+            const QPointF& previous = input[(index + input.size() - 1) % input.size()];
+            if (inside(current) != inside(previous)) {
+                const double t =
+                    (limit - coordinate(previous)) / (coordinate(current) - coordinate(previous));
+                output.push_back(previous + (current - previous) * t);
+            }
+            if (inside(current))
+                output.push_back(current);
+        }
+        return output;
+    };
+    return clip(clip(polygon, low, true), high, false);
+}
+
+// Fills `polygon` (device pixels) with the painter's brush and outlines it with its pen. A
+// long one is filled band by band along its longer side: the rasteriser's cost grows steeply
+// with the length of thin antialiased shapes, and a graph's long edges made it the whole cost
+// of a render; cuts on whole pixels leave no seams.
+void fillAndOutline(QPainter& painter, const QPolygonF& polygon, const QRectF& deviceArea) {
+    constexpr double band = 64.0;
+    const QRectF bounds = polygon.boundingRect();
+    const int axis = bounds.width() >= bounds.height() ? 0 : 1;
+    const double low = axis == 0 ? bounds.left() : bounds.top();
+    const double high = axis == 0 ? bounds.right() : bounds.bottom();
+    if (high - low <= band) {
+        painter.drawPolygon(polygon);
+        return;
+    }
+    // Bands outside the painted area draw nothing; skipping them keeps an edge to a far node
+    // from taking one pass per band of its whole length. The bands lie on multiples of the band
+    // width, whatever the area, so that any area gets the same cuts.
+    const double areaLow = axis == 0 ? deviceArea.left() : deviceArea.top();
+    const double areaHigh = axis == 0 ? deviceArea.right() : deviceArea.bottom();
+    const double first = std::floor(std::max(low, areaLow - band) / band) * band;
+    const double last = std::min(high, areaHigh + band);
+    const QPen pen = painter.pen();
+    painter.setPen(Qt::NoPen);
+    for (double start = first; start < last; start += band) {
+        const QPolygonF piece = clipToBand(polygon, axis, start, start + band);
+        if (piece.size() >= 3)
+            painter.drawPolygon(piece);
+    }
+    const QBrush brush = painter.brush();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(polygon);
+    painter.setBrush(brush);
+}
+
+} // namespace
+
+bool SpriteCache::suits(QSizeF size, QPointF whole) {
+    return size.width() <= maximumSide && size.height() <= maximumSide &&
+           std::abs(whole.x()) < spriteCoordinateLimit &&
+           std::abs(whole.y()) < spriteCoordinateLimit;
+}
+
+const QImage* SpriteCache::image(std::string key, QSize size, QPainter::RenderHints hints,
+                                 const std::function<void(QPainter&)>& draw) {
+    const auto found = m_images.find(key);
+    if (found == m_images.end()) {
+        if (m_images.size() < maximumSprites)
+            m_images.emplace(std::move(key), QImage());
+        return nullptr;
+    }
+    QImage& image = found->second;
+    if (image.isNull()) {
+        const std::int64_t bytes = std::int64_t{4} * size.width() * size.height();
+        if (m_bytes + bytes > maximumSpriteBytes)
+            return nullptr;
+        m_bytes += bytes;
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return nullptr;
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(hints);
+        draw(painter);
+    }
+    return &image;
+}
+
+QTransform linearPart(const QTransform& transform) {
+    return {transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0.0, 0.0};
+}
+
+namespace {
+
+void setUpArrows(QPainter& painter) {
+    // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
+    // slow stroker.
+    QPen pen(toQColor(edgeStrokeColor()), 1.0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(toQColor(edgeFillColor()));
+}
+
+} // namespace
+
+ArrowPainter::ArrowPainter(QPainter& painter, const QRectF& deviceArea, SpriteCache& sprites)
+    : m_painter(painter)
+    , m_toDevice(painter.transform())
+    , m_linear(linearPart(m_toDevice))
+    , m_deviceArea(deviceArea)
+    , m_sprites(sprites) {
+    painter.save();
+    painter.resetTransform();
+    setUpArrows(painter);
+}
+
+ArrowPainter::~ArrowPainter() {
+    m_painter.restore();
+}
+
+void ArrowPainter::drawThin(QPointF from, QPointF to) {
+    const auto line = GraphView::arrowLine(from, to);
+    if (line)
+        m_painter.drawLine(m_toDevice.map(*line));
+}
+
+void ArrowPainter::draw(QPointF from, QPointF to) {
+        const auto line = GraphView::arrowLine(from, to);
+        if (!line)
+            return;
+        // Built near the origin and placed by a whole-pixel shift, so that equal arrows anywhere
+        // get equal coordinates, which large ones would round differently.
+        const QPointF anchor(std::floor(line->p1().x()), std::floor(line->p1().y()));
+        const QPointF origin = m_toDevice.map(anchor);
+        const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+        const QPolygonF local =
+            m_linear
+                .map(makeArrowPath(line->p1() - anchor, line->p2() - anchor, arrowTailWidth,
+                                   arrowHeadWidth, arrowHeadLength)
+                         .toFillPolygon())
+                .translated(origin - whole);
+        const QRectF bounds = local.boundingRect();
+        const QPolygonF outline = local.translated(whole);
+        if (!SpriteCache::suits(bounds.size(), whole)) {
+            fillAndOutline(m_painter, outline, m_deviceArea);
+            return;
+        }
+        // Room for the outline's pen and its antialiasing on every side.
+        const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
+                             std::floor(bounds.top()) - SpriteCache::margin);
+        const QPolygonF shape = local.translated(-offset);
+        const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
+                         static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin +
+                             1);
+        const QImage* sprite = m_sprites.image(
+            {reinterpret_cast<const char*>(shape.constData()),
+             static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
+            size, m_painter.renderHints(), [&](QPainter& painter) {
+                setUpArrows(painter);
+                fillAndOutline(painter, shape, QRectF(QPointF(0.0, 0.0), QSizeF(size)));
+            });
+        if (!sprite) {
+            fillAndOutline(m_painter, outline, m_deviceArea);
+            return;
+        }
+        const QPointF corner = whole + offset;
+        m_painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())),
+                            *sprite);
+    }
+
+NodeLook lookOf(const NodeViewModel& node, const ColorProvider* colorProvider) {
+    const bool isOpened = node.opened;
+    const QSizeF size =
+        isOpened ? QSizeF(node.width, node.height) : QSizeF(defaultNodeWidth, defaultNodeHeight);
+    const RgbColor& outline =
+        isOpened ? openedSupernodeStrokeColor() : closedSupernodeStrokeColor();
+    const QColor fill =
+        colorProvider
+            ? toQColor(colorProvider->colorForLayer(static_cast<int>(
+                  std::clamp<std::int64_t>(node.hierarchyLevel, std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max()))))
+            : QColor(Qt::black);
+    return {QRectF(QPointF(node.xPosition, node.yPosition), size),
+            (isOpened ? openedOutlineWidth : closedOutlineWidth) / 2, toQColor(outline), fill};
+}
+
+namespace {
+
+// The outline centred on the edge is the band between the rounded rectangles half its width
+// outside and inside: two fills, which cost a fraction of stroking a wide pen.
+void drawFrame(QPainter& painter, const NodeLook& look, const QRectF& frame) {
+    const double radius = GraphView::nodeCornerRadius;
+    const double half = look.half;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look.outline);
+    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), radius + half,
+                            radius + half);
+    painter.setBrush(look.fill);
+    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), radius - half,
+                            radius - half);
+}
+
+} // namespace
+
+// Built near the origin and placed by a whole-pixel shift, as arrows are.
+void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
+    if (!sprites) {
+        drawFrame(painter, look, look.frame);
+        return;
+    }
+    const QTransform toDevice = painter.transform();
+    const QTransform linear = linearPart(toDevice);
+    const QPointF anchor(std::floor(look.frame.x()), std::floor(look.frame.y()));
+    const QRectF relative = look.frame.translated(-anchor);
+    const QPointF origin = toDevice.map(anchor);
+    const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+    const QPointF phase = origin - whole;
+    const double half = look.half;
+    const QRectF bounds =
+        linear.mapRect(relative.adjusted(-half, -half, half, half)).translated(phase);
+    if (!SpriteCache::suits(bounds.size(), whole)) {
+        drawFrame(painter, look, look.frame);
+        return;
+    }
+    const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
+                         std::floor(bounds.top()) - SpriteCache::margin);
+    const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
+                     static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin + 1);
+    std::string key;
+    for (double value : {relative.x(), relative.y(), relative.width(), relative.height(), half,
+                         phase.x(), phase.y(), linear.m11(), linear.m12(), linear.m21(),
+                         linear.m22()})
+        SpriteCache::append(key, value);
+    SpriteCache::append(key, look.outline.rgba64());
+    SpriteCache::append(key, look.fill.rgba64());
+    const QImage* sprite = sprites->image(
+        std::move(key), size, painter.renderHints(), [&](QPainter& spritePainter) {
+            spritePainter.setTransform(
+                linear * QTransform::fromTranslate(phase.x() - offset.x(), phase.y() - offset.y()));
+            drawFrame(spritePainter, look, relative);
+        });
+    if (!sprite) {
+        drawFrame(painter, look, look.frame);
+        return;
+    }
+    const QPointF corner = whole + offset;
+    painter.setTransform(QTransform());
+    painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())), *sprite);
+    painter.setTransform(toDevice);
+}
+
+
+} // namespace pelidor
