@@ -61,7 +61,8 @@ GraphViewModel makeGraph(std::size_t count, bool withEdges, bool strictlyAscendi
             const std::size_t first = next * columns;
             const std::size_t width = std::min(count, first + columns) - first;
             // Four neighbouring columns, shifted to stay inside the (possibly short) layer.
-            const std::size_t low = std::min(index % columns, width - std::min<std::size_t>(width, 3));
+            const std::size_t low =
+                std::min(index % columns, width - std::min<std::size_t>(width, 3));
             const std::size_t start = low == 0 ? 0 : low - 1;
             for (std::size_t column = start; column < std::min(width, start + 4); ++column) {
                 const auto& from = nodes[index]->id;
@@ -121,8 +122,8 @@ void benchGenerated(std::size_t count, pelidor::ColorProvider& provider) {
         view.render(graph, pelidor::EdgeDrawMode::all());
     });
     bool exported = false;
-    const double secondsExport = medianSeconds(
-        [&] { exported = view.makeImage(graph, pelidor::EdgeDrawMode::all()).ok(); });
+    const double secondsExport =
+        medianSeconds([&] { exported = view.makeImage(graph, pelidor::EdgeDrawMode::all()).ok(); });
     const QRectF bounds = pelidor::GraphView::drawingBounds(graph);
     const HitFigures hits = timeHitTesting(graph, bounds);
     std::printf("{\"nodes\": %zu, \"edges\": %zu, \"side\": %.0f, \"secondsRender\": %.4f, "
@@ -179,12 +180,13 @@ int benchProject(const std::string& project, const std::string& target, const st
     for (const auto& node : graph.nodes)
         visible += node->isVisible();
     std::printf("{\"nodes\": %zu, \"visibleNodes\": %zu, \"edges\": %zu, \"side\": %.0f, "
-                "\"width\": %d, \"height\": %d, \"exportScale\": %.4f, \"secondsAnalysis\": %.3f, \"secondsOpen\": %.4f, "
+                "\"width\": %d, \"height\": %d, \"exportScale\": %.4f, \"secondsAnalysis\": %.3f, "
+                "\"secondsOpen\": %.4f, "
                 "\"secondsRender\": %.4f, \"secondsExport\": %.4f, "
                 "\"secondsBuildHitTest\": %.4f, \"microsecondsPerHit\": %.2f}\n",
                 graph.nodes.size(), visible, graph.edges.size(), bounds.width(), image->width(),
-                image->height(), exported->scale, secondsAnalysis, secondsOpen, secondsRender, secondsExport,
-                hits.secondsBuild, hits.microsecondsPerHit);
+                image->height(), exported->scale, secondsAnalysis, secondsOpen, secondsRender,
+                secondsExport, hits.secondsBuild, hits.microsecondsPerHit);
     return 0;
 }
 

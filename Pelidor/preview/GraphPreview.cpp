@@ -67,8 +67,7 @@ private:
     ColorProviderImpl m_provider;
     GraphView* m_view;
     QScrollArea* m_scrollArea = nullptr;
-
-}; 
+};
 
 // Whether a closed node or its label (up to two lines under it) is drawn over `point`.
 bool coveredByANode(const GraphViewModel& graph, QPointF point) {
@@ -94,7 +93,8 @@ void addProbes(PreviewContent& content, const GraphPreviewWindow& window) {
     if (const NodeViewModel* node = entityNearestTopLeft(graph)) {
         const QPointF origin(node->xPosition, node->yPosition);
         probe("entity", origin + QPointF(50.0, 50.0));
-        // The outline is 2 points wide, centred on the edge: the pixel holding the edge is all outline.
+        // The outline is 2 points wide, centred on the edge: the pixel holding the edge is all
+        // outline.
         probe("entity_outline", origin + QPointF(50.0, 0.0));
         probe("entity_label", GraphView::labelOrigin(origin, GraphView::labelText(node->title)) +
                                   QPointF(0.5, 0.5));

@@ -79,14 +79,14 @@ GraphScene::GraphScene(const GraphViewModel& viewModel, const EdgeDrawMode& edge
             const std::string label = GraphView::labelText(node->title);
             item.labelLines = QString::fromStdString(label).split(QLatin1Char('\n'));
             const NodeLook look = lookOf(*node, nullptr);
-            const QPointF origin = GraphView::labelOrigin({node->xPosition, node->yPosition}, label);
+            const QPointF origin =
+                GraphView::labelOrigin({node->xPosition, node->yPosition}, label);
             double width = 0.0;
             for (const QString& line : item.labelLines)
                 width = std::max(width, metrics.horizontalAdvance(line));
-            const QRectF labelBounds(origin.x() - labelMargin, origin.y() - labelMargin,
-                                     width + 2 * labelMargin,
-                                     double(item.labelLines.size()) * metrics.lineSpacing() +
-                                         2 * labelMargin);
+            const QRectF labelBounds(
+                origin.x() - labelMargin, origin.y() - labelMargin, width + 2 * labelMargin,
+                double(item.labelLines.size()) * metrics.lineSpacing() + 2 * labelMargin);
             item.bounds = look.frame.adjusted(-look.half, -look.half, look.half, look.half)
                               .united(labelBounds);
             item.node = std::move(node);
@@ -99,19 +99,18 @@ GraphScene::GraphScene(const GraphViewModel& viewModel, const EdgeDrawMode& edge
             const NodeViewModel* source = lookUp(*cache, edge.sourceNodeID);
             const NodeViewModel* destination = lookUp(*cache, edge.destinationNodeID);
             if (!source || !destination ||
-                !GraphView::shouldDrawEdge(*source, *destination,
-                                           lookUp(*cache, edge.originalSourceNodeID),
-                                           lookUp(*cache, edge.originalDestinationNodeID),
-                                           edgeDrawMode))
+                !GraphView::shouldDrawEdge(
+                    *source, *destination, lookUp(*cache, edge.originalSourceNodeID),
+                    lookUp(*cache, edge.originalDestinationNodeID), edgeDrawMode))
                 continue;
             const auto line = GraphView::edgeLine(*source, *destination);
             const auto arrow = line ? GraphView::arrowLine(line->p1(), line->p2()) : std::nullopt;
             if (!arrow)
                 continue;
-            const QRectF bounds = QRectF(arrow->p1(), arrow->p2())
-                                      .normalized()
-                                      .adjusted(-arrowHalfWidth, -arrowHalfWidth, arrowHalfWidth,
-                                                arrowHalfWidth);
+            const QRectF bounds =
+                QRectF(arrow->p1(), arrow->p2())
+                    .normalized()
+                    .adjusted(-arrowHalfWidth, -arrowHalfWidth, arrowHalfWidth, arrowHalfWidth);
             m_bounds = united(m_bounds, bounds);
             m_edges.push_back({*line, bounds});
         }
@@ -131,7 +130,7 @@ GraphScene::GraphScene(const GraphViewModel& viewModel, const EdgeDrawMode& edge
     m_index = SpatialIndex(std::move(entries));
 }
 
-void GraphScene::paint(QPainter& painter, const QRectF& deviceArea,
+void GraphScene::paint(QPainter& painter, const QRectF& deviceArea, QPointF bandOrigin,
                        const ColorProvider* colorProvider, SpriteCache& sprites) const {
     const QTransform toDevice = painter.transform();
     const double scale = std::sqrt(std::abs(toDevice.determinant()));
@@ -154,7 +153,7 @@ void GraphScene::paint(QPainter& painter, const QRectF& deviceArea,
     for (const std::uint32_t index : found) {
         if (index >= m_openedCount && index < edgesEnd) {
             if (!arrows)
-                arrows.emplace(painter, deviceArea, sprites);
+                arrows.emplace(painter, deviceArea, bandOrigin, sprites);
             const QLineF& line = m_edges[index - m_openedCount].line;
             if (thinArrows)
                 arrows->drawThin(line.p1(), line.p2());

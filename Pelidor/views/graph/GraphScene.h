@@ -39,9 +39,11 @@ public:
     /// Paints on the painter what meets `deviceArea` (device pixels) under its transform, which
     /// maps graph points (y up) to device pixels, onto a ground the caller made. Labels smaller
     /// than 4 pixels are left out, nodes smaller than a few pixels are plain rectangles, and
-    /// arrows whose head would be under a pixel are one-pixel lines.
-    void paint(QPainter& painter, const QRectF& deviceArea, const ColorProvider* colorProvider,
-               SpriteCache& sprites) const;
+    /// arrows whose head would be under a pixel are one-pixel lines. Long arrows are cut into
+    /// bands on a grid from the device point `bandOrigin`: parts painted with the same grid
+    /// match the whole.
+    void paint(QPainter& painter, const QRectF& deviceArea, QPointF bandOrigin,
+               const ColorProvider* colorProvider, SpriteCache& sprites) const;
 
     /// The union of what the scene may paint on, in graph points; null for an empty scene.
     QRectF bounds() const { return m_bounds; }

@@ -50,12 +50,55 @@ QPolygonF clipToBand(const QPolygonF& polygon, int axis, double low, double high
     return clip(clip(polygon, low, true), high, false);
 }
 
-// Fills `polygon` (device pixels) with the painter's brush and outlines it with its pen. A
-// long one is filled band by band along its longer side: the rasteriser's cost grows steeply
-// with the length of thin antialiased shapes, and a graph's long edges made it the whole cost
-// of a render; cuts on whole pixels leave no seams.
-void fillAndOutline(QPainter& painter, const QPolygonF& polygon, const QRectF& deviceArea) {
+// `polygon` (closed, simple, its corners not too sharp) with every edge moved `distance`
+// outward (inward when negative), the corners mitred.
+QPolygonF offsetPolygon(const QPolygonF& polygon, double distance) {
+    QPolygonF points = polygon;
+    if (points.size() > 1 && points.front() == points.back())
+        points.pop_back();
+    const qsizetype count = points.size();
+    if (count < 3)
+        return polygon;
+    double area = 0.0;
+    for (qsizetype index = 0; index < count; ++index) {
+        const QPointF& a = points[index];
+        const QPointF& b = points[(index + 1) % count];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    // The outward normal of an edge is on its right for counter-clockwise corners in y-up terms.
+    const double side = area > 0.0 ? 1.0 : -1.0;
+    auto shifted = [&](qsizetype index) {
+        const QPointF a = points[index];
+        const QPointF b = points[(index + 1) % count];
+        const QPointF direction = b - a;
+        const double length = std::hypot(direction.x(), direction.y());
+        const QPointF normal =
+            length > 0.0 ? QPointF(direction.y(), -direction.x()) * (side * distance / length)
+                         : QPointF();
+        return QLineF(a + normal, b + normal);
+    };
+    QPolygonF result;
+    result.reserve(count + 1);
+    for (qsizetype index = 0; index < count; ++index) {
+        const QLineF before = shifted((index + count - 1) % count);
+        const QLineF after = shifted(index);
+        QPointF corner;
+        if (before.intersects(after, &corner) == QLineF::NoIntersection)
+            corner = after.p1();
+        result.push_back(corner);
+    }
+    result.push_back(result.front());
+    return result;
+}
+
+// Fills `polygon` (device pixels) with `brush`. A long one is filled band by band along its
+// longer side: the rasteriser's cost grows steeply with the length of thin antialiased shapes,
+// and a graph's long edges made it the whole cost of a render; cuts on whole pixels leave no
+// seams.
+void fillInBands(QPainter& painter, const QPolygonF& polygon, const QRectF& deviceArea,
+                 QPointF bandOrigin, const QColor& brush) {
     constexpr double band = 64.0;
+    painter.setBrush(brush);
     const QRectF bounds = polygon.boundingRect();
     const int axis = bounds.width() >= bounds.height() ? 0 : 1;
     const double low = axis == 0 ? bounds.left() : bounds.top();
@@ -65,24 +108,33 @@ void fillAndOutline(QPainter& painter, const QPolygonF& polygon, const QRectF& d
         return;
     }
     // Bands outside the painted area draw nothing; skipping them keeps an edge to a far node
-    // from taking one pass per band of its whole length. The bands lie on multiples of the band
-    // width, whatever the area, so that any area gets the same cuts.
+    // from taking one pass per band of its whole length. The cuts lie on a grid from
+    // `bandOrigin`, so that a part painted alone is cut where the whole drawing is: a cut moves
+    // the rasteriser's rounding along the cut edges.
+    const double origin = axis == 0 ? bandOrigin.x() : bandOrigin.y();
     const double areaLow = axis == 0 ? deviceArea.left() : deviceArea.top();
     const double areaHigh = axis == 0 ? deviceArea.right() : deviceArea.bottom();
-    const double first = std::floor(std::max(low, areaLow - band) / band) * band;
+    const double first =
+        origin + std::floor((std::max(low, areaLow - band) - origin) / band) * band;
     const double last = std::min(high, areaHigh + band);
-    const QPen pen = painter.pen();
-    painter.setPen(Qt::NoPen);
     for (double start = first; start < last; start += band) {
         const QPolygonF piece = clipToBand(polygon, axis, start, start + band);
         if (piece.size() >= 3)
             painter.drawPolygon(piece);
     }
-    const QBrush brush = painter.brush();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(polygon);
-    painter.setBrush(brush);
+}
+
+// Fills the arrow `polygon` (device pixels) in the arrow colour inside a one-pixel outline
+// centred on its edge. Both are fills, not a stroke: a fill covers each pixel by the exact area
+// inside it, whatever else is drawn and wherever the device is cut, so a part of the graph
+// painted alone looks like that part of the whole drawing.
+void fillArrow(QPainter& painter, const QPolygonF& polygon, const QRectF& deviceArea,
+               QPointF bandOrigin) {
+    painter.setPen(Qt::NoPen);
+    fillInBands(painter, offsetPolygon(polygon, 0.5), deviceArea, bandOrigin,
+                toQColor(edgeStrokeColor()));
+    fillInBands(painter, offsetPolygon(polygon, -0.5), deviceArea, bandOrigin,
+                toQColor(edgeFillColor()));
 }
 
 } // namespace
@@ -95,25 +147,33 @@ bool SpriteCache::suits(QSizeF size, QPointF whole) {
 
 const QImage* SpriteCache::image(std::string key, QSize size, QPainter::RenderHints hints,
                                  const std::function<void(QPainter&)>& draw) {
+    auto paint = [&](QImage& image) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return false;
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(hints);
+        draw(painter);
+        return true;
+    };
+    // A shape seen once, or over the budget, is still drawn on an image of its own and blended:
+    // drawn in place it would differ by rounding from its copies elsewhere, so that a part of
+    // the graph painted alone would not look like the same part of the whole drawing.
     const auto found = m_images.find(key);
     if (found == m_images.end()) {
         if (m_images.size() < maximumSprites)
             m_images.emplace(std::move(key), QImage());
-        return nullptr;
+        return paint(m_scratch) ? &m_scratch : nullptr;
     }
     QImage& image = found->second;
     if (image.isNull()) {
         const std::int64_t bytes = std::int64_t{4} * size.width() * size.height();
         if (m_bytes + bytes > maximumSpriteBytes)
-            return nullptr;
+            return paint(m_scratch) ? &m_scratch : nullptr;
         m_bytes += bytes;
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull())
+        if (!paint(image))
             return nullptr;
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHints(hints);
-        draw(painter);
     }
     return &image;
 }
@@ -125,21 +185,22 @@ QTransform linearPart(const QTransform& transform) {
 namespace {
 
 void setUpArrows(QPainter& painter) {
-    // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
-    // slow stroker.
+    // Thin arrows are lines one device pixel wide; a cosmetic pen draws them without the slow
+    // stroker.
     QPen pen(toQColor(edgeStrokeColor()), 1.0);
     pen.setCosmetic(true);
     painter.setPen(pen);
-    painter.setBrush(toQColor(edgeFillColor()));
 }
 
 } // namespace
 
-ArrowPainter::ArrowPainter(QPainter& painter, const QRectF& deviceArea, SpriteCache& sprites)
+ArrowPainter::ArrowPainter(QPainter& painter, const QRectF& deviceArea, QPointF bandOrigin,
+                           SpriteCache& sprites)
     : m_painter(painter)
     , m_toDevice(painter.transform())
     , m_linear(linearPart(m_toDevice))
     , m_deviceArea(deviceArea)
+    , m_bandOrigin(bandOrigin)
     , m_sprites(sprites) {
     painter.save();
     painter.resetTransform();
@@ -152,53 +213,52 @@ ArrowPainter::~ArrowPainter() {
 
 void ArrowPainter::drawThin(QPointF from, QPointF to) {
     const auto line = GraphView::arrowLine(from, to);
-    if (line)
-        m_painter.drawLine(m_toDevice.map(*line));
+    if (!line)
+        return;
+    setUpArrows(m_painter);
+    m_painter.drawLine(m_toDevice.map(*line));
 }
 
 void ArrowPainter::draw(QPointF from, QPointF to) {
-        const auto line = GraphView::arrowLine(from, to);
-        if (!line)
-            return;
-        // Built near the origin and placed by a whole-pixel shift, so that equal arrows anywhere
-        // get equal coordinates, which large ones would round differently.
-        const QPointF anchor(std::floor(line->p1().x()), std::floor(line->p1().y()));
-        const QPointF origin = m_toDevice.map(anchor);
-        const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
-        const QPolygonF local =
-            m_linear
-                .map(makeArrowPath(line->p1() - anchor, line->p2() - anchor, arrowTailWidth,
-                                   arrowHeadWidth, arrowHeadLength)
-                         .toFillPolygon())
-                .translated(origin - whole);
-        const QRectF bounds = local.boundingRect();
-        const QPolygonF outline = local.translated(whole);
-        if (!SpriteCache::suits(bounds.size(), whole)) {
-            fillAndOutline(m_painter, outline, m_deviceArea);
-            return;
-        }
-        // Room for the outline's pen and its antialiasing on every side.
-        const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
-                             std::floor(bounds.top()) - SpriteCache::margin);
-        const QPolygonF shape = local.translated(-offset);
-        const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
-                         static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin +
-                             1);
-        const QImage* sprite = m_sprites.image(
-            {reinterpret_cast<const char*>(shape.constData()),
-             static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
-            size, m_painter.renderHints(), [&](QPainter& painter) {
-                setUpArrows(painter);
-                fillAndOutline(painter, shape, QRectF(QPointF(0.0, 0.0), QSizeF(size)));
-            });
-        if (!sprite) {
-            fillAndOutline(m_painter, outline, m_deviceArea);
-            return;
-        }
-        const QPointF corner = whole + offset;
-        m_painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())),
-                            *sprite);
+    const auto line = GraphView::arrowLine(from, to);
+    if (!line)
+        return;
+    // Built near the origin and placed by a whole-pixel shift, so that equal arrows anywhere
+    // get equal coordinates, which large ones would round differently.
+    const QPointF anchor(std::floor(line->p1().x()), std::floor(line->p1().y()));
+    const QPointF origin = m_toDevice.map(anchor);
+    const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+    const QPolygonF local = m_linear
+                                .map(makeArrowPath(line->p1() - anchor, line->p2() - anchor,
+                                                   arrowTailWidth, arrowHeadWidth, arrowHeadLength)
+                                         .toFillPolygon())
+                                .translated(origin - whole);
+    const QRectF bounds = local.boundingRect();
+    const QPolygonF outline = local.translated(whole);
+    if (!SpriteCache::suits(bounds.size(), whole)) {
+        fillArrow(m_painter, outline, m_deviceArea, m_bandOrigin);
+        return;
     }
+    // Room for the outline's pen and its antialiasing on every side.
+    const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
+                         std::floor(bounds.top()) - SpriteCache::margin);
+    const QPolygonF shape = local.translated(-offset);
+    const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
+                     static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin + 1);
+    const QImage* sprite = m_sprites.image(
+        {reinterpret_cast<const char*>(shape.constData()),
+         static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
+        size, m_painter.renderHints(), [&](QPainter& painter) {
+            fillArrow(painter, shape, QRectF(QPointF(0.0, 0.0), QSizeF(size)), QPointF());
+        });
+    if (!sprite) {
+        fillArrow(m_painter, outline, m_deviceArea, m_bandOrigin);
+        return;
+    }
+    const QPointF corner = whole + offset;
+    m_painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())),
+                        *sprite);
+}
 
 NodeLook lookOf(const NodeViewModel& node, const ColorProvider* colorProvider) {
     const bool isOpened = node.opened;
@@ -225,11 +285,9 @@ void drawFrame(QPainter& painter, const NodeLook& look, const QRectF& frame) {
     const double half = look.half;
     painter.setPen(Qt::NoPen);
     painter.setBrush(look.outline);
-    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), radius + half,
-                            radius + half);
+    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), radius + half, radius + half);
     painter.setBrush(look.fill);
-    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), radius - half,
-                            radius - half);
+    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), radius - half, radius - half);
 }
 
 } // namespace
@@ -259,14 +317,14 @@ void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
     const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
                      static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin + 1);
     std::string key;
-    for (double value : {relative.x(), relative.y(), relative.width(), relative.height(), half,
-                         phase.x(), phase.y(), linear.m11(), linear.m12(), linear.m21(),
-                         linear.m22()})
+    for (double value :
+         {relative.x(), relative.y(), relative.width(), relative.height(), half, phase.x(),
+          phase.y(), linear.m11(), linear.m12(), linear.m21(), linear.m22()})
         SpriteCache::append(key, value);
     SpriteCache::append(key, look.outline.rgba64());
     SpriteCache::append(key, look.fill.rgba64());
-    const QImage* sprite = sprites->image(
-        std::move(key), size, painter.renderHints(), [&](QPainter& spritePainter) {
+    const QImage* sprite =
+        sprites->image(std::move(key), size, painter.renderHints(), [&](QPainter& spritePainter) {
             spritePainter.setTransform(
                 linear * QTransform::fromTranslate(phase.x() - offset.x(), phase.y() - offset.y()));
             drawFrame(spritePainter, look, relative);
@@ -280,6 +338,5 @@ void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
     painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())), *sprite);
     painter.setTransform(toDevice);
 }
-
 
 } // namespace pelidor

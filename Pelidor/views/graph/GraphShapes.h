@@ -32,9 +32,10 @@ public:
     /// image would be small and the shift is one an int holds.
     static bool suits(QSizeF size, QPointF whole);
 
-    /// The image of the shape `key` names, `size` pixels, drawn by `draw` when first needed;
-    /// null the first time a key comes (draw it in place: most shapes may never recur) and once
-    /// the budget is spent.
+    /// The image of the shape `key` names, `size` pixels, drawn by `draw` when first needed and
+    /// kept from the second time the key comes (most shapes never recur) while the budget lasts;
+    /// otherwise drawn afresh on a scratch image that the next call reuses. Null only when no
+    /// image can be allocated (draw in place then).
     const QImage* image(std::string key, QSize size, QPainter::RenderHints hints,
                         const std::function<void(QPainter&)>& draw);
 
@@ -45,6 +46,7 @@ public:
 
 private:
     std::unordered_map<std::string, QImage> m_images; // null: seen once
+    QImage m_scratch;
     std::int64_t m_bytes = 0;
 };
 
@@ -53,10 +55,12 @@ QTransform linearPart(const QTransform& transform);
 
 /// Draws arrows with the edge pen and brush in device pixels, set up once for a run of them
 /// rather than saved and restored for each (a graph has many), recurring ones from `sprites`.
-/// Only what falls inside `deviceArea` needs to be drawn. Restores the painter when destroyed.
+/// Only what falls inside `deviceArea` needs to be drawn; long arrows are filled in bands on a
+/// grid from the device point `bandOrigin`. Restores the painter when destroyed.
 class ArrowPainter final {
 public:
-    ArrowPainter(QPainter& painter, const QRectF& deviceArea, SpriteCache& sprites);
+    ArrowPainter(QPainter& painter, const QRectF& deviceArea, QPointF bandOrigin,
+                 SpriteCache& sprites);
     ~ArrowPainter();
     ArrowPainter(const ArrowPainter&) = delete;
     ArrowPainter& operator=(const ArrowPainter&) = delete;
@@ -72,6 +76,7 @@ private:
     const QTransform m_toDevice;
     const QTransform m_linear;
     const QRectF m_deviceArea;
+    const QPointF m_bandOrigin;
     SpriteCache& m_sprites;
 };
 

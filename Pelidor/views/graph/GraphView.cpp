@@ -92,6 +92,13 @@ void reportSkippedNodes(const GraphScene& scene) {
     std::fflush(stdout);
 }
 
+// Where long arrows are cut into bands: a grid from the whole pixel at the drawing area's upper
+// left corner (graph point `corner`), the same for the whole drawing and any part of it.
+QPointF bandOrigin(const QTransform& graphToDevice, QPointF corner) {
+    const QPointF at = graphToDevice.map(corner);
+    return {std::floor(at.x()), std::floor(at.y())};
+}
+
 // The largest scale at most 1 at which an image of `size` points fits the export limits.
 double exportScale(QSizeF size) {
     double scale = 1.0;
@@ -154,8 +161,8 @@ void GraphView::resizeToDisplay() {
                               : m_displayedBounds;
     // Fractions cut off, as the whole-graph bitmap's size is, so that both map points alike.
     auto pixels = [this](double points) {
-        return static_cast<int>(std::clamp(std::trunc(points * m_zoom), 1.0,
-                                           static_cast<double>(QWIDGETSIZE_MAX)));
+        return static_cast<int>(
+            std::clamp(std::trunc(points * m_zoom), 1.0, static_cast<double>(QWIDGETSIZE_MAX)));
     };
     setFixedSize(pixels(bounds.width()), pixels(bounds.height()));
 }
@@ -185,7 +192,12 @@ void GraphView::paintViewport(QPainter& painter, const QRect& area) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QTransform base = painter.transform();
     painter.setTransform(displayTransform() * base);
-    m_scene.paint(painter, base.mapRect(QRectF(area)), m_colorProvider, m_sprites);
+    const QRectF bounds = m_displayedBounds.isNull()
+                              ? QRectF(0.0, 0.0, minimumDrawingSide, minimumDrawingSide)
+                              : m_displayedBounds;
+    m_scene.paint(painter, base.mapRect(QRectF(area)),
+                  bandOrigin(painter.transform(), QPointF(bounds.left(), bounds.bottom())),
+                  m_colorProvider, m_sprites);
     painter.restore();
 }
 
@@ -208,9 +220,9 @@ void GraphView::render(const GraphViewModel& viewModel, const EdgeDrawMode& edge
     prepareDisplay(viewModel, edgeDrawMode);
 }
 
-ordalis::Result<ExportImage, ExportFailure>
-GraphView::makeImage(const GraphViewModel& viewModel, const EdgeDrawMode& edgeDrawMode,
-                     const ExportOptions& options) {
+ordalis::Result<ExportImage, ExportFailure> GraphView::makeImage(const GraphViewModel& viewModel,
+                                                                 const EdgeDrawMode& edgeDrawMode,
+                                                                 const ExportOptions& options) {
     m_nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
     QRectF area(QPointF(0.0, 0.0), QSizeF(size()));
     if (options.area == ExportArea::content) {
@@ -224,10 +236,9 @@ GraphView::makeImage(const GraphViewModel& viewModel, const EdgeDrawMode& edgeDr
         area = united.adjusted(-exportMarginX, -exportMarginY, exportMarginX, exportMarginY);
     }
     const double scale = exportScale(area.size());
-    const QSizeF pixels(std::clamp(std::floor(area.width() * scale), 1.0,
-                                   double(maximumExportSide)),
-                        std::clamp(std::floor(area.height() * scale), 1.0,
-                                   double(maximumExportSide)));
+    const QSizeF pixels(
+        std::clamp(std::floor(area.width() * scale), 1.0, double(maximumExportSide)),
+        std::clamp(std::floor(area.height() * scale), 1.0, double(maximumExportSide)));
     const GraphScene scene(viewModel, edgeDrawMode, &*m_nodeCache, GraphScene::Indexing::none);
     reportSkippedNodes(scene);
     std::optional<QImage> image = offscreenImage(
@@ -242,14 +253,15 @@ GraphView::makeImage(const GraphViewModel& viewModel, const EdgeDrawMode& edgeDr
                 painter.restore();
             }
             SpriteCache sprites;
-            scene.paint(painter, QRectF(QPointF(0.0, 0.0), pixels), m_colorProvider, sprites);
+            scene.paint(painter, QRectF(QPointF(0.0, 0.0), pixels), QPointF(), m_colorProvider,
+                        sprites);
             drawMarkers(painter, options.markers);
         },
         Qt::white);
     if (!image)
         return ExportFailure{ExportFailure::Kind::cannotAllocate,
-                             "The export image of " + std::to_string(int(pixels.width())) +
-                                 " x " + std::to_string(int(pixels.height())) +
+                             "The export image of " + std::to_string(int(pixels.width())) + " x " +
+                                 std::to_string(int(pixels.height())) +
                                  " pixels could not be made: not enough memory."};
     return ExportImage{std::move(*image), scale};
 }
@@ -267,7 +279,8 @@ QImage GraphView::overviewImage(QSize frame) const {
             painter.scale(scale, scale);
             painter.translate(-m_displayedBounds.x(), -m_displayedBounds.y());
             SpriteCache sprites;
-            m_scene.paint(painter, QRectF(QPointF(0.0, 0.0), pixels), m_colorProvider, sprites);
+            m_scene.paint(painter, QRectF(QPointF(0.0, 0.0), pixels), QPointF(), m_colorProvider,
+                          sprites);
         },
         Qt::white);
     return image ? std::move(*image) : QImage();
@@ -308,7 +321,9 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, GridLines grid,
     const QRectF deviceArea = device ? QRectF(0.0, 0.0, device->width(), device->height())
                                      : painter.transform().mapRect(rect);
     SpriteCache sprites;
-    scene.paint(painter, deviceArea, m_colorProvider, sprites);
+    scene.paint(painter, deviceArea,
+                bandOrigin(painter.transform(), QPointF(rect.left(), rect.bottom())),
+                m_colorProvider, sprites);
     drawMarkers(painter, markers);
     painter.restore();
 }
@@ -451,9 +466,9 @@ std::optional<QLineF> GraphView::arrowLine(QPointF from, QPointF to) {
 void GraphView::drawEdge(QPainter& painter, QPointF from, QPointF to) {
     SpriteCache sprites;
     const QPaintDevice* device = painter.device();
-    const QRectF area = device ? QRectF(0.0, 0.0, device->width(), device->height())
-                               : QRectF(-1e9, -1e9, 2e9, 2e9);
-    ArrowPainter(painter, area, sprites).draw(from, to);
+    const QRectF area =
+        device ? QRectF(0.0, 0.0, device->width(), device->height()) : QRectF(-1e9, -1e9, 2e9, 2e9);
+    ArrowPainter(painter, area, QPointF(), sprites).draw(from, to);
 }
 
 void GraphView::drawGrid(QPainter& painter, double width, double height, double spacing) {

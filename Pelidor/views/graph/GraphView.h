@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-
 namespace pelidor {
 
 /// Paints a laid-out graph. On screen it paints, on each paint event, only the part in view,

@@ -10,9 +10,8 @@ namespace {
 constexpr std::size_t fanOut = 16;
 
 bool isUsable(const QRectF& rect) {
-    return std::isfinite(rect.left()) && std::isfinite(rect.top()) &&
-           std::isfinite(rect.right()) && std::isfinite(rect.bottom()) && rect.width() >= 0.0 &&
-           rect.height() >= 0.0;
+    return std::isfinite(rect.left()) && std::isfinite(rect.top()) && std::isfinite(rect.right()) &&
+           std::isfinite(rect.bottom()) && rect.width() >= 0.0 && rect.height() >= 0.0;
 }
 
 } // namespace
@@ -31,8 +30,8 @@ SpatialIndex::SpatialIndex(std::vector<Entry> entries) {
     const auto slices = static_cast<std::size_t>(std::ceil(std::sqrt(double(leaves))));
     const std::size_t sliceSize = slices * fanOut;
     for (std::size_t start = 0; start < entries.size(); start += sliceSize) {
-        const auto end = entries.begin() + static_cast<std::ptrdiff_t>(
-                                               std::min(entries.size(), start + sliceSize));
+        const auto end = entries.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(entries.size(), start + sliceSize));
         std::sort(entries.begin() + static_cast<std::ptrdiff_t>(start), end,
                   [&](const Entry& a, const Entry& b) { return centreY(a) < centreY(b); });
     }
@@ -40,8 +39,8 @@ SpatialIndex::SpatialIndex(std::vector<Entry> entries) {
     leafLevel.boxes.reserve(entries.size());
     leafLevel.indices.reserve(entries.size());
     for (const Entry& entry : entries) {
-        leafLevel.boxes.push_back({entry.bounds.left(), entry.bounds.top(), entry.bounds.right(),
-                                   entry.bounds.bottom()});
+        leafLevel.boxes.push_back(
+            {entry.bounds.left(), entry.bounds.top(), entry.bounds.right(), entry.bounds.bottom()});
         leafLevel.indices.push_back(entry.index);
     }
     m_levels.push_back(std::move(leafLevel));

@@ -226,8 +226,8 @@ int main(int argc, char** argv) {
         auto graph = pelidor::preview::analyzeProjectGraph(arguments[4].toStdString(),
                                                            arguments[5].toStdString());
         if (graph.ok())
-            graph = pelidor::preview::openToDepth(std::move(graph).value(),
-                                                  arguments[6].toLongLong());
+            graph =
+                pelidor::preview::openToDepth(std::move(graph).value(), arguments[6].toLongLong());
         checkGraph(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]), graph);
     } else {
         return usage();

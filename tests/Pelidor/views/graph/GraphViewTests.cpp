@@ -274,9 +274,9 @@ TEST_F(GraphViewTest, EdgeToAFarNodeIsDrawnUpToTheBitmapsEdge) {
     for (const double far : {1e12, 1e300}) {
         SCOPED_TRACE(far);
         view.clearNodeCache();
-        GraphViewModel graph({makeNode("A", 0.0, 0.0), makeNode("B", far, 0.0, 100.0, 100.0,
-                                                                NodeType::entity, 2)},
-                             {edge("A", "B")});
+        GraphViewModel graph(
+            {makeNode("A", 0.0, 0.0), makeNode("B", far, 0.0, 100.0, 100.0, NodeType::entity, 2)},
+            {edge("A", "B")});
         view.render(graph, EdgeDrawMode::all());
         ASSERT_TRUE(view.graphImage());
         EXPECT_EQ(view.graphImage()->size(), QSize(3000, 3000));
@@ -451,8 +451,8 @@ TEST_F(GraphViewTest, ExportOfHiddenNodesGivesNoImage) {
 TEST_F(GraphViewTest, UncroppedExportHasTheViewsSizeWithGridAndMarkers) {
     view.setFixedSize(400, 300);
     GraphViewModel graph({makeNode("A", 100.0, 100.0)}, {});
-    const auto exported = view.makeImage(
-        graph, EdgeDrawMode::all(), {ExportArea::view, GridLines::shown, {{300.0, 250.0}}});
+    const auto exported = view.makeImage(graph, EdgeDrawMode::all(),
+                                         {ExportArea::view, GridLines::shown, {{300.0, 250.0}}});
     ASSERT_TRUE(exported);
     const QImage* image = &exported->image;
     EXPECT_EQ(image->size(), QSize(400, 300));
