@@ -20,17 +20,20 @@ enum class ExportArea {
 /// Whether the export draws black lines every 50 points.
 enum class GridLines { hidden, shown };
 
+/// The largest export image: 16,384 pixels on a side and 256 Mi pixels in all.
+inline constexpr int maximumExportSide = 16384;
+inline constexpr std::int64_t maximumExportPixels = std::int64_t{1} << 28;
+
 /// How `GraphView::makeImage` draws: by default what the canvas exports.
 struct ExportOptions {
     ExportArea area = ExportArea::content;
     GridLines grid = GridLines::hidden;
     /// Graph points marked by small red squares.
     std::vector<QPointF> markers;
+    /// A larger image is drawn scaled down to fit.
+    int maximumSide = maximumExportSide;
+    std::int64_t maximumPixels = maximumExportPixels;
 };
-
-/// The largest export image: 16,384 pixels on a side and 256 Mi pixels in all.
-inline constexpr int maximumExportSide = 16384;
-inline constexpr std::int64_t maximumExportPixels = std::int64_t{1} << 28;
 
 /// An export image and the scale it was drawn at: 1 unless the graph would not fit the largest
 /// image, then the largest scale at which it does (aspect kept).

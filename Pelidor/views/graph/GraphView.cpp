@@ -100,11 +100,12 @@ QPointF bandOrigin(const QTransform& graphToDevice, QPointF corner) {
 }
 
 // The largest scale at most 1 at which an image of `size` points fits the export limits.
-double exportScale(QSizeF size) {
+double exportScale(QSizeF size, const ExportOptions& options) {
     double scale = 1.0;
-    scale = std::min(scale, double(maximumExportSide) / size.width());
-    scale = std::min(scale, double(maximumExportSide) / size.height());
-    scale = std::min(scale, std::sqrt(double(maximumExportPixels) / size.width() / size.height()));
+    scale = std::min(scale, double(options.maximumSide) / size.width());
+    scale = std::min(scale, double(options.maximumSide) / size.height());
+    scale =
+        std::min(scale, std::sqrt(double(options.maximumPixels) / size.width() / size.height()));
     return std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
 }
 
@@ -235,10 +236,13 @@ ordalis::Result<ExportImage, ExportFailure> GraphView::makeImage(const GraphView
                                  "There is no visible node to export."};
         area = united.adjusted(-exportMarginX, -exportMarginY, exportMarginX, exportMarginY);
     }
-    const double scale = exportScale(area.size());
-    const QSizeF pixels(
-        std::clamp(std::floor(area.width() * scale), 1.0, double(maximumExportSide)),
-        std::clamp(std::floor(area.height() * scale), 1.0, double(maximumExportSide)));
+    const double scale = exportScale(area.size(), options);
+    const double side = std::max(1.0, double(options.maximumSide));
+    // A side the limit bounds comes out at the limit, not a rounding below it.
+    auto pixelsOf = [&](double points) {
+        return std::clamp(std::floor(points * scale + 1e-6), 1.0, side);
+    };
+    const QSizeF pixels(pixelsOf(area.width()), pixelsOf(area.height()));
     const GraphScene scene(viewModel, edgeDrawMode, &*m_nodeCache, GraphScene::Indexing::none);
     reportSkippedNodes(scene);
     std::optional<QImage> image = offscreenImage(

@@ -69,8 +69,9 @@ public:
 
     /// The export image. Always rebuilds `nodeCache`. Content: the visible nodes with the
     /// export margins; view: the area (0, 0) to this view's size. Drawn at scale 1 unless that
-    /// exceeds `maximumExportSide` or `maximumExportPixels`, then scaled down to fit both. The
-    /// nodes are not moved. Fails when no node is visible (content) or the image cannot be made.
+    /// exceeds the options' largest side or pixel count, then scaled down to fit both (aspect
+    /// kept), straight into the one image. The nodes are not moved. Fails when no node is visible
+    /// (content) or the image cannot be made.
     ordalis::Result<ExportImage, ExportFailure> makeImage(const GraphViewModel& viewModel,
                                                           const EdgeDrawMode& edgeDrawMode,
                                                           const ExportOptions& options = {});

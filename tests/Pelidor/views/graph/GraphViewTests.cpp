@@ -159,6 +159,34 @@ TEST(GraphViewLabelTest, LabelsBreakBeforeCapitals) {
     }
 }
 
+// A label shows at most 64 characters of its title, then an ellipsis, and is laid out in time
+// linear in the title: 20,000 words or a 100,000-character name (a generated type) used to take
+// many seconds before the first drawing.
+TEST(GraphViewLabelTest, LongTitlesAreCutAndLaidOutInLinearTime) {
+    std::string words;
+    for (int index = 0; index < 20000; ++index)
+        words += "Ab";
+    const std::string name(100000, 'x');
+    std::string accented;
+    for (int index = 0; index < 70; ++index)
+        accented += "e\xCC\x81"; // e and a combining acute: one character
+    struct Case {
+        const char* name;
+        std::string title;
+        std::string label;
+    } cases[] = {
+        {"many words", words,
+         "AbAbAbAbAbAbAbAbAbAbAbAbAbAbAbAb\nAbAbAbAbAbAbAbAbAbAbAbAbAbAbAbAb\xE2\x80\xA6"},
+        {"one long name", name, std::string(64, 'x') + "\xE2\x80\xA6"},
+        {"64 characters", std::string(64, 'y'), std::string(64, 'y')},
+        {"combining marks", accented, accented.substr(0, 64 * 3) + "\xE2\x80\xA6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GraphView::labelText(c.title), c.label);
+    }
+}
+
 TEST(GraphViewLabelTest, LabelOriginsLieUnderTheNode) {
     EXPECT_EQ(GraphView::labelOrigin({400.0, 500.0}, "GraphView"), QPointF(400.0, 472.0));
     EXPECT_EQ(GraphView::labelOrigin({400.0, 500.0}, "NodeCache\nService"), QPointF(400.0, 452.0));
@@ -446,6 +474,72 @@ TEST_F(GraphViewTest, ExportOfHiddenNodesGivesNoImage) {
     EXPECT_EQ(exported.error().kind, ExportFailure::Kind::nothingVisible);
     EXPECT_EQ(first->xPosition, 400.0);
     EXPECT_EQ(second->yPosition, 500.0);
+}
+
+// An export larger than the limits is drawn scaled down to fit both, aspect kept, and says its
+// scale; even a node a trillion points away gives a small image at once.
+TEST_F(GraphViewTest, LargeExportIsScaledToFitTheLimits) {
+    struct Case {
+        const char* name;
+        QPointF far;
+        int maximumSide;
+        std::int64_t maximumPixels;
+        double scale;
+        QSize size;
+    } cases[] = {
+        {"fits", {400.0, 0.0}, 1000, 1000000, 1.0, {560, 200}},
+        {"too wide", {3900.0, 0.0}, 1000, 1000000, 1000.0 / 4060.0, {1000, 49}},
+        {"too many pixels",
+         {3900.0, 900.0},
+         10000,
+         100000,
+         std::sqrt(1e5 / (4060.0 * 1100.0)),
+         {607, 164}},
+        {"a trillion points away",
+         {1e12, 0.0},
+         maximumExportSide,
+         maximumExportPixels,
+         16384.0 / (1e12 + 160.0),
+         {16384, 1}},
+    };
+    view.setColorProvider(&provider);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphViewModel graph({makeNode("A", 0.0, 0.0), makeNode("B", c.far.x(), c.far.y())},
+                             {edge("A", "B")});
+        ExportOptions options;
+        options.maximumSide = c.maximumSide;
+        options.maximumPixels = c.maximumPixels;
+        const auto exported = view.makeImage(graph, EdgeDrawMode::all(), options);
+        ASSERT_TRUE(exported);
+        EXPECT_NEAR(exported->scale, c.scale, 1e-9);
+        EXPECT_EQ(exported->image.size(), c.size);
+        EXPECT_LE(exported->image.width(), c.maximumSide);
+        EXPECT_LE(exported->image.height(), c.maximumSide);
+        EXPECT_LE(std::int64_t{exported->image.width()} * exported->image.height(),
+                  c.maximumPixels);
+        // The first node's fill, scaled, near the lower-left corner.
+        const QImage& image = exported->image;
+        if (image.height() > 10) {
+            const QPoint inside(static_cast<int>(80.0 * exported->scale),
+                                image.height() - 1 - static_cast<int>(100.0 * exported->scale));
+            EXPECT_LE(distance(image.pixelColor(inside), toQColor(provider.colorForLayer(1))), 1);
+        }
+    }
+}
+
+TEST_F(GraphViewTest, ExportThatCannotBeAllocatedSaysSo) {
+    GraphViewModel graph({makeNode("A", 0.0, 0.0), makeNode("B", 60000.0, 60000.0)}, {});
+    ExportOptions options;
+    options.maximumSide = 1000000;
+    options.maximumPixels = std::int64_t{1} << 40;
+    testing::internal::CaptureStdout();
+    const auto exported = view.makeImage(graph, EdgeDrawMode::all(), options);
+    testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(exported);
+    EXPECT_EQ(exported.error().kind, ExportFailure::Kind::cannotAllocate);
+    EXPECT_EQ(exported.error().message,
+              "The export image of 60160 x 60200 pixels could not be made: not enough memory.");
 }
 
 TEST_F(GraphViewTest, UncroppedExportHasTheViewsSizeWithGridAndMarkers) {

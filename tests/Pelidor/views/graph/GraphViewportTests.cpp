@@ -146,6 +146,69 @@ TEST_F(GraphViewportTest, PaintedPartsLookLikeTheWholeDrawing) {
     }
 }
 
+// Zoomed out, what cannot be seen is left out or simplified: labels under 4 pixels, nodes
+// under 4 pixels (a plain fill) and arrows whose head is under a pixel (a thin line); the rest
+// still shows.
+TEST_F(GraphViewportTest, LevelOfDetailFollowsTheZoom) {
+    auto a = NodeViewModel::create(NodeIdentifier{"A"}, 0.0, 500.0, 0, 0, 100.0, 100.0, "TTTTTTTT",
+                                   NodeType::entity, 1);
+    auto b = NodeViewModel::create(NodeIdentifier{"B"}, 0.0, 2500.0, 0, 0, 100.0, 100.0, "TTTTTTTT",
+                                   NodeType::entity, 1);
+    GraphViewModel pair({a, b}, {{a->id, b->id, a->id, b->id}});
+    view.display(pair, EdgeDrawMode::all());
+    const QColor fill = toQColor(provider.colorForLayer(1));
+    enum class Label { shown, left, tooSmallToTell };
+    struct Case {
+        double zoom;
+        Label label;
+    } cases[] = {{1.0, Label::shown},
+                 {0.25, Label::shown},
+                 {0.19, Label::left},
+                 {0.045, Label::tooSmallToTell},
+                 {0.03, Label::tooSmallToTell}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        view.setZoom(c.zoom);
+        const QImage image = viewport(view.rect());
+        auto count = [&](QRectF area, auto&& wanted) {
+            const QRect pixels = viewRect(area);
+            int found = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    found += image.valid(x, y) && wanted(image.pixelColor(x, y));
+            return found;
+        };
+        auto notWhite = [](QColor color) { return color != QColor(Qt::white); };
+        // Under node A: its label, or only the ground.
+        if (c.label != Label::tooSmallToTell) {
+            EXPECT_EQ(count({0.0, 472.0, 100.0, 18.0}, notWhite) > 0, c.label == Label::shown);
+        }
+        EXPECT_GT(count({0.0, 500.0, 100.0, 100.0},
+                        [&](QColor color) { return distance(color, fill) <= 1; }),
+                  0);
+        // The arrow between them shows all along its shaft.
+        for (const double y : {800.0, 1500.0, 2200.0})
+            EXPECT_GT(count({50.0, y, 40.0, 40.0 / c.zoom}, notWhite), 0) << y;
+    }
+    view.setZoom(1.0);
+    const QImage image = viewport(view.rect());
+    EXPECT_EQ(image.pixelColor(viewRect({70.0, 1500.0, 1.0, 1.0}).topLeft()),
+              toQColor(edgeFillColor()));
+}
+
+// The minimap's overview: the whole drawing area fitted into its frame.
+TEST_F(GraphViewportTest, OverviewImageFitsTheWholeDrawingIntoTheFrame) {
+    EXPECT_TRUE(view.overviewImage().isNull());
+    view.display(graph, EdgeDrawMode::all());
+    const QImage overview = view.overviewImage();
+    ASSERT_EQ(overview.size(), QSize(200, 200));
+    // The fixture's module Shop at (400, 300), 760 x 560, is filled in the first layer's colour:
+    // at a fifteenth of the size its point (1120, 400) is the pixel (74, 173).
+    EXPECT_LE(distance(overview.pixelColor(74, 173), toQColor(provider.colorForLayer(1))), 1);
+    EXPECT_EQ(overview.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(view.overviewImage(QSize(100, 50)).size(), QSize(50, 50));
+}
+
 // The view takes the drawing's size at its zoom and maps points both ways.
 TEST_F(GraphViewportTest, ViewSizeAndPointsFollowTheZoom) {
     view.display(graph, EdgeDrawMode::all());
