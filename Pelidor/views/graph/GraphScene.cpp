@@ -12,13 +12,14 @@ namespace pelidor {
 
 namespace {
 
-// Below these sizes on the device a label cannot be read and a node's rounded outline cannot be
-// told from a plain rectangle; an arrow head under a pixel is not seen.
+// Below these sizes on the device a label cannot be read; a node whose corners round off less
+// than a pixel (its outline is thinner still) cannot be told from a plain rectangle; an arrow
+// head a pixel or two wide is not seen, and its shaft is thinner than its one-pixel outline.
 constexpr double smallestLabelPixels = 4.0;
-constexpr double smallestShapedNodePixels = 4.0;
-constexpr double smallestArrowHeadPixels = 1.0;
-constexpr double arrowHeadLength = 20.0;
-constexpr double arrowHalfWidth = 23.0 / 2;
+constexpr double smallestCornerPixels = 1.0;
+constexpr double smallestArrowHeadPixels = 2.0;
+constexpr double arrowHeadWidth = 23.0;
+constexpr double arrowHalfWidth = arrowHeadWidth / 2;
 // Antialiasing and the one-pixel outlines reach this far past a shape's exact outline.
 constexpr double deviceMargin = 3.0;
 constexpr double labelMargin = 4.0;
@@ -71,6 +72,20 @@ GraphScene::GraphScene(const GraphViewModel& viewModel, const EdgeDrawMode& edge
         ranked[rank == 3 ? 6 : (node->opened ? rank : rank + 3)].push_back(node);
     }
     const QFontMetricsF metrics(m_font);
+    // Widths of ASCII characters, looked up rather than measured per label: measuring is most
+    // of the cost of preparing a large graph. Their sum is no less than the kerned width.
+    double asciiWidths[128];
+    for (int code = 0; code < 128; ++code)
+        asciiWidths[code] = metrics.horizontalAdvance(QChar(code));
+    auto widthOf = [&](const QString& line) {
+        double sum = 0.0;
+        for (const QChar unit : line) {
+            if (unit.unicode() >= 128)
+                return metrics.horizontalAdvance(line);
+            sum += asciiWidths[unit.unicode()];
+        }
+        return sum;
+    };
     for (std::size_t rank = 0; rank < 7; ++rank) {
         if (rank == 3)
             m_openedCount = m_nodes.size();
@@ -83,9 +98,9 @@ GraphScene::GraphScene(const GraphViewModel& viewModel, const EdgeDrawMode& edge
                 GraphView::labelOrigin({node->xPosition, node->yPosition}, label);
             double width = 0.0;
             for (const QString& line : item.labelLines)
-                width = std::max(width, metrics.horizontalAdvance(line));
+                width = std::max(width, widthOf(line));
             const QRectF labelBounds(
-                origin.x() - labelMargin, origin.y() - labelMargin, width + 2 * labelMargin,
+                origin.x() - labelMargin, origin.y() - labelMargin, width * 1.02 + 2 * labelMargin,
                 double(item.labelLines.size()) * metrics.lineSpacing() + 2 * labelMargin);
             item.bounds = look.frame.adjusted(-look.half, -look.half, look.half, look.half)
                               .united(labelBounds);
@@ -148,7 +163,7 @@ void GraphScene::paint(QPainter& painter, const QRectF& deviceArea, QPointF band
             found[index] = static_cast<std::uint32_t>(index);
     }
     const std::size_t edgesEnd = m_openedCount + m_edges.size();
-    const bool thinArrows = arrowHeadLength * scale < smallestArrowHeadPixels;
+    const bool thinArrows = arrowHeadWidth * scale < smallestArrowHeadPixels;
     std::optional<ArrowPainter> arrows;
     for (const std::uint32_t index : found) {
         if (index >= m_openedCount && index < edgesEnd) {
@@ -171,7 +186,7 @@ void GraphScene::paintNode(QPainter& painter, const NodeItem& item, double scale
                            const ColorProvider* colorProvider, SpriteCache& sprites) const {
     const NodeViewModel& node = *item.node;
     const NodeLook look = lookOf(node, colorProvider);
-    if (std::min(look.frame.width(), look.frame.height()) * scale < smallestShapedNodePixels) {
+    if (GraphView::nodeCornerRadius * scale < smallestCornerPixels) {
         const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(look.frame, look.fill);

@@ -38,10 +38,10 @@ public:
 
     /// Paints on the painter what meets `deviceArea` (device pixels) under its transform, which
     /// maps graph points (y up) to device pixels, onto a ground the caller made. Labels smaller
-    /// than 4 pixels are left out, nodes smaller than a few pixels are plain rectangles, and
-    /// arrows whose head would be under a pixel are one-pixel lines. Long arrows are cut into
-    /// bands on a grid from the device point `bandOrigin`: parts painted with the same grid
-    /// match the whole.
+    /// than 4 pixels are left out, nodes whose corners would round off less than a pixel are
+    /// plain rectangles, and arrows whose head would be under 2 pixels wide are one-pixel lines.
+    /// Long arrows are cut into bands on a grid from the device point `bandOrigin`: parts painted
+    /// with the same grid match the whole.
     void paint(QPainter& painter, const QRectF& deviceArea, QPointF bandOrigin,
                const ColorProvider* colorProvider, SpriteCache& sprites) const;
 

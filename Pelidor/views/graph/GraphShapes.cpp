@@ -145,8 +145,19 @@ bool SpriteCache::suits(QSizeF size, QPointF whole) {
            std::abs(whole.y()) < spriteCoordinateLimit;
 }
 
-const QImage* SpriteCache::image(std::string key, QSize size, QPainter::RenderHints hints,
-                                 const std::function<void(QPainter&)>& draw) {
+struct SpriteCache::Scratch {
+    QImage image;
+    QPainter painter;
+};
+
+SpriteCache::SpriteCache() = default;
+SpriteCache::~SpriteCache() = default;
+SpriteCache::SpriteCache(SpriteCache&&) noexcept = default;
+SpriteCache& SpriteCache::operator=(SpriteCache&&) noexcept = default;
+
+bool SpriteCache::blend(QPainter& target, QPoint corner, std::string key, QSize size,
+                        const std::function<void(QPainter&)>& draw) {
+    const QPainter::RenderHints hints = target.renderHints();
     auto paint = [&](QImage& image) {
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
@@ -157,25 +168,48 @@ const QImage* SpriteCache::image(std::string key, QSize size, QPainter::RenderHi
         draw(painter);
         return true;
     };
-    // A shape seen once, or over the budget, is still drawn on an image of its own and blended:
-    // drawn in place it would differ by rounding from its copies elsewhere, so that a part of
-    // the graph painted alone would not look like the same part of the whole drawing.
+    // A shape seen once, or over the budget, is still drawn on an image of its own (the top left
+    // of one scratch image, painted over each time) and blended: drawn in place it would differ
+    // by rounding from its copies elsewhere, so that a part of the graph painted alone would not
+    // look like the same part of the whole drawing.
+    auto paintScratch = [&] {
+        if (!m_scratch) {
+            const int side = static_cast<int>(maximumSide) + 2 * margin + 2;
+            auto scratch = std::make_unique<Scratch>();
+            scratch->image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+            if (scratch->image.isNull() || !scratch->painter.begin(&scratch->image))
+                return false;
+            m_scratch = std::move(scratch);
+        }
+        QPainter& painter = m_scratch->painter;
+        const QRect area(QPoint(0, 0), size);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(area, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.save();
+        painter.setRenderHints(hints);
+        draw(painter);
+        painter.restore();
+        target.drawImage(corner, m_scratch->image, area);
+        return true;
+    };
     const auto found = m_images.find(key);
     if (found == m_images.end()) {
         if (m_images.size() < maximumSprites)
             m_images.emplace(std::move(key), QImage());
-        return paint(m_scratch) ? &m_scratch : nullptr;
+        return paintScratch();
     }
     QImage& image = found->second;
     if (image.isNull()) {
         const std::int64_t bytes = std::int64_t{4} * size.width() * size.height();
         if (m_bytes + bytes > maximumSpriteBytes)
-            return paint(m_scratch) ? &m_scratch : nullptr;
+            return paintScratch();
         m_bytes += bytes;
         if (!paint(image))
-            return nullptr;
+            return false;
     }
-    return &image;
+    target.drawImage(corner, image);
+    return true;
 }
 
 QTransform linearPart(const QTransform& transform) {
@@ -245,19 +279,16 @@ void ArrowPainter::draw(QPointF from, QPointF to) {
     const QPolygonF shape = local.translated(-offset);
     const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
                      static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin + 1);
-    const QImage* sprite = m_sprites.image(
-        {reinterpret_cast<const char*>(shape.constData()),
-         static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
-        size, m_painter.renderHints(), [&](QPainter& painter) {
-            fillArrow(painter, shape, QRectF(QPointF(0.0, 0.0), QSizeF(size)), QPointF());
-        });
-    if (!sprite) {
-        fillArrow(m_painter, outline, m_deviceArea, m_bandOrigin);
-        return;
-    }
     const QPointF corner = whole + offset;
-    m_painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())),
-                        *sprite);
+    if (!m_sprites.blend(
+            m_painter, QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())),
+            {reinterpret_cast<const char*>(shape.constData()),
+             static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
+            size, [&](QPainter& painter) {
+                painter.resetTransform();
+                fillArrow(painter, shape, QRectF(QPointF(0.0, 0.0), QSizeF(size)), QPointF());
+            }))
+        fillArrow(m_painter, outline, m_deviceArea, m_bandOrigin);
 }
 
 NodeLook lookOf(const NodeViewModel& node, const ColorProvider* colorProvider) {
@@ -323,20 +354,18 @@ void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
         SpriteCache::append(key, value);
     SpriteCache::append(key, look.outline.rgba64());
     SpriteCache::append(key, look.fill.rgba64());
-    const QImage* sprite =
-        sprites->image(std::move(key), size, painter.renderHints(), [&](QPainter& spritePainter) {
+    const QPointF corner = whole + offset;
+    painter.setTransform(QTransform());
+    const bool blended = sprites->blend(
+        painter, QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())), std::move(key),
+        size, [&](QPainter& spritePainter) {
             spritePainter.setTransform(
                 linear * QTransform::fromTranslate(phase.x() - offset.x(), phase.y() - offset.y()));
             drawFrame(spritePainter, look, relative);
         });
-    if (!sprite) {
-        drawFrame(painter, look, look.frame);
-        return;
-    }
-    const QPointF corner = whole + offset;
-    painter.setTransform(QTransform());
-    painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())), *sprite);
     painter.setTransform(toDevice);
+    if (!blended)
+        drawFrame(painter, look, look.frame);
 }
 
 } // namespace pelidor

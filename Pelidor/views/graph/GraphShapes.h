@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -32,12 +33,19 @@ public:
     /// image would be small and the shift is one an int holds.
     static bool suits(QSizeF size, QPointF whole);
 
-    /// The image of the shape `key` names, `size` pixels, drawn by `draw` when first needed and
-    /// kept from the second time the key comes (most shapes never recur) while the budget lasts;
-    /// otherwise drawn afresh on a scratch image that the next call reuses. Null only when no
+    SpriteCache();
+    ~SpriteCache();
+    SpriteCache(SpriteCache&&) noexcept;
+    SpriteCache& operator=(SpriteCache&&) noexcept;
+
+    /// Blends the image of the shape `key` names, `size` pixels, with its upper-left corner at
+    /// the device pixel `corner` of `target` (whose transform must be the identity). `draw`
+    /// paints the shape on a transparent image of that size, with `target`'s render hints; the
+    /// image is kept from the second time the key comes (most shapes never recur) while the
+    /// budget lasts, else drawn afresh on a scratch image. False, drawing nothing, only when no
     /// image can be allocated (draw in place then).
-    const QImage* image(std::string key, QSize size, QPainter::RenderHints hints,
-                        const std::function<void(QPainter&)>& draw);
+    bool blend(QPainter& target, QPoint corner, std::string key, QSize size,
+               const std::function<void(QPainter&)>& draw);
 
     /// `value`'s bytes appended to `key`.
     template <typename Value> static void append(std::string& key, const Value& value) {
@@ -45,8 +53,10 @@ public:
     }
 
 private:
+    struct Scratch;
+
     std::unordered_map<std::string, QImage> m_images; // null: seen once
-    QImage m_scratch;
+    std::unique_ptr<Scratch> m_scratch;
     std::int64_t m_bytes = 0;
 };
 
