@@ -275,8 +275,8 @@ QImage GraphView::overviewImage(QSize frame) const {
         return {};
     const double scale = std::min(double(frame.width()) / m_displayedBounds.width(),
                                   double(frame.height()) / m_displayedBounds.height());
-    const QSizeF pixels(std::max(1.0, std::floor(m_displayedBounds.width() * scale)),
-                        std::max(1.0, std::floor(m_displayedBounds.height() * scale)));
+    const QSizeF pixels(std::max(1.0, std::floor(m_displayedBounds.width() * scale + 1e-6)),
+                        std::max(1.0, std::floor(m_displayedBounds.height() * scale + 1e-6)));
     std::optional<QImage> image = offscreenImage(
         pixels,
         [&](QPainter& painter) {

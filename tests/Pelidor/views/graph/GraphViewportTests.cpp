@@ -207,6 +207,16 @@ TEST_F(GraphViewportTest, OverviewImageFitsTheWholeDrawingIntoTheFrame) {
     EXPECT_LE(distance(overview.pixelColor(74, 173), toQColor(provider.colorForLayer(1))), 1);
     EXPECT_EQ(overview.pixelColor(5, 5), QColor(Qt::white));
     EXPECT_EQ(view.overviewImage(QSize(100, 50)).size(), QSize(50, 50));
+    // A side the frame divides unevenly still fills it.
+    for (const double x : {24315.0, 8228.37, 3500.0}) {
+        SCOPED_TRACE(x);
+        view.display(
+            GraphViewModel({NodeViewModel::create(NodeIdentifier{"Far"}, x, 0.0, 0, 0, 100.0, 100.0,
+                                                  "Far", NodeType::entity, 1)},
+                           {}),
+            EdgeDrawMode::all());
+        EXPECT_EQ(view.overviewImage().size(), QSize(200, 200));
+    }
 }
 
 // The view takes the drawing's size at its zoom and maps points both ways.
