@@ -139,7 +139,12 @@ void fillArrow(QPainter& painter, const QPolygonF& polygon, const QRectF& device
 
 } // namespace
 
-bool SpriteCache::suits(QSizeF size, QPointF whole) {
+bool SpriteCache::suits(QSizeF size, QPointF whole, const QTransform& linear) {
+    // Zoomed out, shapes are small and rarely recur at one scale: drawn in place, each is
+    // cheaper than an image of its own. Whether a shape comes from here depends on the scale
+    // alone, so a part painted alone still matches the whole drawing.
+    if (std::abs(linear.determinant()) < 1.0 - 1e-9)
+        return false;
     return size.width() <= maximumSide && size.height() <= maximumSide &&
            std::abs(whole.x()) < spriteCoordinateLimit &&
            std::abs(whole.y()) < spriteCoordinateLimit;
@@ -269,7 +274,7 @@ void ArrowPainter::draw(QPointF from, QPointF to) {
                                 .translated(origin - whole);
     const QRectF bounds = local.boundingRect();
     const QPolygonF outline = local.translated(whole);
-    if (!SpriteCache::suits(bounds.size(), whole)) {
+    if (!SpriteCache::suits(bounds.size(), whole, m_linear)) {
         fillArrow(m_painter, outline, m_deviceArea, m_bandOrigin);
         return;
     }
@@ -339,7 +344,7 @@ void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
     const double half = look.half;
     const QRectF bounds =
         linear.mapRect(relative.adjusted(-half, -half, half, half)).translated(phase);
-    if (!SpriteCache::suits(bounds.size(), whole)) {
+    if (!SpriteCache::suits(bounds.size(), whole, linear)) {
         drawFrame(painter, look, look.frame);
         return;
     }

@@ -29,9 +29,10 @@ public:
     static constexpr double maximumSide = 256.0;
     static constexpr int margin = 2;
 
-    /// Whether the shape at device pixel `whole` plus a part of a pixel may come from here: the
-    /// image would be small and the shift is one an int holds.
-    static bool suits(QSizeF size, QPointF whole);
+    /// Whether the shape at device pixel `whole` plus a part of a pixel, drawn under `linear`,
+    /// may come from here: not zoomed out, the image would be small and the shift is one an int
+    /// holds.
+    static bool suits(QSizeF size, QPointF whole, const QTransform& linear);
 
     SpriteCache();
     ~SpriteCache();

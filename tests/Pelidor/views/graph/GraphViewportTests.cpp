@@ -104,8 +104,8 @@ protected:
 };
 
 // Painting a part of the view looks exactly like the same part of the whole drawing, at zoom 1
-// (against the rendered bitmap itself) and zoom 2, wherever the part lies; a long edge crossing
-// the part with neither end in it is drawn too.
+// (against the rendered bitmap itself), zoom 2 and zoomed out, wherever the part lies; a long
+// edge crossing the part with neither end in it is drawn too.
 TEST_F(GraphViewportTest, PaintedPartsLookLikeTheWholeDrawing) {
     struct Case {
         const char* name;
@@ -123,7 +123,7 @@ TEST_F(GraphViewportTest, PaintedPartsLookLikeTheWholeDrawing) {
     view.render(graph, EdgeDrawMode::all());
     ASSERT_TRUE(view.graphImage());
     const QImage rendered = *view.graphImage();
-    for (const double zoom : {1.0, 2.0}) {
+    for (const double zoom : {1.0, 2.0, 0.5}) {
         view.setZoom(zoom);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at zoom " + std::to_string(zoom));
