@@ -1,6 +1,5 @@
 #include "views/graph/GraphView.h"
 
-#include "content/AnalysisContent.h"
 #include "views/style/ColorProviderImpl.h"
 #include "views/style/Palette.h"
 #include "views/style/QtColor.h"
@@ -10,22 +9,24 @@
 #include <QImage>
 #include <QPainter>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace pelidor {
 namespace {
 
+// The graph stored in a document fixture.
 GraphViewModel readFixtureGraph(const std::string& name) {
     std::ifstream file(std::string(PELIDOR_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto content = AnalysisContent::fromJsonText(text.str());
-    EXPECT_TRUE(content.ok());
-    if (!content.ok() || !content.value()->graphViewModel)
+    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    EXPECT_TRUE(document.is_object() && document.contains("graphViewModel"));
+    if (!document.is_object() || !document.contains("graphViewModel"))
         return {};
-    return std::move(*content.value()->graphViewModel);
+    auto graph = GraphViewModel::fromJson(document["graphViewModel"], "graphViewModel");
+    EXPECT_TRUE(graph.ok());
+    return graph.ok() ? std::move(graph).value() : GraphViewModel{};
 }
 
 std::int64_t deepest(const GraphViewModel& graph) {
