@@ -72,15 +72,16 @@ GraphScene::GraphScene(const GraphViewModel& viewModel, const EdgeDrawMode& edge
         ranked[rank == 3 ? 6 : (node->opened ? rank : rank + 3)].push_back(node);
     }
     const QFontMetricsF metrics(m_font);
-    // Widths of ASCII characters, looked up rather than measured per label: measuring is most
-    // of the cost of preparing a large graph. Their sum is no less than the kerned width.
-    double asciiWidths[128];
-    for (int code = 0; code < 128; ++code)
+    // Widths of printable ASCII characters, looked up rather than measured per label: measuring
+    // is most of the cost of preparing a large graph. Their sum is no less than the kerned width.
+    // Other characters (which may need a fallback font) are measured with their line.
+    double asciiWidths[128] = {};
+    for (int code = ' '; code < 127; ++code)
         asciiWidths[code] = metrics.horizontalAdvance(QChar(code));
     auto widthOf = [&](const QString& line) {
         double sum = 0.0;
         for (const QChar unit : line) {
-            if (unit.unicode() >= 128)
+            if (unit.unicode() < ' ' || unit.unicode() >= 127)
                 return metrics.horizontalAdvance(line);
             sum += asciiWidths[unit.unicode()];
         }

@@ -15,8 +15,8 @@ namespace {
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> namedColors{{
     {"minLayerColorLight", "#EAF2FA"},
     {"maxLayerColorLight", "#7FA7CC"},
-    {"minLayerColorDark", "#557FA3"},
-    {"maxLayerColorDark", "#7097BA"},
+    {"minLayerColorDark", "#4E7A9E"},
+    {"maxLayerColorDark", "#7AA2C7"},
 }};
 
 } // namespace
