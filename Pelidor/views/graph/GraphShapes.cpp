@@ -344,7 +344,9 @@ void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
     const double half = look.half;
     const QRectF bounds =
         linear.mapRect(relative.adjusted(-half, -half, half, half)).translated(phase);
-    if (!SpriteCache::suits(bounds.size(), whole, linear)) {
+    // Frames recur at any scale (laid out on a grid, they share a few phases): always worth an
+    // image.
+    if (!SpriteCache::suits(bounds.size(), whole, QTransform())) {
         drawFrame(painter, look, look.frame);
         return;
     }
