@@ -267,11 +267,11 @@ void ArrowPainter::draw(QPointF from, QPointF to) {
     const QPointF anchor(std::floor(line->p1().x()), std::floor(line->p1().y()));
     const QPointF origin = m_toDevice.map(anchor);
     const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
-    const QPolygonF local = m_linear
-                                .map(makeArrowPath(line->p1() - anchor, line->p2() - anchor,
-                                                   arrowTailWidth, arrowHeadWidth, arrowHeadLength)
-                                         .toFillPolygon())
-                                .translated(origin - whole);
+    const QPolygonF local =
+        m_linear
+            .map(makeArrowPolygon(line->p1() - anchor, line->p2() - anchor, arrowTailWidth,
+                                  arrowHeadWidth, arrowHeadLength))
+            .translated(origin - whole);
     const QRectF bounds = local.boundingRect();
     const QPolygonF outline = local.translated(whole);
     if (!SpriteCache::suits(bounds.size(), whole, m_linear)) {
