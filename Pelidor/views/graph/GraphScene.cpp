@@ -2,8 +2,6 @@
 
 #include "views/graph/GraphView.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -71,20 +69,17 @@ GraphScene::GraphScene(const GraphViewModel& viewModel, const EdgeDrawMode& edge
         const int rank = containerRank(node->type);
         ranked[rank == 3 ? 6 : (node->opened ? rank : rank + 3)].push_back(node);
     }
-    const QFontMetricsF metrics(m_font);
-    // Widths of printable ASCII characters, looked up rather than measured per label: measuring
-    // is most of the cost of preparing a large graph. Their sum is no less than the kerned width.
-    // Other characters (which may need a fallback font) are measured with their line.
-    double asciiWidths[128] = {};
-    for (int code = ' '; code < 127; ++code)
-        asciiWidths[code] = metrics.horizontalAdvance(QChar(code));
+    // A bound on a label line's width from its length, not its measure: measuring (shaping)
+    // every label was most of the cost of preparing a large graph, and asking the font engine
+    // for metrics here leaves its caches behind at exit. No printable ASCII glyph of a text
+    // font is wider than 1.25 ems; a character another font has to show gets 2 ems per UTF-16
+    // unit.
+    const double em = GraphView::labelFontPixelSize;
+    const double lineHeight = 1.5 * em;
     auto widthOf = [&](const QString& line) {
         double sum = 0.0;
-        for (const QChar unit : line) {
-            if (unit.unicode() < ' ' || unit.unicode() >= 127)
-                return metrics.horizontalAdvance(line);
-            sum += asciiWidths[unit.unicode()];
-        }
+        for (const QChar unit : line)
+            sum += unit.unicode() >= ' ' && unit.unicode() < 127 ? 1.25 * em : 2.0 * em;
         return sum;
     };
     for (std::size_t rank = 0; rank < 7; ++rank) {
@@ -100,9 +95,9 @@ GraphScene::GraphScene(const GraphViewModel& viewModel, const EdgeDrawMode& edge
             double width = 0.0;
             for (const QString& line : item.labelLines)
                 width = std::max(width, widthOf(line));
-            const QRectF labelBounds(
-                origin.x() - labelMargin, origin.y() - labelMargin, width * 1.02 + 2 * labelMargin,
-                double(item.labelLines.size()) * metrics.lineSpacing() + 2 * labelMargin);
+            const QRectF labelBounds(origin.x() - labelMargin, origin.y() - labelMargin,
+                                     width + 2 * labelMargin,
+                                     double(item.labelLines.size()) * lineHeight + 2 * labelMargin);
             item.bounds = look.frame.adjusted(-look.half, -look.half, look.half, look.half)
                               .united(labelBounds);
             item.node = std::move(node);
