@@ -349,9 +349,11 @@ void benchViewport(const char* name, const GraphViewModel& graph, QSize viewport
         paintFrame(view, target, corner + QPoint(40 * frame, 0));
     const double msPerScrollFrame = millisecondsSince(start) / scrollFrames;
 
-    // About the graph point at the viewport's centre.
+    // About the graph point at the viewport's centre; fitted, about the graph's centre (the
+    // viewport's may lie beside a narrow graph).
     const QPointF centre =
-        view.graphPoint(corner + QPointF(viewport.width(), viewport.height()) / 2);
+        fit ? content.center()
+            : view.graphPoint(corner + QPointF(viewport.width(), viewport.height()) / 2);
     std::vector<double> zooms;
     for (double step = 1.0; step > 0.1 + 1e-9; step *= 0.9)
         zooms.push_back(step);
