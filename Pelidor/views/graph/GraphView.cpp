@@ -4,6 +4,7 @@
 #include "views/graph/OffscreenImage.h"
 
 #include "graph/model/GraphConstants.h"
+#include "support/LogCategory.h"
 #include "support/StringSplitting.h"
 #include "views/style/Palette.h"
 #include "views/style/QtColor.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <unordered_map>
 
@@ -512,9 +512,10 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
     std::vector<const NodeViewModel*> entities;
     for (const NodeViewModel* node : visibleNodes(viewModel)) {
         if (!hasDrawableSize(*node)) {
-            std::printf("Skipped the node \"%s\": its width or height is not a positive finite "
-                        "number.\n",
-                        node->id.fullPath.c_str());
+            qCWarning(pelidorLog,
+                      "Skipped the node \"%s\": its width or height is not a positive "
+                      "finite number.",
+                      node->id.fullPath.c_str());
             continue;
         }
         // Modules, groups, source files: the order in which containers are layered.
@@ -535,7 +536,6 @@ void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
         }
         (node->opened ? opened : closed)[kind].push_back(node);
     }
-    std::fflush(stdout);
 
     const QFont font = labelFont();
     SpriteCache frames;
