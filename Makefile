@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
@@ -9,7 +10,7 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: run test layers setup build build-asan bench fuzz clean
+.PHONY: run test layers setup build build-asan tsan bench fuzz clean
 
 run: build
 	$(BUILD)/bin/ordalis-example
@@ -39,6 +40,22 @@ build: setup $(BUILD)/build.ninja
 build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The suites whose code runs on several threads (queues, analysis service, run, document, metrics
+# calculator, the parallel converter) under ThreadSanitizer; a reported race fails the run.
+TSAN_SUITES = pelidor_support_tests pelidor_graph_convert_tests pelidor_metrics_tests \
+	pelidor_workflow_tests
+$(TSAN_BUILD)/build.ninja: | setup
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELIDOR_TSAN=ON \
+		-DPELIDOR_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+
+tsan: setup $(TSAN_BUILD)/build.ninja
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_SUITES)
+	@for suite in $(TSAN_SUITES); do \
+		echo "== $$suite"; \
+		TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+			$(TSAN_BUILD)/bin/$$suite --gtest_brief=1 || exit 1; \
+	done
+
 bench: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 
@@ -56,4 +73,4 @@ fuzz: setup
 	done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
