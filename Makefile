@@ -41,20 +41,28 @@ build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The suites whose code runs on several threads (queues, analysis service, run, document, metrics
-# calculator, the parallel converter) under ThreadSanitizer; a reported race fails the run.
+# calculator, the parallel converter) under ThreadSanitizer, then one whole analysis run on real
+# queues and workers (the run benchmark on TSAN_PROJECT); the first reported race fails it.
 TSAN_SUITES = pelidor_support_tests pelidor_graph_convert_tests pelidor_metrics_tests \
 	pelidor_workflow_tests
+TSAN_PROJECT ?= tests/fixtures/xcode/Notes/Notes.xcodeproj
+TSAN_TARGET ?= Notes
+# Qt is not built with ThreadSanitizer: its mutexes are futexes the tool cannot see, so the
+# memory its own code touches through intercepted calls (memmove in QThreadPool's lists) is left
+# out; the synchronisation of those calls, and all of our code, is still checked.
+TSAN_ENV = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1"
 $(TSAN_BUILD)/build.ninja: | setup
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELIDOR_TSAN=ON \
-		-DPELIDOR_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+		-DPELIDOR_BUILD_BENCH=ON $(CMAKE_FLAGS)
 
 tsan: setup $(TSAN_BUILD)/build.ninja
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_SUITES)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_SUITES) pelidor-run-bench
 	@for suite in $(TSAN_SUITES); do \
 		echo "== $$suite"; \
-		TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-			$(TSAN_BUILD)/bin/$$suite --gtest_brief=1 || exit 1; \
+		$(TSAN_ENV) $(TSAN_BUILD)/bin/$$suite --gtest_brief=1 || exit 1; \
 	done
+	@echo "== pelidor-run-bench $(TSAN_PROJECT) $(TSAN_TARGET)"
+	@$(TSAN_ENV) $(TSAN_BUILD)/bin/pelidor-run-bench $(TSAN_PROJECT) $(TSAN_TARGET)
 
 bench: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target bench
