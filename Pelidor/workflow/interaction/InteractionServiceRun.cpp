@@ -9,7 +9,7 @@
 #include "workflow/analysis/AnalysisServiceMock.h"
 #include "workflow/run/AnalysisWorkflowImpl.h"
 #include "workflow/interaction/DemoProjectGenerator.h"
-#include "workflow/run/MetricsPhaseData.h"
+#include "usage/MetricsPhaseData.h"
 #include "workflow/analysis/ProjectHierarchyConverterImpl.h"
 #include "workflow/run/TrackingDataConverterImpl.h"
 
