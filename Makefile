@@ -41,10 +41,11 @@ build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The suites whose code runs on several threads (queues, analysis service, run, document, metrics
-# calculator, the parallel converter) under ThreadSanitizer, then one whole analysis run on real
-# queues and workers (the run benchmark on TSAN_PROJECT); the first reported race fails it.
+# calculator, the parallel converter, the usage report and its client) under ThreadSanitizer, each
+# test in a process of its own, then one whole analysis run on real queues and workers (the run
+# benchmark on TSAN_PROJECT); the first reported race fails it.
 TSAN_SUITES = pelidor_support_tests pelidor_graph_convert_tests pelidor_metrics_tests \
-	pelidor_workflow_tests
+	quenmarkapi_tests pelidor_usage_tests pelidor_workflow_tests
 TSAN_PROJECT ?= tests/fixtures/xcode/Notes/Notes.xcodeproj
 TSAN_TARGET ?= Notes
 # Qt is not built with ThreadSanitizer: its mutexes are futexes the tool cannot see, so the
@@ -57,10 +58,8 @@ $(TSAN_BUILD)/build.ninja: | setup
 
 tsan: setup $(TSAN_BUILD)/build.ninja
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_SUITES) pelidor-run-bench
-	@for suite in $(TSAN_SUITES); do \
-		echo "== $$suite"; \
-		$(TSAN_ENV) $(TSAN_BUILD)/bin/$$suite --gtest_brief=1 || exit 1; \
-	done
+	cd $(TSAN_BUILD) && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS) \
+		-L '^($(subst $(eval) ,|,$(strip $(TSAN_SUITES))))$$'
 	@echo "== pelidor-run-bench $(TSAN_PROJECT) $(TSAN_TARGET)"
 	@$(TSAN_ENV) $(TSAN_BUILD)/bin/pelidor-run-bench $(TSAN_PROJECT) $(TSAN_TARGET)
 
