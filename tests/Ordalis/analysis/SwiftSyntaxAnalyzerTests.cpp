@@ -232,6 +232,9 @@ TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
     syntax::SwiftParser parser;
     auto tree = parser.parse(source);
     ASSERT_TRUE(tree.ok());
+    // The walk's own time is what is measured; on a loaded machine the parse may use up most of
+    // the time the two are given together.
+    tree->setDeadline(std::nullopt);
     const auto start = std::chrono::steady_clock::now();
     DependencyVisitor visitor(std::nullopt);
     EXPECT_TRUE(visitor.walkFile(tree->root()));
