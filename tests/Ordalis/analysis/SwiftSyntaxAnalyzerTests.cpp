@@ -244,7 +244,14 @@ TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
     EXPECT_EQ(dump(entities), "A class -\n");
     ASSERT_FALSE(visitor.result().empty());
     EXPECT_EQ(visitor.result().back()->methodCalls().size(), std::size_t(depth));
-    EXPECT_LT(seconds, 5.0);
+    // A walk quadratic in the depth takes minutes; the sanitizers slow a linear one down several
+    // times, more on a loaded machine.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double limit = 30.0;
+#else
+    constexpr double limit = 5.0;
+#endif
+    EXPECT_LT(seconds, limit);
 }
 
 // The time a file's parse is given covers the walks of its tree: a walk past the tree's deadline
