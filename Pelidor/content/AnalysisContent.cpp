@@ -1,9 +1,9 @@
 #include "content/AnalysisContent.h"
 
 #include "content/ContentJsonCoding.h"
+#include "support/LogCategory.h"
 
 #include <algorithm>
-#include <iostream>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -189,7 +189,7 @@ ordalis::Result<std::shared_ptr<AnalysisContent>, JsonError>
 AnalysisContent::fromData(std::string_view data) {
     auto content = fromJsonText(data);
     if (!content.ok())
-        std::cout << content.error().description() << '\n';
+        qCWarning(pelidorLog).noquote() << QString::fromStdString(content.error().description());
     return content;
 }
 

@@ -7,6 +7,7 @@
 #include "usage/VisualizationPhaseData.h"
 
 #include "support/BuildInfo.h"
+#include "support/LogCategory.h"
 #include "support/MainQueue.h"
 
 #include <quenmarkapi/MetricAPI.h>
@@ -15,7 +16,6 @@
 #include <QtGlobal>
 
 #include <cassert>
-#include <cstdio>
 
 namespace pelidor {
 
@@ -98,8 +98,8 @@ void sendThroughClient(const quenmarkapi::MetricsData& data) {
     quenmarkapi::MetricAPI::sendMetric(data, quenmarkapi::QuenmarkApiAPI::apiResponseQueue());
 }
 
-void logToStandardError(const QString& message) {
-    std::fprintf(stderr, "usage report: %s\n", qPrintable(message));
+void logWarning(const QString& message) {
+    qCWarning(pelidorLog).noquote() << "usage report:" << message;
 }
 
 } // namespace
@@ -110,7 +110,7 @@ MetricsTrackingImpl::MetricsTrackingImpl(Dependencies dependencies)
     if (!m_dependencies.send)
         m_dependencies.send = sendThroughClient;
     if (!m_dependencies.log)
-        m_dependencies.log = logToStandardError;
+        m_dependencies.log = logWarning;
     if (m_dependencies.buildNumber.isEmpty())
         m_dependencies.buildNumber = BuildInfo::buildNumber();
     if (m_dependencies.shortVersion.isEmpty())

@@ -1,5 +1,9 @@
 #include "content/AnalysisContent.h"
 
+#include "common/QtMessageRecorder.h"
+
+#include <QString>
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -208,15 +212,18 @@ TEST(AnalysisContentTests, BadBytesGiveNoContentAndPrintTheError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ::testing::internal::CaptureStdout();
+        const pelidor::testing::QtMessageRecorder recorder;
         const auto content = AnalysisContent::fromData(c.data);
-        const std::string printed = ::testing::internal::GetCapturedStdout();
         ASSERT_FALSE(content.ok());
-        EXPECT_EQ(printed, content.error().description() + "\n");
+        // The message is Qt text: bytes that are not UTF-8 come back as replacement characters.
+        const std::string description =
+            QString::fromStdString(content.error().description()).toStdString();
+        const pelidor::testing::QtMessage expected{QtWarningMsg, "pelidor", description};
+        EXPECT_EQ(recorder.messages(), std::vector<pelidor::testing::QtMessage>{expected});
     }
-    ::testing::internal::CaptureStdout();
+    const pelidor::testing::QtMessageRecorder recorder;
     EXPECT_TRUE(AnalysisContent::fromData(written(AnalysisContent(false)).dump()).ok());
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(recorder.messages().empty());
 }
 
 TEST(AnalysisContentTests, NonFiniteNumberOrMissingRecordFailsTheWrite) {

@@ -4,6 +4,8 @@
 #include "syntax/parser/SourcePreparer.h"
 #include "syntax/parser/TreeBuilder.h"
 
+#include <ordalis/support/Utf8Scalar.h>
+
 #include <tree_sitter/api.h>
 
 #include <fcntl.h>
@@ -32,48 +34,6 @@ struct TreeDeleter {
 };
 using ParserHandle = std::unique_ptr<TSParser, ParserDeleter>;
 using TreeHandle = std::unique_ptr<TSTree, TreeDeleter>;
-
-// Well-formed UTF-8 as Unicode defines it: no overlong forms, surrogates or values above
-// U+10FFFF.
-bool isValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    while (i < size) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (byte >= 0xC2 && byte <= 0xDF) {
-            length = 2;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            length = 3;
-            low = byte == 0xE0 ? 0xA0 : 0x80;
-            high = byte == 0xED ? 0x9F : 0xBF;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            length = 4;
-            low = byte == 0xF0 ? 0x90 : 0x80;
-            high = byte == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (i + length > size)
-            return false;
-        auto second = static_cast<unsigned char>(text[i + 1]);
-        if (second < low || second > high)
-            return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if (next < 0x80 || next > 0xBF)
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
 
 ParseError unreadable(const std::filesystem::path& path, const std::string& reason) {
     return ParseError{ParseError::Kind::Unreadable, "cannot read " + path.string() + ": " + reason};
@@ -145,7 +105,7 @@ SwiftParser::~SwiftParser() = default;
 Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
     if (source.size() >= std::numeric_limits<std::uint32_t>::max())
         return ParseError{ParseError::Kind::TooLarge, "source text is larger than 4 GiB"};
-    if (!isValidUtf8(source))
+    if (!isWellFormedUtf8(source))
         return ParseError{ParseError::Kind::InvalidUtf8, "source text is not valid UTF-8"};
     try {
         SourcePreparer::Prepared prepared;
