@@ -4,9 +4,9 @@
 #include "graph/model/NodeIdentifier.h"
 #include "graph/model/NodeViewModel.h"
 #include "graph/service/EdgeCache.h"
+#include "graph/service/TitlePattern.h"
 
 #include <QPointF>
-#include <QRegularExpression>
 
 #include <cstdint>
 #include <memory>
@@ -72,15 +72,15 @@ public:
     nodes(const std::vector<NodeIdentifier>& identifiers) const = 0;
     /// `nodes(graph, expressions)` over the content's graph.
     virtual std::vector<NodeViewModelPtr>
-    nodes(const std::vector<QRegularExpression>& expressions) const = 0;
+    nodes(const std::vector<TitlePattern>& expressions) const = 0;
     /// For each expression in order, the nodes of `graph.nodesAsList` whose whole title is one
     /// of its matches; a node matched by two expressions is listed twice.
     virtual std::vector<NodeViewModelPtr>
     nodes(const GraphViewModel& graph,
-          const std::vector<QRegularExpression>& expressions) const = 0;
+          const std::vector<TitlePattern>& expressions) const = 0;
     /// Hides (`visible` false) or shows the nodes whose title matches and lays the containers
     /// whose room changes out again; their opened sub-containers end closed.
-    virtual void setNodes(const std::vector<QRegularExpression>& expressions, bool visible) = 0;
+    virtual void setNodes(const std::vector<TitlePattern>& expressions, bool visible) = 0;
 
     /// Adds the column node of framework `name` above the previous column.
     virtual void addFrameworkNode(const std::string& name) = 0;

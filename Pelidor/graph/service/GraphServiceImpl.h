@@ -48,11 +48,11 @@ public:
     std::vector<NodeViewModelPtr>
     nodes(const std::vector<NodeIdentifier>& identifiers) const override;
     std::vector<NodeViewModelPtr>
-    nodes(const std::vector<QRegularExpression>& expressions) const override;
+    nodes(const std::vector<TitlePattern>& expressions) const override;
     std::vector<NodeViewModelPtr>
     nodes(const GraphViewModel& graph,
-          const std::vector<QRegularExpression>& expressions) const override;
-    void setNodes(const std::vector<QRegularExpression>& expressions, bool visible) override;
+          const std::vector<TitlePattern>& expressions) const override;
+    void setNodes(const std::vector<TitlePattern>& expressions, bool visible) override;
 
     void addFrameworkNode(const std::string& name) override;
     void removeFrameworkNode(const std::string& name) override;
