@@ -76,8 +76,7 @@ public:
     /// For each expression in order, the nodes of `graph.nodesAsList` whose whole title is one
     /// of its matches; a node matched by two expressions is listed twice.
     virtual std::vector<NodeViewModelPtr>
-    nodes(const GraphViewModel& graph,
-          const std::vector<TitlePattern>& expressions) const = 0;
+    nodes(const GraphViewModel& graph, const std::vector<TitlePattern>& expressions) const = 0;
     /// Hides (`visible` false) or shows the nodes whose title matches and lays the containers
     /// whose room changes out again; their opened sub-containers end closed.
     virtual void setNodes(const std::vector<TitlePattern>& expressions, bool visible) = 0;

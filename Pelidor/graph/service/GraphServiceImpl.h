@@ -50,8 +50,7 @@ public:
     std::vector<NodeViewModelPtr>
     nodes(const std::vector<TitlePattern>& expressions) const override;
     std::vector<NodeViewModelPtr>
-    nodes(const GraphViewModel& graph,
-          const std::vector<TitlePattern>& expressions) const override;
+    nodes(const GraphViewModel& graph, const std::vector<TitlePattern>& expressions) const override;
     void setNodes(const std::vector<TitlePattern>& expressions, bool visible) override;
 
     void addFrameworkNode(const std::string& name) override;

@@ -7,7 +7,6 @@
 
 #include <ordalis/support/CanonicalString.h>
 
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -195,6 +195,8 @@ public:
     void showFinalResults(const GraphViewModel& graph);
     /// The demo run over the demo analysis service. Global queue.
     void runDemoAnalysis();
+    /// Runs `work` of the run on a global queue; work that runs out of memory ends the run at
+    /// the failed sheet with the reason instead of ending the process.
     void dispatchGlobal(QualityOfService qos, std::function<void()> work);
 
     /// The identifier of the current run, or none.

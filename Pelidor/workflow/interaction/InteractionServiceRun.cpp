@@ -5,6 +5,7 @@
 #include "annotations/catalogue/SystemFrameworkCatalogue.h"
 #include "content/AnalysisContent.h"
 #include "graph/service/GraphServiceImpl.h"
+#include "support/ExhaustionGuard.h"
 #include "workflow/run/AnalysisErrorViewModel.h"
 #include "workflow/analysis/AnalysisServiceMock.h"
 #include "workflow/run/AnalysisWorkflowImpl.h"
@@ -49,7 +50,22 @@ void InteractionServiceImpl::trackEvent(const TrackableEvent& event) {
 }
 
 void InteractionServiceImpl::dispatchGlobal(QualityOfService qos, std::function<void()> work) {
-    m_globalQueue.async(qos, std::move(work));
+    m_globalQueue.async(qos, [weak = weak_from_this(), work = std::move(work)]() mutable {
+        std::optional<std::string> reason = runGuardingExhaustion(work);
+        // What the phase built is released before the sheet is shown.
+        work = nullptr;
+        if (!reason)
+            return;
+        if (const auto self = weak.lock())
+            self->m_mainQueue.async(
+                self->weakly([reason = std::move(*reason)](InteractionServiceImpl& service) {
+                    service.m_analysisInProgress = false;
+                    const auto content = service.m_content.lock();
+                    service.updateLoadingStep(loading_step::AnalysisFinishedWithErrors{
+                        AnalysisErrorViewModel::analysisStopped(
+                            content ? content->projectPath() : std::string(), reason)});
+                }));
+    });
 }
 
 QUuid InteractionServiceImpl::runIdentifier() const {

@@ -242,6 +242,34 @@ TEST(AnalysisRun, AModuleWhoseFoldersCannotBeFoundGivesTheContinuableSheet) {
     EXPECT_FALSE(document.service->analysisInProgress());
 }
 
+TEST(AnalysisRun, APhaseThatRunsOutOfRoomStopsAtTheFailedSheetWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void()> exhaust;
+        const char* reason;
+    } cases[] = {
+        {"memory", [] { throw std::bad_alloc(); }, "out of memory"},
+        {"length", [] { std::vector<int>().reserve(std::size_t(-1)); },
+         "too large: vector::reserve"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunDocument document(fixtureProject("Clean"), "App");
+        document.factory.adjust =
+            AdjustedWorkflow::adjusting([&](AnalysisResult&) { c.exhaust(); });
+        document.service->startAnalysis();
+        document.settle();
+
+        ASSERT_FALSE(document.steps.empty());
+        EXPECT_EQ(document.steps.back(), "sheet");
+        ASSERT_TRUE(document.lastSheet);
+        EXPECT_EQ(*document.lastSheet,
+                  AnalysisErrorViewModel::analysisStopped(fixtureProject("Clean"), c.reason));
+        EXPECT_FALSE(document.service->analysisInProgress());
+        EXPECT_FALSE(document.content->graphViewModel);
+    }
+}
+
 TEST(AnalysisRun, AProjectWithoutNodesFinishesWithDepthZero) {
     RunDocument document(fixtureProject("Empty"), "App");
     // No nodes at all: the structure is read, but nothing of it reaches the graph.

@@ -36,9 +36,9 @@ TEST(GraphServiceVisibilityTest, APatternMatchesOnlyTitlesItCoversWhole) {
         {"x*", "M/"},
         {"x*|ab", "M/ab M/"}, // an empty first match gives way to a longer one at the same place
         {"utils", "M/utils"},
-        {"(", ""},              // not a valid pattern
-        {"(U)tils\\1", ""},    // a backreference: not in the linear-time syntax
-        {"(?=U)Utils", ""},     // lookaround: neither
+        {"(", ""},          // not a valid pattern
+        {"(U)tils\\1", ""}, // a backreference: not in the linear-time syntax
+        {"(?=U)Utils", ""}, // lookaround: neither
         {"(?i)utils", "M/Utils M/utils"},
     };
     const NodeViewModelPtr module = makeNode("M", NodeType::module);
