@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -163,9 +164,106 @@ inline bool nestsDeeperThan(std::string_view text, std::size_t maxDepth) {
     return false;
 }
 
-/// Parses JSON text, refusing documents nested deeper than `maxDepth`. The depth is checked
-/// before parsing rather than with a parser callback, whose bookkeeping is quadratic in the
-/// length of an array of objects.
+/// Builds the parsed value as `nlohmann::json::parse` does and stops at the first key that an
+/// object already holds: the library would keep the last one silently, so that a later
+/// `"graph": null` would drop what came before. Keeps one frame per open array or object, so
+/// its memory is bounded by the nesting, not by the length of the text.
+class JsonDuplicateKeyCheck {
+public:
+    using Json = nlohmann::json;
+
+    explicit JsonDuplicateKeyCheck(Json& root)
+        : m_builder(root) {}
+
+    /// After a parse that stopped early without a syntax error: the duplicate key's error.
+    const std::optional<JsonError>& duplicate() const { return m_duplicate; }
+
+    bool null() { return value() && m_builder.null(); }
+    bool boolean(bool v) { return value() && m_builder.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return value() && m_builder.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) {
+        return value() && m_builder.number_unsigned(v);
+    }
+    bool number_float(Json::number_float_t v, const Json::string_t& text) {
+        return value() && m_builder.number_float(v, text);
+    }
+    bool string(Json::string_t& v) { return value() && m_builder.string(v); }
+    bool binary(Json::binary_t& v) { return value() && m_builder.binary(v); }
+    bool start_object(std::size_t length) {
+        return open(Frame::Kind::object) && m_builder.start_object(length);
+    }
+    bool key(Json::string_t& key) {
+        Frame& frame = m_frames.back();
+        if (!frame.keys.insert(key).second) {
+            m_duplicate = JsonError{JsonError::Kind::dataCorrupted, path() + childSegment(key),
+                                    "duplicate key \"" + key + "\""};
+            return false;
+        }
+        frame.key = key;
+        return m_builder.key(key);
+    }
+    bool end_object() {
+        m_frames.pop_back();
+        return m_builder.end_object();
+    }
+    bool start_array(std::size_t length) {
+        return open(Frame::Kind::array) && m_builder.start_array(length);
+    }
+    bool end_array() {
+        m_frames.pop_back();
+        return m_builder.end_array();
+    }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
+        return m_builder.parse_error(position, token, error);
+    }
+
+private:
+    struct Frame {
+        enum class Kind { object, array };
+        Kind kind;
+        std::string segment; // how the parent names this value: ".key", "[3]", or "" at the root
+        std::unordered_set<std::string> keys;
+        std::string key;
+        std::size_t count = 0;
+    };
+
+    // Advances the enclosing array's index; the value's name is taken when it opens a frame.
+    bool value() {
+        if (!m_frames.empty() && m_frames.back().kind == Frame::Kind::array)
+            ++m_frames.back().count;
+        return true;
+    }
+    bool open(Frame::Kind kind) {
+        std::string segment;
+        if (!m_frames.empty()) {
+            const Frame& parent = m_frames.back();
+            segment = parent.kind == Frame::Kind::array ? "[" + std::to_string(parent.count) + "]"
+                                                        : childSegment(parent.key);
+        }
+        value();
+        m_frames.push_back(Frame{kind, std::move(segment), {}, {}, 0});
+        return true;
+    }
+    std::string childSegment(const std::string& key) const {
+        return m_frames.size() <= 1 ? key : "." + key;
+    }
+    std::string path() const {
+        std::string text;
+        for (const Frame& frame : m_frames)
+            text += frame.segment;
+        return text;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_builder;
+    std::vector<Frame> m_frames;
+    std::optional<JsonError> m_duplicate;
+};
+
+/// Parses JSON text, refusing documents nested deeper than `maxDepth` and objects that hold a
+/// key twice (`dataCorrupted` at the second one, naming it). The depth is checked before
+/// parsing rather than with a parser callback, whose bookkeeping is quadratic in the length of
+/// an array of objects.
 inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
                                                    std::size_t maxDepth = maxJsonDepth) {
     if (nestsDeeperThan(text, maxDepth))
@@ -173,7 +271,13 @@ inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
                          "nested deeper than " + std::to_string(maxDepth)};
     return guardedDecode(
         [&]() -> Result<nlohmann::json, JsonError> {
-            return nlohmann::json::parse(text.begin(), text.end());
+            nlohmann::json root;
+            JsonDuplicateKeyCheck check(root);
+            if (nlohmann::json::sax_parse(text.begin(), text.end(), &check))
+                return root;
+            if (check.duplicate())
+                return *check.duplicate();
+            return JsonError{JsonError::Kind::dataCorrupted, "", "not JSON"};
         },
         [](DecodeFault, std::string_view what) -> Result<nlohmann::json, JsonError> {
             return JsonError{JsonError::Kind::dataCorrupted, "", std::string(what)};
