@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace pelidor {
@@ -14,67 +12,6 @@ using ordalis::JsonDecoder;
 using ordalis::JsonError;
 
 namespace {
-
-using PathTable = std::unordered_map<std::string, OutlineElementPtr>;
-
-// Links every child below `roots` to its parent, records in `paths` the path of each element
-// (the first in list order wins) and returns the elements below the roots in the order of
-// `OutlineViewModel::flatten`: each element's children, then theirs. One pass, no recursion.
-std::vector<OutlineElementPtr> linkChildren(const std::vector<OutlineElementPtr>& roots,
-                                            PathTable& paths) {
-    struct Item {
-        OutlineElementPtr element;
-        std::string path;
-    };
-    std::vector<Item> pending;
-    for (const auto& root : roots)
-        paths.try_emplace(root->name, root);
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        pending.push_back({*it, (*it)->name});
-    std::vector<OutlineElementPtr> below;
-    while (!pending.empty()) {
-        Item item = std::move(pending.back());
-        pending.pop_back();
-        const auto& children = item.element->children;
-        for (const auto& child : children) {
-            child->parent = item.element;
-            paths.try_emplace(item.path + "/" + child->name, child);
-            below.push_back(child);
-        }
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            pending.push_back({*it, item.path + "/" + (*it)->name});
-    }
-    return below;
-}
-
-// A read outline holds separate copies of every element in its tree, list and framework
-// entries. Rebuild the list from the tree, so that highlighting and framework moves reach the
-// elements the tree shows, and give the elements taken into frameworks (which an analysis keeps
-// in the list) their parents again, so that they return to their source files. Linear in the
-// outline: parents are found through a table of paths.
-void relinkOutline(OutlineViewModel& outline) {
-    PathTable paths;
-    std::vector<OutlineElementPtr> list = outline.elements;
-    for (auto& element : linkChildren(outline.elements, paths))
-        list.push_back(std::move(element));
-    PathTable subtreePaths; // below framework entries: never a parent of another entry
-    std::unordered_set<const OutlineElement*> moved;
-    for (const auto& [framework, elements] : outline.elementsMovedToFramework) {
-        for (const auto& element : elements) {
-            if (!moved.insert(element.get()).second)
-                continue;
-            element->parent.reset();
-            if (element->parentNodeIdentifier) {
-                const auto found = paths.find(element->parentNodeIdentifier->fullPath);
-                if (found != paths.end())
-                    element->parent = found->second;
-            }
-            linkChildren({element}, subtreePaths);
-            list.push_back(element);
-        }
-    }
-    outline.elementsAsList = std::move(list);
-}
 
 template <typename T, typename Decode>
 std::vector<T> decodeList(const JsonDecoder& decoder, Decode&& decode) {
@@ -105,8 +42,6 @@ std::shared_ptr<AnalysisContent> decodeContent(const JsonDecoder& decoder) {
         decodeList<FrameworkPtr>(decoder.field("frameworks"), contentjson::decodeFramework);
     content->history =
         decodeList<ActionModelPtr>(decoder.field("history"), contentjson::decodeAction);
-    if (content->projectStructureViewModel)
-        relinkOutline(*content->projectStructureViewModel);
     for (const auto& action : content->history)
         action->wasPersisted = true;
     return content;
