@@ -64,8 +64,10 @@ public:
     virtual void shiftSiblings(NodeViewModel& node, bool closing, double oldWidth,
                                double oldHeight) = 0;
     /// Drags `nodes` (duplicates count once) with their subtrees by `offset`, refits their
-    /// containers up to the top and keeps the containers' left paddings.
-    virtual void moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) = 0;
+    /// containers up to the top and keeps the containers' left paddings. A move that would take
+    /// a position, size, offset or padding beyond `maxDrawableMagnitude` is refused: nothing
+    /// changes and the result is false.
+    virtual bool moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) = 0;
 
     /// The visible nodes of `nodesAsList` whose id is among `identifiers`, in list order.
     virtual std::vector<NodeViewModelPtr>

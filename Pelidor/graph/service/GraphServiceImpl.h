@@ -43,7 +43,7 @@ public:
     void closeNode(NodeViewModel& node) override;
     void shiftSiblings(NodeViewModel& node, bool closing, double oldWidth,
                        double oldHeight) override;
-    void moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) override;
+    bool moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) override;
 
     std::vector<NodeViewModelPtr>
     nodes(const std::vector<NodeIdentifier>& identifiers) const override;
@@ -74,6 +74,8 @@ public:
     std::int64_t previousFrameworkEntityYLayer() const { return m_previousFrameworkEntityYLayer; }
 
 private:
+    /// The move itself, without checks.
+    void shiftNodes(const std::vector<NodeViewModelPtr>& moved, QPointF offset);
     /// The content's graph, or `scratch` when it holds none.
     GraphViewModel& graphOr(GraphViewModel& scratch) const;
 

@@ -93,9 +93,10 @@ void InteractionServiceImpl::moveNodes(const std::vector<NodeViewModelPtr>& node
     for (const auto& node : nodes)
         ids.push_back(node->id);
     const QPointF back(-offset.x(), -offset.y());
-    record(
+    // A move that would leave the drawable range is refused and recorded nowhere.
+    recordIfDone(
         ActionType::Moved{std::move(ids), offset},
-        [nodes, offset](InteractionServiceImpl& self) { self.performMove(nodes, offset); },
+        [nodes, offset](InteractionServiceImpl& self) { return self.performMove(nodes, offset); },
         [nodes, back](InteractionServiceImpl& self) { self.performMove(nodes, back); });
 }
 
@@ -108,16 +109,18 @@ void InteractionServiceImpl::toggleNode(const NodeViewModelPtr& node) {
     record(std::move(type), toggle, toggle);
 }
 
-void InteractionServiceImpl::performMove(const std::vector<NodeViewModelPtr>& nodes,
+bool InteractionServiceImpl::performMove(const std::vector<NodeViewModelPtr>& nodes,
                                          QPointF offset) {
     const auto content = m_content.lock();
     if (!content || !allInGraph(content->graphViewModel, nodes))
-        return;
-    m_graphService->moveNodes(nodes, offset);
+        return false;
+    if (!m_graphService->moveNodes(nodes, offset))
+        return false;
     if (m_graphServiceDelegate) {
         m_graphServiceDelegate->update(*content->graphViewModel);
         m_graphServiceDelegate->show(nodes);
     }
+    return true;
 }
 
 void InteractionServiceImpl::performToggle(const NodeViewModelPtr& node) {

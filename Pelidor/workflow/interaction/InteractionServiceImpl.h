@@ -249,7 +249,8 @@ public:
     bool performRenameFrameworkEntity(const std::string& from, const std::string& to,
                                       const std::string& framework);
     /// Nothing when a node is no longer in the content's graph.
-    void performMove(const std::vector<NodeViewModelPtr>& nodes, QPointF offset);
+    /// False (nothing changed) when the move is refused.
+    bool performMove(const std::vector<NodeViewModelPtr>& nodes, QPointF offset);
     /// Nothing for a node without sub-nodes or one no longer in the content's graph.
     void performToggle(const NodeViewModelPtr& node);
 

@@ -196,6 +196,13 @@ TEST(UndoableActions, GraphActions) {
          [](InteractionDocument& d) { d.service->toggleNode(d.module); },
          {ActionType::Closed{NodeIdentifier{"M"}}},
          {}},
+        {"a move beyond the drawable range is refused and records nothing",
+         nothing,
+         [](InteractionDocument& d) {
+             d.service->moveNodes({d.node("M/x.swift")}, {1e308, 0});
+         },
+         {},
+         {}},
         {"toggling a node without sub-nodes records nothing",
          nothing,
          [](InteractionDocument& d) { d.service->toggleNode(d.node("M/x.swift/A")); },
