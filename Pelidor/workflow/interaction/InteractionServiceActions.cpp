@@ -147,7 +147,7 @@ void InteractionServiceImpl::addTag(const std::string& name) {
     recordIfDone(
         ActionType::TagAdded{name},
         [name](InteractionServiceImpl& self) {
-            return self.performAddTag(name, true, false).appended;
+            return self.performAddTag(name, TagOptions::user()).appended;
         },
         [name](InteractionServiceImpl& self) { self.performDeleteTag(name, {}); });
 }
@@ -258,9 +258,8 @@ void InteractionServiceImpl::addToTag(const std::string& tagName, const NodeView
     }
 }
 
-TagAddition InteractionServiceImpl::performAddTag(const std::string& name, bool isEditable,
-                                                  bool createdByFramework) {
-    auto addition = m_tagService->addTag(name, isEditable, createdByFramework);
+TagAddition InteractionServiceImpl::performAddTag(const std::string& name, TagOptions options) {
+    auto addition = m_tagService->addTag(name, options);
     sendTagCells(addition.rows);
     return addition;
 }
@@ -285,7 +284,7 @@ void InteractionServiceImpl::performDeleteTag(const std::string& name,
 void InteractionServiceImpl::performRestoreTag(const std::string& name,
                                                const std::vector<std::string>& elements,
                                                bool isVisible) {
-    performAddTag(name, true, false);
+    performAddTag(name, TagOptions::user());
     performAddTaggedElements(elements, name, isVisible, true);
     // The restored tag says what its nodes show.
     sendTagCells(m_tagService->setTagVisible(isVisible, name));
@@ -433,7 +432,7 @@ bool InteractionServiceImpl::performAddFramework(const std::string& name) {
     if (hasFramework(*content, name) || firstTag(name))
         return false;
     m_frameworkService->add(std::make_shared<Framework>(name));
-    performAddTag(name, false, true);
+    performAddTag(name, TagOptions::frameworkCompanion());
     m_graphService->addFrameworkNode(name);
     resetCanvasCache();
     sendGraph();

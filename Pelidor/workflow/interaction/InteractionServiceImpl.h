@@ -216,7 +216,7 @@ public:
     /// Hides (`visible` false) or shows the nodes whose whole title matches one of `patterns`
     /// (each compiled once; invalid ones skipped); with `refresh` the canvas gets the graph.
     void applyHidingPatterns(const std::vector<std::string>& patterns, bool visible, bool refresh);
-    TagAddition performAddTag(const std::string& name, bool isEditable, bool createdByFramework);
+    TagAddition performAddTag(const std::string& name, TagOptions options);
     void performSetTagVisible(const std::string& name, const std::vector<std::string>& elements,
                               bool visible, bool refresh);
     void performDeleteTag(const std::string& name, const std::vector<std::string>& elements,

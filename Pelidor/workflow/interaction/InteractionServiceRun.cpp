@@ -258,7 +258,7 @@ void InteractionServiceImpl::applyFrameworks(
         if (named(name) || firstTag(name))
             continue;
         m_frameworkService->add(std::make_shared<Framework>(name));
-        performAddTag(name, false, true);
+        performAddTag(name, TagOptions::frameworkCompanion());
         for (const auto& entity : entities) {
             if (m_frameworkService->addEntity(entity, name))
                 performAddTaggedElements({entity}, name, true, false);

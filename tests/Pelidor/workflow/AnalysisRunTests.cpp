@@ -351,7 +351,7 @@ TEST_F(FrameworksPhase, AFrameworkNameThatExistsGetsNoEntities) {
 }
 
 TEST_F(FrameworksPhase, ATagOfThatNameKeepsTheFrameworkFromBeingMade) {
-    document.content->tags.push_back(std::make_shared<Tag>("UIKit", true, false));
+    document.content->tags.push_back(std::make_shared<Tag>("UIKit"));
     run();
     EXPECT_EQ(framework(*document.content, "UIKit"), nullptr);
     EXPECT_EQ(document.content->tags.size(), 1u);

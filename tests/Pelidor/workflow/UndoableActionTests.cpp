@@ -479,7 +479,7 @@ TEST(UndoableActions, RemovingAFrameworkDeletesOnlyItsCompanionTag) {
     InteractionDocument document;
     frameworkWith("Kit", {"A"})(document);
     // An older document may hold a user tag of a framework's title.
-    document.content->tags.push_back(std::make_shared<Tag>("Kit", true, false));
+    document.content->tags.push_back(std::make_shared<Tag>("Kit"));
     document.content->tags.back()->taggedElements = {"D"};
     document.service->removeFramework("Kit", {"A"});
     ASSERT_EQ(document.content->tags.size(), 1u);
