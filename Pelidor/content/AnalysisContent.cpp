@@ -13,6 +13,32 @@ using ordalis::JsonError;
 
 namespace {
 
+// The document's keys, each named once for the writer and the reader.
+namespace key {
+constexpr const char* projectPath = "projectPath";
+constexpr const char* targetName = "targetName";
+constexpr const char* sourcePath = "sourcePath";
+constexpr const char* mock = "mock";
+constexpr const char* outline = "projectStructureViewModel";
+constexpr const char* graph = "graphViewModel";
+constexpr const char* information = "informationViewModel";
+constexpr const char* tags = "tags";
+constexpr const char* frameworks = "frameworks";
+constexpr const char* history = "history";
+} // namespace key
+
+// The texts kept through the content's accessors, in key order.
+struct TextField {
+    const char* key;
+    const std::string& (AnalysisContent::*get)() const;
+    void (AnalysisContent::*set)(std::string);
+};
+constexpr TextField textFields[] = {
+    {key::projectPath, &AnalysisContent::projectPath, &AnalysisContent::setProjectPath},
+    {key::targetName, &AnalysisContent::targetName, &AnalysisContent::setTargetName},
+    {key::sourcePath, &AnalysisContent::sourcePath, &AnalysisContent::setSourcePath},
+};
+
 template <typename T, typename Decode>
 std::vector<T> decodeList(const JsonDecoder& decoder, Decode&& decode) {
     std::vector<T> items;
@@ -24,24 +50,23 @@ std::vector<T> decodeList(const JsonDecoder& decoder, Decode&& decode) {
 std::shared_ptr<AnalysisContent> decodeContent(const JsonDecoder& decoder) {
     decoder.requireObject();
     auto content = std::make_shared<AnalysisContent>(false);
-    content->setProjectPath(decoder.field("projectPath").string());
-    content->setTargetName(decoder.field("targetName").string());
-    content->setSourcePath(decoder.field("sourcePath").string());
-    content->setMock(decoder.field("mock").boolean());
-    if (auto outline = decoder.optionalField("projectStructureViewModel"))
+    for (const TextField& field : textFields)
+        ((*content).*field.set)(decoder.field(field.key).string());
+    content->setMock(decoder.field(key::mock).boolean());
+    if (auto outline = decoder.optionalField(key::outline))
         content->projectStructureViewModel =
             contentjson::valueOrThrow(OutlineViewModel::fromJson(outline->json(), outline->path()));
-    if (auto graph = decoder.optionalField("graphViewModel"))
+    if (auto graph = decoder.optionalField(key::graph))
         content->graphViewModel =
             contentjson::valueOrThrow(GraphViewModel::fromJson(graph->json(), graph->path()));
-    if (auto information = decoder.optionalField("informationViewModel"))
+    if (auto information = decoder.optionalField(key::information))
         content->informationViewModel = contentjson::valueOrThrow(
             InformationViewModel::fromJson(information->json(), information->path()));
-    content->tags = decodeList<TagPtr>(decoder.field("tags"), contentjson::decodeTag);
+    content->tags = decodeList<TagPtr>(decoder.field(key::tags), contentjson::decodeTag);
     content->frameworks =
-        decodeList<FrameworkPtr>(decoder.field("frameworks"), contentjson::decodeFramework);
+        decodeList<FrameworkPtr>(decoder.field(key::frameworks), contentjson::decodeFramework);
     content->history =
-        decodeList<ActionModelPtr>(decoder.field("history"), contentjson::decodeAction);
+        decodeList<ActionModelPtr>(decoder.field(key::history), contentjson::decodeAction);
     for (const auto& action : content->history)
         action->wasPersisted = true;
     return content;
@@ -82,24 +107,21 @@ AnalysisContent::AnalysisContent(std::string projectPath, std::string targetName
 ordalis::Result<nlohmann::json, JsonError> AnalysisContent::toJson() const {
     return contentjson::catchingEncode([&] {
         nlohmann::json object = nlohmann::json::object();
-        object["projectPath"] = projectPath();
-        object["targetName"] = targetName();
-        object["sourcePath"] = sourcePath();
-        object["mock"] = mock();
+        for (const TextField& field : textFields)
+            object[field.key] = (this->*field.get)();
+        object[key::mock] = mock();
         if (projectStructureViewModel)
-            object["projectStructureViewModel"] =
-                encodeView(projectStructureViewModel->toJson(), "projectStructureViewModel");
+            object[key::outline] = encodeView(projectStructureViewModel->toJson(), key::outline);
         if (graphViewModel)
-            object["graphViewModel"] = encodeView(graphViewModel->toJson(), "graphViewModel");
+            object[key::graph] = encodeView(graphViewModel->toJson(), key::graph);
         if (informationViewModel)
-            object["informationViewModel"] =
-                encodeView(informationViewModel->toJson(), "informationViewModel");
-        object["tags"] = encodeList(
-            tags, "tags", [](const Tag& tag, const std::string&) { return tag.toJson(); });
-        object["frameworks"] = encodeList(
-            frameworks, "frameworks",
+            object[key::information] = encodeView(informationViewModel->toJson(), key::information);
+        object[key::tags] = encodeList(
+            tags, key::tags, [](const Tag& tag, const std::string&) { return tag.toJson(); });
+        object[key::frameworks] = encodeList(
+            frameworks, key::frameworks,
             [](const Framework& framework, const std::string&) { return framework.toJson(); });
-        object["history"] = encodeList(history, "history", contentjson::encodeAction);
+        object[key::history] = encodeList(history, key::history, contentjson::encodeAction);
         return object;
     });
 }

@@ -121,9 +121,11 @@ template <typename Record, typename... T>
 void decodeFields(const JsonDecoder& decoder, Record& record,
                   const std::tuple<Field<Record, T>...>& table) {
     decoder.requireObject();
-    std::apply([&](const auto&... field) {
-        (decodeValue(decoder.field(field.key), record.*(field.member)), ...);
-    }, table);
+    std::apply(
+        [&](const auto&... field) {
+            (decodeValue(decoder.field(field.key), record.*(field.member)), ...);
+        },
+        table);
 }
 
 template <typename Payload> Payload decodePayload(const JsonDecoder& decoder, std::int64_t index) {
@@ -191,13 +193,13 @@ constexpr auto actionFields =
                Field<ActionModel, Date>{"date", &ActionModel::date},
                Field<ActionModel, bool>{"isUndone", &ActionModel::isUndone}};
 
-constexpr auto tagFields = std::tuple{
-    Field<Tag, std::string>{"title", &Tag::title},
-    Field<Tag, bool>{"isVisible", &Tag::isVisible},
-    Field<Tag, bool>{"isOpen", &Tag::isOpen},
-    Field<Tag, std::vector<std::string>>{"taggedElements", &Tag::taggedElements},
-    Field<Tag, bool>{"isEditable", &Tag::isEditable},
-    Field<Tag, bool>{"createdByFramework", &Tag::createdByFramework}};
+constexpr auto tagFields =
+    std::tuple{Field<Tag, std::string>{"title", &Tag::title},
+               Field<Tag, bool>{"isVisible", &Tag::isVisible},
+               Field<Tag, bool>{"isOpen", &Tag::isOpen},
+               Field<Tag, std::vector<std::string>>{"taggedElements", &Tag::taggedElements},
+               Field<Tag, bool>{"isEditable", &Tag::isEditable},
+               Field<Tag, bool>{"createdByFramework", &Tag::createdByFramework}};
 
 constexpr auto frameworkFields =
     std::tuple{Field<Framework, std::string>{"name", &Framework::name},

@@ -16,6 +16,18 @@ using ordalis::JsonError;
 
 namespace {
 
+// The outline's keys, each named once for the writer and the reader.
+namespace key {
+constexpr const char* name = "name";
+constexpr const char* type = "type";
+constexpr const char* highlighted = "highlighted";
+constexpr const char* parent = "parent";
+constexpr const char* children = "children";
+constexpr const char* elements = "elements";
+constexpr const char* list = "elementsAsList";
+constexpr const char* moved = "elementsMovedToFramework";
+} // namespace key
+
 std::string itemPath(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
@@ -33,9 +45,9 @@ public:
         m_indices.assign(1, index);
         nlohmann::json object = element_(element);
         if (const auto parent = element.parent.lock())
-            object["parent"] = NodeIdentifier{parent->path()}.toJson();
+            object[key::parent] = NodeIdentifier{parent->path()}.toJson();
         else if (element.parentNodeIdentifier)
-            object["parent"] = element.parentNodeIdentifier->toJson();
+            object[key::parent] = element.parentNodeIdentifier->toJson();
         return object;
     }
 
@@ -47,9 +59,9 @@ private:
                             "elements nest deeper than " +
                                 std::to_string(OutlineViewModel::maxNestingDepth) + " levels"};
         nlohmann::json object = nlohmann::json::object();
-        object["name"] = element.name;
-        object["type"] = rawValue(element.type);
-        object["highlighted"] = false;
+        object[key::name] = element.name;
+        object[key::type] = rawValue(element.type);
+        object[key::highlighted] = false;
         nlohmann::json children = nlohmann::json::array();
         children.get_ref<nlohmann::json::array_t&>().reserve(element.children.size());
         for (std::size_t i = 0; i < element.children.size(); ++i) {
@@ -57,14 +69,14 @@ private:
             children.push_back(element_(*element.children[i]));
             m_indices.pop_back();
         }
-        object["children"] = std::move(children);
+        object[key::children] = std::move(children);
         return object;
     }
 
     std::string path() const {
         std::string text = itemPath(m_listPath, m_indices.front());
         for (std::size_t i = 1; i < m_indices.size(); ++i)
-            text = itemPath(childPath(text, "children"), m_indices[i]);
+            text = itemPath(childPath(text, key::children), m_indices[i]);
         return text;
     }
 
@@ -90,8 +102,7 @@ ProjectStructureType decodeType(const JsonDecoder& decoder) {
 }
 
 NodeIdentifier decodeParent(const JsonDecoder& decoder) {
-    decoder.requireObject();
-    return NodeIdentifier{decoder.field("fullPath").string()};
+    return graphjson::decodeIdentifier(decoder);
 }
 
 // `level` is 1 for a list entry. A child's parent link comes from its place in the tree; only
@@ -102,16 +113,16 @@ OutlineElementPtr decodeElement(const JsonDecoder& decoder, std::size_t level) {
                      "elements nest deeper than " +
                          std::to_string(OutlineViewModel::maxNestingDepth) + " levels");
     decoder.requireObject();
-    std::string name = decoder.field("name").string();
-    const ProjectStructureType type = decodeType(decoder.field("type"));
-    const bool highlighted = decoder.field("highlighted").boolean();
+    std::string name = decoder.field(key::name).string();
+    const ProjectStructureType type = decodeType(decoder.field(key::type));
+    const bool highlighted = decoder.field(key::highlighted).boolean();
     std::optional<NodeIdentifier> parent;
-    if (auto field = decoder.optionalField("parent"))
+    if (auto field = decoder.optionalField(key::parent))
         parent = decodeParent(*field);
     auto element = OutlineElement::create(std::move(name), type, highlighted);
     if (level == 1)
         element->parentNodeIdentifier = std::move(parent);
-    const auto children = decoder.field("children").array();
+    const auto children = decoder.field(key::children).array();
     element->children.reserve(children.size());
     for (const auto& child : children)
         OutlineElement::addChild(element, decodeElement(child, level + 1));
@@ -131,9 +142,9 @@ std::vector<OutlineElementPtr> decodeList(const JsonDecoder& decoder) {
 // list entry in full; such a list is checked and dropped.
 std::shared_ptr<OutlineViewModel> decodeOutline(const JsonDecoder& decoder) {
     decoder.requireObject();
-    auto outline = std::make_shared<OutlineViewModel>(decodeList(decoder.field("elements")));
-    decodeList(decoder.field("elementsAsList"));
-    const JsonDecoder moved = decoder.field("elementsMovedToFramework");
+    auto outline = std::make_shared<OutlineViewModel>(decodeList(decoder.field(key::elements)));
+    decodeList(decoder.field(key::list));
+    const JsonDecoder moved = decoder.field(key::moved);
     moved.requireObject();
     const OutlinePathIndex tree(outline->elementsAsList);
     for (const auto& [framework, value] : moved.json().items()) {
@@ -188,13 +199,13 @@ std::string OutlineViewModel::description() const {
 ordalis::Result<nlohmann::json, JsonError> OutlineViewModel::toJson() const {
     try {
         nlohmann::json object = nlohmann::json::object();
-        object["elements"] = encodeList(elements, "elements");
+        object[key::elements] = encodeList(elements, key::elements);
         // The list is the tree and the moved entries again; the reader rebuilds it from them.
-        object["elementsAsList"] = nlohmann::json::array();
+        object[key::list] = nlohmann::json::array();
         nlohmann::json moved = nlohmann::json::object();
         for (const auto& [framework, list] : elementsMovedToFramework)
-            moved[framework] = encodeList(list, "elementsMovedToFramework." + framework);
-        object["elementsMovedToFramework"] = std::move(moved);
+            moved[framework] = encodeList(list, childPath(key::moved, framework));
+        object[key::moved] = std::move(moved);
         return object;
     } catch (const JsonError& error) {
         return error;

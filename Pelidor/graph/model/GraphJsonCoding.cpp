@@ -47,8 +47,7 @@ std::optional<std::pair<const char*, const char*>> nodeFault(const NodeViewModel
 }
 
 // The first of an edge's four ids that names no node of the list, as its key, or none.
-const char* edgeFault(const EdgeViewModel& edge,
-                      const std::unordered_set<NodeIdentifier>& nodes) {
+const char* edgeFault(const EdgeViewModel& edge, const std::unordered_set<NodeIdentifier>& nodes) {
     const std::pair<const char*, const NodeIdentifier*> ids[] = {
         {"sourceNodeID", &edge.sourceNodeID},
         {"destinationNodeID", &edge.destinationNodeID},

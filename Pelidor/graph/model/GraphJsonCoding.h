@@ -52,7 +52,8 @@ std::string childPath(const std::string& path, std::string_view key);
 nlohmann::json finite(double value, const std::string& path, std::string_view key);
 
 /// The message of a position, size, offset or padding beyond `maxDrawableMagnitude`.
-inline constexpr const char* outsideDrawableRange = "outside the drawable range (magnitude over 1e9)";
+inline constexpr const char* outsideDrawableRange =
+    "outside the drawable range (magnitude over 1e9)";
 
 /// `finite` for a position, size, offset or padding: one beyond `maxDrawableMagnitude` is an
 /// `invalidValue` error too, as the reader refuses it.

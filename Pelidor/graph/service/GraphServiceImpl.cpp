@@ -322,9 +322,8 @@ bool drawableNode(const NodeViewModel& node) {
 bool subtreeStaysDrawable(const NodeViewModel& node, QPointF offset) {
     if (!isDrawable(node.xPosition + offset.x()) || !isDrawable(node.yPosition + offset.y()))
         return false;
-    return std::all_of(node.subNodes.begin(), node.subNodes.end(), [&](const NodeViewModelPtr& n) {
-        return subtreeStaysDrawable(*n, offset);
-    });
+    return std::all_of(node.subNodes.begin(), node.subNodes.end(),
+                       [&](const NodeViewModelPtr& n) { return subtreeStaysDrawable(*n, offset); });
 }
 
 bool ancestorsDrawable(const NodeViewModel& node) {

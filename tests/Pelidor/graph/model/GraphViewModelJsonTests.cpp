@@ -250,12 +250,10 @@ TEST(GraphViewModelJson, WhatTheReaderRefusesTheWriterRefusesAtTheSameKey) {
          "nodesAsList[1].xPosition"},
         {"an offset beyond it",
          [](NodeViewModel&, NodeViewModel& a, GraphViewModel&) { a.yDiff = -2e9; },
-         [](nlohmann::json& j) { j["nodesAsList"][1]["yDiff"] = -2e9; },
-         "nodesAsList[1].yDiff"},
+         [](nlohmann::json& j) { j["nodesAsList"][1]["yDiff"] = -2e9; }, "nodesAsList[1].yDiff"},
         {"a size beyond it",
          [](NodeViewModel& m, NodeViewModel&, GraphViewModel&) { m.height = 1.5e9; },
-         [](nlohmann::json& j) { j["nodesAsList"][0]["height"] = 1.5e9; },
-         "nodesAsList[0].height"},
+         [](nlohmann::json& j) { j["nodesAsList"][0]["height"] = 1.5e9; }, "nodesAsList[0].height"},
         {"a padding beyond it",
          [](NodeViewModel& m, NodeViewModel& a, GraphViewModel&) {
              m.additionalLeftPadding = std::make_shared<AdditionalPadding>(
@@ -284,7 +282,9 @@ TEST(GraphViewModelJson, WhatTheReaderRefusesTheWriterRefusesAtTheSameKey) {
          [](nlohmann::json& j) { j["nodesAsList"][0]["height"] = -5; }, "nodesAsList[0].height"},
         {"a closed node without size",
          [](NodeViewModel&, NodeViewModel& a, GraphViewModel&) { a.width = a.height = 0; },
-         [](nlohmann::json& j) { j["nodesAsList"][1]["width"] = j["nodesAsList"][1]["height"] = 0; },
+         [](nlohmann::json& j) {
+             j["nodesAsList"][1]["width"] = j["nodesAsList"][1]["height"] = 0;
+         },
          ""},
         {"a level beyond the nesting limit",
          [](NodeViewModel&, NodeViewModel& a, GraphViewModel&) { a.hierarchyLevel = 257; },
