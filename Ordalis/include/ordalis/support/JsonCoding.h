@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -164,100 +163,106 @@ inline bool nestsDeeperThan(std::string_view text, std::size_t maxDepth) {
     return false;
 }
 
-/// Builds the parsed value as `nlohmann::json::parse` does and stops at the first key that an
-/// object already holds: the library would keep the last one silently, so that a later
-/// `"graph": null` would drop what came before. Keeps one frame per open array or object, so
-/// its memory is bounded by the nesting, not by the length of the text.
-class JsonDuplicateKeyCheck {
+/// Builds the parsed value as `nlohmann::json::parse` does, through the parser's events, and
+/// stops at the first key that an object already holds: the library would keep the last one
+/// silently, so that a later `"graph": null` would drop what came before. The object's own map
+/// tells whether a key is new, so the check costs nothing; one frame per open array or object
+/// keeps the way to the value for the error.
+class JsonTreeBuilder {
 public:
     using Json = nlohmann::json;
 
-    explicit JsonDuplicateKeyCheck(Json& root)
-        : m_builder(root) {}
+    explicit JsonTreeBuilder(Json& root)
+        : m_root(root) {}
 
-    /// After a parse that stopped early without a syntax error: the duplicate key's error.
-    const std::optional<JsonError>& duplicate() const { return m_duplicate; }
+    /// After a parse that stopped early: the duplicate key's or the syntax error.
+    const std::optional<JsonError>& error() const { return m_error; }
 
-    bool null() { return value() && m_builder.null(); }
-    bool boolean(bool v) { return value() && m_builder.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return value() && m_builder.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) {
-        return value() && m_builder.number_unsigned(v);
+    bool null() { return put(Json()); }
+    bool boolean(bool value) { return put(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return put(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return put(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        return put(Json(value));
     }
-    bool number_float(Json::number_float_t v, const Json::string_t& text) {
-        return value() && m_builder.number_float(v, text);
-    }
-    bool string(Json::string_t& v) { return value() && m_builder.string(v); }
-    bool binary(Json::binary_t& v) { return value() && m_builder.binary(v); }
-    bool start_object(std::size_t length) {
-        return open(Frame::Kind::object) && m_builder.start_object(length);
-    }
+    bool string(Json::string_t& value) { return put(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
     bool key(Json::string_t& key) {
         Frame& frame = m_frames.back();
-        if (!frame.keys.insert(key).second) {
-            m_duplicate = JsonError{JsonError::Kind::dataCorrupted, path() + childSegment(key),
-                                    "duplicate key \"" + key + "\""};
+        auto [slot, added] = frame.value->get_ref<Json::object_t&>().try_emplace(std::move(key));
+        if (!added) {
+            m_error = JsonError{JsonError::Kind::dataCorrupted, path() + segment(slot->first),
+                                "duplicate key \"" + slot->first + "\""};
             return false;
         }
-        frame.key = key;
-        return m_builder.key(key);
+        frame.key = &slot->first;
+        m_slot = &slot->second;
+        return true;
     }
-    bool end_object() {
-        m_frames.pop_back();
-        return m_builder.end_object();
-    }
-    bool start_array(std::size_t length) {
-        return open(Frame::Kind::array) && m_builder.start_array(length);
-    }
-    bool end_array() {
-        m_frames.pop_back();
-        return m_builder.end_array();
-    }
-    bool parse_error(std::size_t position, const std::string& token,
-                     const nlohmann::detail::exception& error) {
-        return m_builder.parse_error(position, token, error);
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        m_error = JsonError{JsonError::Kind::dataCorrupted, "", error.what()};
+        return false;
     }
 
 private:
     struct Frame {
-        enum class Kind { object, array };
-        Kind kind;
-        std::string segment; // how the parent names this value: ".key", "[3]", or "" at the root
-        std::unordered_set<std::string> keys;
-        std::string key;
-        std::size_t count = 0;
+        Json* value;
+        const std::string* key = nullptr; // in an object: the key of the value being read
     };
 
-    // Advances the enclosing array's index; the value's name is taken when it opens a frame.
-    bool value() {
-        if (!m_frames.empty() && m_frames.back().kind == Frame::Kind::array)
-            ++m_frames.back().count;
-        return true;
-    }
-    bool open(Frame::Kind kind) {
-        std::string segment;
-        if (!m_frames.empty()) {
-            const Frame& parent = m_frames.back();
-            segment = parent.kind == Frame::Kind::array ? "[" + std::to_string(parent.count) + "]"
-                                                        : childSegment(parent.key);
+    // Puts a value where the parser stands: the root, the end of an array, or the slot of the
+    // key just read.
+    Json* place(Json&& value) {
+        if (m_frames.empty()) {
+            m_root = std::move(value);
+            return &m_root;
         }
-        value();
-        m_frames.push_back(Frame{kind, std::move(segment), {}, {}, 0});
+        Json& container = *m_frames.back().value;
+        if (container.is_array()) {
+            auto& array = container.get_ref<Json::array_t&>();
+            array.push_back(std::move(value));
+            return &array.back();
+        }
+        *m_slot = std::move(value);
+        return m_slot;
+    }
+    bool put(Json&& value) {
+        place(std::move(value));
         return true;
     }
-    std::string childSegment(const std::string& key) const {
+    bool open(Json&& container) {
+        m_frames.push_back(Frame{place(std::move(container))});
+        return true;
+    }
+    bool close() {
+        m_frames.pop_back();
+        return true;
+    }
+
+    std::string segment(const std::string& key) const {
         return m_frames.size() <= 1 ? key : "." + key;
     }
+    // The way to the innermost open value; an array's open element is its last.
     std::string path() const {
         std::string text;
-        for (const Frame& frame : m_frames)
-            text += frame.segment;
+        for (std::size_t i = 1; i < m_frames.size(); ++i) {
+            const Frame& parent = m_frames[i - 1];
+            if (parent.value->is_array())
+                text += "[" + std::to_string(parent.value->size() - 1) + "]";
+            else
+                text += (i == 1 ? "" : ".") + *parent.key;
+        }
         return text;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> m_builder;
+    Json& m_root;
     std::vector<Frame> m_frames;
-    std::optional<JsonError> m_duplicate;
+    Json* m_slot = nullptr;
+    std::optional<JsonError> m_error;
 };
 
 /// Parses JSON text, refusing documents nested deeper than `maxDepth` and objects that hold a
@@ -272,11 +277,11 @@ inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
     return guardedDecode(
         [&]() -> Result<nlohmann::json, JsonError> {
             nlohmann::json root;
-            JsonDuplicateKeyCheck check(root);
-            if (nlohmann::json::sax_parse(text.begin(), text.end(), &check))
+            JsonTreeBuilder builder(root);
+            if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder))
                 return root;
-            if (check.duplicate())
-                return *check.duplicate();
+            if (builder.error())
+                return *builder.error();
             return JsonError{JsonError::Kind::dataCorrupted, "", "not JSON"};
         },
         [](DecodeFault, std::string_view what) -> Result<nlohmann::json, JsonError> {
