@@ -1,6 +1,6 @@
 // Whole runs over generated projects built to exhaust memory: under an address-space cap each
 // ends with a result or the failed sheet with its reason, never with the end of the process.
-#include "Pelidor/workflow/RunTestSupport.h"
+#include "Pelidor/workflow/interaction/RunTestSupport.h"
 #include "common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +42,15 @@ private:
     std::function<ordalis::NodeList()> m_groups;
 };
 
-std::string fileName(std::size_t index) {
+[[maybe_unused]] std::string fileName(std::size_t index) {
     return "F" + std::to_string(index) + ".swift";
 }
 
 // Runs the whole analysis in a child process whose address space may grow to 3 GB. 0: the run
 // finished or stopped at the failed sheet naming what ran out; 2: any other end of the run;
 // otherwise the child died (128 + signal) or could not start.
-int runInCappedChild(const std::filesystem::path& folder,
-                     const std::function<ordalis::NodeList()>& groups) {
+[[maybe_unused]] int runInCappedChild(const std::filesystem::path& folder,
+                                      const std::function<ordalis::NodeList()>& groups) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
