@@ -146,6 +146,12 @@ TEST(DocumentRoundTrip, EveryStoredInputThatReadsWritesTheSameRecordsAndTextAgai
         const auto files = filesIn(corpus / folder);
         documents.insert(documents.end(), files.begin(), files.end());
     }
+    // The documents the tests keep as fixtures open as they are.
+    for (const auto& file : filesIn(source / "tests/fixtures", ".pelidor")) {
+        SCOPED_TRACE(file.filename().string());
+        const auto read = AnalysisContent::fromJsonText(fileText(file));
+        EXPECT_TRUE(read.ok()) << read.error().description();
+    }
     const auto readContent = [](const std::string& text) {
         return AnalysisContent::fromJsonText(text);
     };
