@@ -7,8 +7,6 @@
 
 #include <ordalis/support/CanonicalString.h>
 
-#include <QString>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -58,19 +56,6 @@ std::int64_t nextLayer(std::int64_t layer) {
     return layer < std::numeric_limits<std::int64_t>::max() ? layer + 1 : layer;
 }
 
-bool matchesWholeTitle(const QRegularExpression& expression, const QString& title) {
-    QRegularExpressionMatchIterator matches = expression.globalMatch(title);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        // Matches run left to right: once one starts later, none can cover the whole title.
-        if (match.capturedStart() != 0)
-            return false;
-        if (match.capturedLength() == title.size())
-            return true;
-    }
-    return false;
-}
-
 // The edges the analysis made: every id names a project node, none a column or framework entity
 // node. Column edges, and edges of framework entity nodes that are gone, are left out.
 std::vector<EdgeViewModel> projectEdges(const GraphViewModel& graph) {
@@ -114,7 +99,7 @@ GraphServiceImpl::nodes(const std::vector<NodeIdentifier>& identifiers) const {
 }
 
 std::vector<NodeViewModelPtr>
-GraphServiceImpl::nodes(const std::vector<QRegularExpression>& expressions) const {
+GraphServiceImpl::nodes(const std::vector<TitlePattern>& expressions) const {
     if (!m_content->graphViewModel)
         return {};
     return nodes(*m_content->graphViewModel, expressions);
@@ -122,24 +107,18 @@ GraphServiceImpl::nodes(const std::vector<QRegularExpression>& expressions) cons
 
 std::vector<NodeViewModelPtr>
 GraphServiceImpl::nodes(const GraphViewModel& graph,
-                        const std::vector<QRegularExpression>& expressions) const {
-    std::vector<QString> titles;
-    titles.reserve(graph.nodesAsList.size());
-    for (const NodeViewModelPtr& node : graph.nodesAsList)
-        titles.push_back(QString::fromStdString(node->title));
+                        const std::vector<TitlePattern>& expressions) const {
     std::vector<NodeViewModelPtr> matched;
-    for (const QRegularExpression& expression : expressions) {
-        if (!expression.isValid())
-            continue;
-        for (std::size_t index = 0; index < titles.size(); ++index) {
-            if (matchesWholeTitle(expression, titles[index]))
-                matched.push_back(graph.nodesAsList[index]);
+    for (const TitlePattern& pattern : expressions) {
+        for (const NodeViewModelPtr& node : graph.nodesAsList) {
+            if (pattern.matchesWholeTitle(node->title))
+                matched.push_back(node);
         }
     }
     return matched;
 }
 
-void GraphServiceImpl::setNodes(const std::vector<QRegularExpression>& expressions, bool visible) {
+void GraphServiceImpl::setNodes(const std::vector<TitlePattern>& expressions, bool visible) {
     GraphViewModel scratch;
     GraphViewModel& graph = graphOr(scratch);
     for (const NodeViewModelPtr& node : nodes(graph, expressions))

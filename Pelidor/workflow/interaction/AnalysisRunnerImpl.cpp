@@ -3,6 +3,7 @@
 #include "annotations/catalogue/SystemFrameworkCatalogue.h"
 #include "content/AnalysisContent.h"
 #include "editing/GraphServiceImpl.h"
+#include "support/ExhaustionGuard.h"
 #include "usage/MetricsPhaseData.h"
 #include "workflow/interaction/DemoProjectGenerator.h"
 #include "workflow/run/AnalysisErrorViewModel.h"
@@ -47,8 +48,23 @@ void AnalysisRunnerImpl::trackEvent(const TrackableEvent& event) {
 }
 
 void AnalysisRunnerImpl::dispatchGlobal(QualityOfService qos, std::function<void()> work) {
-    m_services.globalQueue.async(qos,
-                                 [held = m_lifetime.hold(), work = std::move(work)] { work(); });
+    m_services.globalQueue.async(
+        qos, [this, held = m_lifetime.hold(), work = std::move(work)]() mutable {
+            std::optional<std::string> reason = runGuardingExhaustion(work);
+            // What the phase built is released before the sheet is shown.
+            work = nullptr;
+            if (reason)
+                m_services.mainQueue.async(m_lifetime.weakly(
+                    [this, reason = std::move(*reason)] { stopRunningOutOfRoom(reason); }));
+        });
+}
+
+void AnalysisRunnerImpl::stopRunningOutOfRoom(const std::string& reason) {
+    m_analysisInProgress = false;
+    const auto content = m_content.lock();
+    updateLoadingStep(
+        loading_step::AnalysisFinishedWithErrors{AnalysisErrorViewModel::analysisStopped(
+            content ? content->projectPath() : std::string(), reason)});
 }
 
 QUuid AnalysisRunnerImpl::runIdentifier() const {

@@ -100,8 +100,12 @@ private:
     /// results to the panels. Main thread.
     void finishAnalysis(const GraphViewModel& graph);
     void showFinalResults();
-    /// Submits `work` to the global queue of `qos`, holding the service while it runs.
+    /// Submits `work` to the global queue of `qos`, holding the service while it runs; work that
+    /// runs out of memory ends the run at the failed sheet with the reason instead of ending the
+    /// process.
     void dispatchGlobal(QualityOfService qos, std::function<void()> work);
+    /// The sheet of a phase that ran out of room (`reason`); the run stops. Main thread.
+    void stopRunningOutOfRoom(const std::string& reason);
     /// The run's identifier, or a new one (not stored) when none is set.
     QUuid runIdentifier() const;
     /// The sheet of a failed analysis; the run stops.

@@ -56,9 +56,9 @@ std::shared_ptr<AnalysisContent> filledContent() {
         std::vector<Metric>{Metric{"metric_files_name", "d", 2.0, std::nullopt}});
     content->informationViewModel = InformationViewModel{
         {NodeInformationViewModel{NodeIdentifier{"App"}, NodeType::module, {set}}}, {set}};
-    auto first = std::make_shared<Tag>("T", true, false);
+    auto first = std::make_shared<Tag>("T");
     first->taggedElements = {"b", "a"};
-    content->tags = {first, std::make_shared<Tag>("T", false, true)};
+    content->tags = {first, std::make_shared<Tag>("T", TagOptions::frameworkCompanion())};
     content->frameworks = {std::make_shared<Framework>("F")};
     content->frameworks[0]->entityNames = {"E"};
     content->history = {
@@ -239,7 +239,7 @@ TEST(AnalysisContentTests, NonFiniteNumberOrMissingRecordFailsTheWrite) {
          [](AnalysisContent& c, double v) {
              std::get<ActionType::Moved>(c.history[1]->type.value).byOffset.setX(v);
          },
-         "history[1].type.secondAssociatedValue"},
+         "history[1].type.secondAssociatedValue[0]"},
         {"graph node",
          [](AnalysisContent& c, double v) { c.graphViewModel->nodesAsList[0]->width = v; },
          "graphViewModel.nodesAsList[0].width"},

@@ -4,18 +4,12 @@
 #include "syntax/parser/SourcePreparer.h"
 #include "syntax/parser/TreeBuilder.h"
 
+#include <ordalis/support/RegularFile.h>
 #include <ordalis/support/Utf8Scalar.h>
 
 #include <tree_sitter/api.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <chrono>
-#include <cerrno>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -46,22 +40,6 @@ ParseError fileTooLarge(const std::filesystem::path& path) {
 ParseError outOfMemory() {
     return ParseError{ParseError::Kind::OutOfMemory, "out of memory"};
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
@@ -132,47 +110,18 @@ Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
 
 Result<std::string, ParseError> SwiftParser::readSourceFile(const std::filesystem::path& path,
                                                             std::uint64_t maxBytes) {
-    // Opening without blocking lets a FIFO without writer be refused instead of waited for.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0)
-        return unreadable(path, std::strerror(errno));
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0)
-        return unreadable(path, std::strerror(errno));
-    if (S_ISDIR(status.st_mode))
-        return unreadable(path, "is a folder");
-    if (!S_ISREG(status.st_mode))
-        return unreadable(path, "not a regular file");
-    if (std::uint64_t(status.st_size) > maxBytes)
+    Result<std::string, RegularFileError> content = readRegularFile(path, maxBytes);
+    if (content.ok())
+        return std::move(content).value();
+    switch (content.error().kind) {
+    case RegularFileError::Kind::unreadable:
+        return unreadable(path, content.error().reason);
+    case RegularFileError::Kind::tooLarge:
         return fileTooLarge(path);
-    try {
-        // One byte more than the size, so that reading to the end needs no second block.
-        std::string content(std::size_t(status.st_size) + 1, '\0');
-        std::size_t filled = 0;
-        // The file may change while it is read: read to its end, never past the limit.
-        for (;;) {
-            if (filled == content.size()) {
-                if (content.size() > maxBytes)
-                    return fileTooLarge(path);
-                content.resize(std::min<std::uint64_t>(content.size() * 2, maxBytes + 1));
-            }
-            const ssize_t count =
-                ::read(file.get(), content.data() + filled, content.size() - filled);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0)
-                return unreadable(path, std::strerror(errno));
-            if (count == 0)
-                break;
-            filled += std::size_t(count);
-        }
-        if (filled > maxBytes)
-            return fileTooLarge(path);
-        content.resize(filled);
-        return content;
-    } catch (const std::bad_alloc&) {
-        return outOfMemory();
+    case RegularFileError::Kind::outOfMemory:
+        break;
     }
+    return outOfMemory();
 }
 
 Result<SyntaxTree, ParseError> SwiftParser::parseFile(const std::filesystem::path& path) {

@@ -23,7 +23,7 @@ const std::string path = "/docs/App.pelidor";
 std::string storedDocument(const std::vector<std::string>& tags) {
     AnalysisContent content("/p/App.xcodeproj", "App");
     for (const std::string& tag : tags)
-        content.tags.push_back(std::make_shared<Tag>(tag, true, false));
+        content.tags.push_back(std::make_shared<Tag>(tag));
     return content.toJsonText().value();
 }
 
