@@ -136,21 +136,31 @@ struct ExactHash {
     }
 };
 
-// Each distinct path with its `selfAndAncestors`, made once; the keys and chains stay in place
-// as the table grows.
+// A path's id and the ids of its `selfAndAncestors`.
+struct AncestorChain {
+    NodeIdentifier self;
+    std::vector<NodeIdentifier> chain;
+};
+
+// Each distinct path with its `selfAndAncestors` as ids, made once, so that the edges only copy
+// handles; the keys and chains stay in place as the table grows.
 class AncestorChains {
 public:
-    using Entry = std::pair<const std::string, std::vector<std::string>>;
+    using Entry = std::pair<const std::string, AncestorChain>;
 
     const Entry& of(const std::string& path) {
         auto found = m_chains.find(std::string_view(path));
-        if (found == m_chains.end())
-            found = m_chains.emplace(path, selfAndAncestors(path)).first;
+        if (found == m_chains.end()) {
+            AncestorChain made{NodeIdentifier{path}, {}};
+            for (auto& ancestor : selfAndAncestors(path))
+                made.chain.push_back(NodeIdentifier{std::move(ancestor)});
+            found = m_chains.emplace(path, std::move(made)).first;
+        }
         return *found;
     }
 
 private:
-    std::unordered_map<std::string, std::vector<std::string>, ExactHash, std::equal_to<>> m_chains;
+    std::unordered_map<std::string, AncestorChain, ExactHash, std::equal_to<>> m_chains;
 };
 
 // One (original source, original destination) pair of paths, compared canonically. Equal edges
@@ -163,15 +173,15 @@ struct PathPair {
 
 struct PathPairHash {
     std::size_t operator()(const PathPair& pair) const {
-        return ordalis::canonicalHash(pair.source->first) * 31 +
-               ordalis::canonicalHash(pair.destination->first);
+        return pair.source->second.self.fullPath.canonicalHash() * 31 +
+               pair.destination->second.self.fullPath.canonicalHash();
     }
 };
 
 struct PathPairEqual {
     bool operator()(const PathPair& a, const PathPair& b) const {
-        return ordalis::canonicalEquals(a.source->first, b.source->first) &&
-               ordalis::canonicalEquals(a.destination->first, b.destination->first);
+        return a.source->second.self == b.source->second.self &&
+               a.destination->second.self == b.destination->second.self;
     }
 };
 
@@ -207,22 +217,22 @@ public:
     }
 
     std::vector<EdgeViewModel> edges() const {
-        // Each pair's edges have a fixed place, so the strings are copied on several threads
-        // when there are many.
+        // Each pair's edges have a fixed place, so they are filled on several threads when
+        // there are many.
         std::vector<std::size_t> offsets;
         offsets.reserve(m_pairs.size() + 1);
         offsets.push_back(0);
         for (const auto& pair : m_pairs)
-            offsets.push_back(offsets.back() +
-                              pair.source->second.size() * pair.destination->second.size());
+            offsets.push_back(offsets.back() + pair.source->second.chain.size() *
+                                                   pair.destination->second.chain.size());
         std::vector<EdgeViewModel> edges(offsets.back());
         parallelFor(m_pairs.size(), threadsFor(edges.size()), [&](std::size_t i) {
-            const auto& [source, destination] = m_pairs[i];
+            const AncestorChain& source = m_pairs[i].source->second;
+            const AncestorChain& destination = m_pairs[i].destination->second;
             auto edge = edges.begin() + static_cast<std::ptrdiff_t>(offsets[i]);
-            for (const auto& sourcePath : source->second) {
-                for (const auto& destinationPath : destination->second)
-                    *edge++ = {NodeIdentifier{sourcePath}, NodeIdentifier{destinationPath},
-                               NodeIdentifier{source->first}, NodeIdentifier{destination->first}};
+            for (const auto& sourceId : source.chain) {
+                for (const auto& destinationId : destination.chain)
+                    *edge++ = {sourceId, destinationId, source.self, destination.self};
             }
         });
         return edges;

@@ -6,7 +6,7 @@ std::shared_ptr<EdgeCache> EdgeCacheService::buildCache(const std::vector<EdgeVi
                                                         bool keyByName) const {
     auto cache = std::make_shared<EdgeCache>();
     const auto key = [keyByName](const NodeIdentifier& id) {
-        return keyByName ? id.name() : id.fullPath;
+        return keyByName ? id.name() : id.fullPath.str();
     };
     for (const auto& edge : edges) {
         cache->sourceCache[key(edge.sourceNodeID)].push_back(edge);

@@ -66,15 +66,17 @@ private:
 class EdgeField {
 public:
     std::size_t indexOf(const NodeIdentifier& id, PathInterner& interner) {
-        if (!m_last || *m_last != id.fullPath) {
-            m_last = &id.fullPath;
+        if (!m_seen || m_last != id.fullPath) {
+            m_seen = true;
+            m_last = id.fullPath;
             m_index = interner.indexOf(id.fullPath);
         }
         return m_index;
     }
 
 private:
-    const std::string* m_last = nullptr;
+    bool m_seen = false;
+    IdentifierPath m_last;
     std::size_t m_index = 0;
 };
 
