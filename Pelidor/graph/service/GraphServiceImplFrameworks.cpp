@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <unordered_set>
 
@@ -73,26 +74,31 @@ bool matchesWholeTitle(const QRegularExpression& expression, const QString& titl
 
 // The edges the analysis made: every id names a project node, none a column or framework entity
 // node. Column edges, and edges of framework entity nodes that are gone, are left out.
-std::vector<EdgeViewModel> projectEdges(const GraphViewModel& graph) {
-    std::unordered_set<NodeIdentifier> project;
-    std::unordered_set<NodeIdentifier> framework;
-    for (const NodeViewModelPtr& node : graph.nodesAsList) {
-        if (isFrameworkColumn(*node) || isFrameworkEntityNode(*node))
-            framework.insert(node->id);
-        else
-            project.insert(node->id);
+class ProjectEdgeFilter {
+public:
+    explicit ProjectEdgeFilter(const GraphViewModel& graph) {
+        for (const NodeViewModelPtr& node : graph.nodesAsList) {
+            if (isFrameworkColumn(*node) || isFrameworkEntityNode(*node))
+                m_framework.insert(node->id);
+            else
+                m_project.insert(node->id);
+        }
     }
-    const auto isProjectId = [&](const NodeIdentifier& id) {
-        return project.count(id) != 0 && framework.count(id) == 0;
-    };
-    std::vector<EdgeViewModel> edges;
-    for (const EdgeViewModel& edge : graph.edges) {
-        if (isProjectId(edge.sourceNodeID) && isProjectId(edge.destinationNodeID) &&
-            isProjectId(edge.originalSourceNodeID) && isProjectId(edge.originalDestinationNodeID))
-            edges.push_back(edge);
+
+    bool operator()(const EdgeViewModel& edge) const {
+        return isProjectId(edge.sourceNodeID) && isProjectId(edge.destinationNodeID) &&
+               isProjectId(edge.originalSourceNodeID) &&
+               isProjectId(edge.originalDestinationNodeID);
     }
-    return edges;
-}
+
+private:
+    bool isProjectId(const NodeIdentifier& id) const {
+        return m_project.count(id) != 0 && m_framework.count(id) == 0;
+    }
+
+    std::unordered_set<NodeIdentifier> m_project;
+    std::unordered_set<NodeIdentifier> m_framework;
+};
 
 bool sameOwner(const std::weak_ptr<NodeViewModel>& a, const NodeViewModelPtr& b) {
     return !a.owner_before(b) && !b.owner_before(a);
@@ -184,7 +190,8 @@ std::shared_ptr<const EdgeCache> GraphServiceImpl::edgeCache() {
 }
 
 std::shared_ptr<const EdgeCache> GraphServiceImpl::projectEdgeCache(const GraphViewModel& graph) {
-    return EdgeCacheService().buildCache(projectEdges(graph), true);
+    const ProjectEdgeFilter isProjectEdge(graph);
+    return EdgeCacheService().buildCache(graph.edges, true, std::cref(isProjectEdge));
 }
 
 void GraphServiceImpl::adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) {
