@@ -40,6 +40,10 @@ public:
     /// Interns the joined text and holds it.
     IdentifierPath& operator+=(std::string_view text);
 
+    /// The same for handles of the same text and different for different texts, for the life of
+    /// the process: a key for tables of paths that need no look at the text.
+    const void* identity() const noexcept { return m_entry; }
+
     /// `canonicalHash` of the text, computed when it was interned.
     std::size_t canonicalHash() const noexcept;
     /// Whether the two texts are canonically equivalent (`canonicalEquals`), in constant time.

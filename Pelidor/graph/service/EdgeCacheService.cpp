@@ -4,6 +4,7 @@
 #include <future>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace pelidor {
 
@@ -42,11 +43,18 @@ private:
     };
 
     std::uint32_t slotOf(const IdentifierPath& path) {
-        auto [found, added] = m_slotOfPath.try_emplace(path, 0);
-        if (added)
-            found->second = slotOfKey(m_keyByName ? NodeIdentifier::name(path) : path.str());
-        ++m_slots[found->second].count;
-        return found->second;
+        // The ids of one dependency's edges repeat: a small table of the ids met last, which
+        // stays in the processor's cache, answers most lookups.
+        auto& recent = m_recent[(reinterpret_cast<std::uintptr_t>(path.identity()) >> 4) &
+                                (m_recent.size() - 1)];
+        if (recent.first != path.identity()) {
+            auto [found, added] = m_slotOfPath.try_emplace(path, 0);
+            if (added)
+                found->second = slotOfKey(m_keyByName ? NodeIdentifier::name(path) : path.str());
+            recent = {path.identity(), found->second};
+        }
+        ++m_slots[recent.second].count;
+        return recent.second;
     }
 
     // Keys that are canonically equal share one list, under the key met first.
@@ -66,6 +74,8 @@ private:
     std::unordered_map<IdentifierPath, std::uint32_t, PathHash> m_slotOfPath;
     std::unordered_map<const std::vector<EdgeViewModel>*, std::uint32_t> m_slotOfList;
     std::vector<Slot> m_slots;
+    std::vector<std::pair<const void*, std::uint32_t>> m_recent =
+        std::vector<std::pair<const void*, std::uint32_t>>(std::size_t{1} << 14);
 };
 
 // Below this many edges a second thread costs more than it saves.

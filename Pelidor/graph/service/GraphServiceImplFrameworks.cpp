@@ -85,19 +85,39 @@ public:
         }
     }
 
-    bool operator()(const EdgeViewModel& edge) const {
-        return isProjectId(edge.sourceNodeID) && isProjectId(edge.destinationNodeID) &&
-               isProjectId(edge.originalSourceNodeID) &&
-               isProjectId(edge.originalDestinationNodeID);
+    bool operator()(const EdgeViewModel& edge) {
+        return m_source(edge.sourceNodeID, *this) && m_destination(edge.destinationNodeID, *this) &&
+               m_originalSource(edge.originalSourceNodeID, *this) &&
+               m_originalDestination(edge.originalDestinationNodeID, *this);
     }
 
-private:
     bool isProjectId(const NodeIdentifier& id) const {
         return m_project.count(id) != 0 && m_framework.count(id) == 0;
     }
 
+private:
+    // The edges of one dependency come together and repeat their ids: each field remembers the
+    // answer for the id it had on the previous edge.
+    class Field {
+    public:
+        bool operator()(const NodeIdentifier& id, const ProjectEdgeFilter& filter) {
+            if (!m_known || !(id.fullPath == m_last.fullPath)) {
+                m_known = true;
+                m_last = id;
+                m_answer = filter.isProjectId(id);
+            }
+            return m_answer;
+        }
+
+    private:
+        bool m_known = false;
+        NodeIdentifier m_last;
+        bool m_answer = false;
+    };
+
     std::unordered_set<NodeIdentifier> m_project;
     std::unordered_set<NodeIdentifier> m_framework;
+    Field m_source, m_destination, m_originalSource, m_originalDestination;
 };
 
 bool sameOwner(const std::weak_ptr<NodeViewModel>& a, const NodeViewModelPtr& b) {
@@ -190,8 +210,8 @@ std::shared_ptr<const EdgeCache> GraphServiceImpl::edgeCache() {
 }
 
 std::shared_ptr<const EdgeCache> GraphServiceImpl::projectEdgeCache(const GraphViewModel& graph) {
-    const ProjectEdgeFilter isProjectEdge(graph);
-    return EdgeCacheService().buildCache(graph.edges, true, std::cref(isProjectEdge));
+    ProjectEdgeFilter isProjectEdge(graph);
+    return EdgeCacheService().buildCache(graph.edges, true, std::ref(isProjectEdge));
 }
 
 void GraphServiceImpl::adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) {

@@ -89,10 +89,11 @@ void InteractionServiceImpl::continueAnalysis() {
         qFatal("Can't process missing analysis result.");
     // A run stopped at its error sheet is in progress again.
     m_analysisInProgress = true;
+    // Moved, not kept: the entities are large and nothing reads them after the visualisation.
+    auto result = std::make_shared<const AnalysisResult>(std::move(*m_analysisResult));
+    m_analysisResult.reset();
     dispatchGlobal(QualityOfService::userInitiated,
-                   [self = shared_from_this(), result = *m_analysisResult] {
-                       self->runVisualization(result);
-                   });
+                   [self = shared_from_this(), result] { self->runVisualization(*result); });
 }
 
 void InteractionServiceImpl::startDemoAnalysis() {
