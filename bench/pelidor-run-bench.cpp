@@ -4,8 +4,9 @@
 // interaction service, as the application does, until the run is finished: the phases on the
 // real global queues, the main queue polled on this thread; a run that ends with analysis errors
 // is continued, as from the error sheet. Prints one JSON object with the
-// durations of the run's five phase records: "secondsSource", "secondsVisualization",
-// "secondsPositioning", "secondsFrameworks" and "secondsMetrics"; and "secondsLongestMainWork",
+// durations of the run's phase records: "secondsSource", "secondsVisualization",
+// "secondsPositioning", "secondsFrameworks", "secondsMetrics" and "secondsOtherSteps" (the rest
+// of the run); and "secondsLongestMainWork",
 // the longest single item of main-queue work (the frameworks phase as a whole: storing, detecting,
 // applying, showing, columns, tags), the time the interface would not answer; and
 // "secondsCalculateInitial" and "secondsCalculateAdditional", the longest call of the metrics
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
         {"secondsPositioning", seconds["PositioningPhase"]},
         {"secondsFrameworks", seconds["FrameworksPhase"]},
         {"secondsMetrics", seconds["MetricsPhase"]},
+        {"secondsOtherSteps", seconds["OtherStepsPhase"]},
         {"secondsLongestMainWork", longestMainWork},
         {"secondsCalculateInitial", calculateInitial},
         {"secondsCalculateAdditional", calculateAdditional},

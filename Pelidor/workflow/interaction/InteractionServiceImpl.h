@@ -19,6 +19,7 @@
 #include "workflow/interaction/InformationService.h"
 #include "workflow/interaction/InteractionService.h"
 #include "workflow/interaction/ProjectStructureService.h"
+#include "workflow/run/RunTimeAccount.h"
 #include "workflow/run/TrackingDataConverter.h"
 
 #include <QUuid>
@@ -309,6 +310,8 @@ private:
     std::optional<AnalysisResult> m_analysisResult;
     std::optional<QUuid> m_currentAnalysisProcessUUID;
     std::optional<TrackingDataConverter::Clock::time_point> m_metricCalculationStartTime;
+    /// The run's time outside its phase records, sent as its last record.
+    RunTimeAccount m_runTime;
     // Set by the run's background phases, read on the main thread.
     std::atomic<bool> m_analysisInProgress = false;
     std::function<void()> m_metricsPhase;

@@ -10,6 +10,7 @@
 #include "workflow/run/AnalysisWorkflowImpl.h"
 #include "workflow/run/DemoProjectGenerator.h"
 #include "workflow/run/MetricsPhaseData.h"
+#include "workflow/run/OtherStepsPhaseData.h"
 #include "workflow/analysis/ProjectHierarchyConverterImpl.h"
 #include "workflow/run/TrackingDataConverterImpl.h"
 
@@ -45,6 +46,7 @@ void InteractionServiceImpl::updateLoadingStep(const LoadingStep& step) {
 }
 
 void InteractionServiceImpl::trackEvent(const TrackableEvent& event) {
+    m_runTime.addPhase(event.eventDuration());
     m_trackableEventSubject.send(std::shared_ptr<const TrackableEvent>(event.clone()));
 }
 
@@ -77,6 +79,7 @@ void InteractionServiceImpl::startAnalysis() {
     content->informationViewModel = InformationViewModel{};
     updateInformation(presentedNodeIds());
     m_analysisInProgress = true;
+    m_runTime.start(Clock::now());
     armMetricsPhase();
     // The run holds the service while a phase runs on its thread.
     dispatchGlobal(QualityOfService::userInitiated,
@@ -89,6 +92,7 @@ void InteractionServiceImpl::continueAnalysis() {
         qFatal("Can't process missing analysis result.");
     // A run stopped at its error sheet is in progress again.
     m_analysisInProgress = true;
+    m_runTime.resume(Clock::now());
     // Moved, not kept: the entities are large and nothing reads them after the visualisation.
     auto result = std::make_shared<const AnalysisResult>(std::move(*m_analysisResult));
     m_analysisResult.reset();
@@ -97,6 +101,7 @@ void InteractionServiceImpl::continueAnalysis() {
 }
 
 void InteractionServiceImpl::startDemoAnalysis() {
+    m_runTime.start(Clock::now());
     armMetricsPhase();
     dispatchGlobal(QualityOfService::background,
                    [self = shared_from_this()] { self->runDemoAnalysis(); });
@@ -142,6 +147,7 @@ void InteractionServiceImpl::runSourceAnalysis(const std::string& projectPath,
     }
     // Waiting for the user: a calculation that ends meanwhile must not finish this run.
     m_analysisInProgress = false;
+    m_runTime.pause(Clock::now());
     updateLoadingStep(
         loading_step::AnalysisFinishedWithErrors{AnalysisErrorViewModel::analysisFinishedWithErrors(
             errors.size(), m_analysisWorkflow->errorText(errors))});
@@ -327,6 +333,10 @@ void InteractionServiceImpl::runMetricsPhase() {
         std::chrono::duration<double>(now - m_metricCalculationStartTime.value_or(now)).count();
     record.analysisIdentifier = runIdentifier();
     trackEvent(record);
+    OtherStepsPhaseData otherSteps;
+    otherSteps.duration = m_runTime.remainder(Clock::now());
+    otherSteps.analysisIdentifier = record.analysisIdentifier;
+    trackEvent(otherSteps);
     m_trackableEventSubject.complete();
     finishAnalysis(graph);
     m_analysisInProgress = false;
