@@ -149,14 +149,33 @@ public:
     using Entry = std::pair<const std::string, AncestorChain>;
 
     const Entry& of(const std::string& path) {
-        auto found = m_chains.find(std::string_view(path));
-        if (found == m_chains.end()) {
-            AncestorChain made{NodeIdentifier{path}, {}};
-            for (auto& ancestor : selfAndAncestors(path))
-                made.chain.push_back(NodeIdentifier{std::move(ancestor)});
-            found = m_chains.emplace(path, std::move(made)).first;
+        if (const auto found = m_chains.find(std::string_view(path)); found != m_chains.end())
+            return *found;
+        if (path.empty())
+            return *m_chains.emplace(path, AncestorChain{NodeIdentifier{}, {}}).first;
+        // The paths missing from here up, then their chains from the top down: each ancestor's
+        // text is made once, by its first descendant, not once per descendant.
+        std::vector<std::string> missing = {path};
+        const Entry* known = nullptr;
+        for (std::string parent = ordalis::parentPath(path); !parent.empty();
+             parent = ordalis::parentPath(missing.back())) {
+            if (const auto found = m_chains.find(std::string_view(parent));
+                found != m_chains.end()) {
+                known = &*found;
+                break;
+            }
+            missing.push_back(std::move(parent));
         }
-        return *found;
+        for (auto current = missing.rbegin(); current != missing.rend(); ++current) {
+            AncestorChain made{NodeIdentifier{*current}, {}};
+            made.chain.reserve(1 + (known ? known->second.chain.size() : 0));
+            made.chain.push_back(made.self);
+            if (known)
+                made.chain.insert(made.chain.end(), known->second.chain.begin(),
+                                  known->second.chain.end());
+            known = &*m_chains.emplace(std::move(*current), std::move(made)).first;
+        }
+        return *known;
     }
 
 private:
@@ -204,10 +223,8 @@ public:
                             continue;
                         if (!source)
                             source = &m_chains.of(entityPath(supernode, entity->name()));
-                        destination.assign(target->path)
-                            .append(1, '/')
-                            .append(connection.dependency);
-                        const PathPair pair{source, &m_chains.of(destination)};
+                        const PathPair pair{
+                            source, &destinationOf(*target, connection.dependency, destination)};
                         if (m_seen.insert(pair).second)
                             m_pairs.push_back(pair);
                     }
@@ -239,8 +256,33 @@ public:
     }
 
 private:
+    // A dependency's node below the supernode that holds its entity.
+    struct Target {
+        const Supernode* holder;
+        std::string_view name;
+        bool operator==(const Target&) const = default;
+    };
+    struct TargetHash {
+        std::size_t operator()(const Target& target) const {
+            return std::hash<const Supernode*>{}(target.holder) * 31 +
+                   std::hash<std::string_view>{}(target.name);
+        }
+    };
+
+    // Each distinct target's path is joined once, however many dependencies name it.
+    const AncestorChains::Entry& destinationOf(const Supernode& holder, const std::string& name,
+                                               std::string& buffer) {
+        auto [found, added] = m_destinations.try_emplace(Target{&holder, name}, nullptr);
+        if (added) {
+            buffer.assign(holder.path).append(1, '/').append(name);
+            found->second = &m_chains.of(buffer);
+        }
+        return *found->second;
+    }
+
     EntityHolderIndex m_holders;
     AncestorChains m_chains;
+    std::unordered_map<Target, const AncestorChains::Entry*, TargetHash> m_destinations;
     std::unordered_set<PathPair, PathPairHash, PathPairEqual> m_seen;
     std::vector<PathPair> m_pairs;
 };
