@@ -18,7 +18,7 @@
 
 #include "annotations/history/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
-#include "graph/service/GraphServiceImpl.h"
+#include "editing/GraphServiceImpl.h"
 #include "metrics/calculator/MetricsCalculatorImpl.h"
 #include "support/GlobalQueueImpl.h"
 #include "support/Localization.h"
