@@ -18,6 +18,8 @@
 
 #include <QtGlobal>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -158,6 +160,9 @@ void InteractionServiceImpl::runVisualization(const AnalysisResult& result) {
         return;
     auto [outline, graph] = m_analysisWorkflow->runVisualization(result, runIdentifier());
     auto cache = GraphServiceImpl::projectEdgeCache(graph);
+    // The conversion freed much more than the graph keeps, in the arenas of the threads that
+    // made it, where later phases on other threads cannot reuse it: back to the system.
+    malloc_trim(0);
     auto results = std::make_shared<PhaseResults>(PhaseResults{
         std::move(outline), std::move(graph), result.externalFrameworks, std::move(cache)});
     m_mainQueue.async(weakly([results](InteractionServiceImpl& self) {
