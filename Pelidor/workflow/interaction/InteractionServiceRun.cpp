@@ -9,8 +9,8 @@
 #include "workflow/analysis/AnalysisServiceMock.h"
 #include "workflow/run/AnalysisWorkflowImpl.h"
 #include "workflow/interaction/DemoProjectGenerator.h"
-#include "workflow/run/MetricsPhaseData.h"
-#include "workflow/run/OtherStepsPhaseData.h"
+#include "usage/MetricsPhaseData.h"
+#include "usage/OtherStepsPhaseData.h"
 #include "workflow/analysis/ProjectHierarchyConverterImpl.h"
 #include "workflow/run/TrackingDataConverterImpl.h"
 

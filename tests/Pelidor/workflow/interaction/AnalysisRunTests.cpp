@@ -2,8 +2,8 @@
 
 #include "content/OutlineElement.h"
 #include "support/Localization.h"
-#include "workflow/run/FrameworksPhaseData.h"
-#include "workflow/run/MetricsPhaseData.h"
+#include "usage/FrameworksPhaseData.h"
+#include "usage/MetricsPhaseData.h"
 
 #include <gtest/gtest.h>
 
