@@ -2,6 +2,7 @@
 
 #include "usage/FrameworksPhaseData.h"
 #include "usage/MetricsPhaseData.h"
+#include "usage/OtherStepsPhaseData.h"
 #include "usage/PositioningPhaseData.h"
 #include "usage/SourceAnalysisPhaseData.h"
 #include "usage/VisualizationPhaseData.h"
@@ -87,6 +88,9 @@ std::optional<QString> addPart(Parts& parts, const TrackableEvent& event) {
         const auto& data = recordOf<MetricsPhaseData>(event);
         parts.metrics =
             quenmarkapi::MetricsPhaseReport{data.duration, data.numberOfNodes, data.numberOfEdges};
+    } else if (name == OtherStepsPhaseData::eventName) {
+        // The run's time outside its phases is for the loading sheet and the run bench; the
+        // report carries the five phases only.
     } else {
         qFatal("unexpected event type");
     }

@@ -12,6 +12,7 @@
 #include "workflow/run/AnalysisWorkflow.h"
 #include "workflow/run/AnalysisWorkflowDelegate.h"
 #include "workflow/run/AnalysisWorkflowFactory.h"
+#include "workflow/run/RunTimeAccount.h"
 #include "workflow/run/TrackingDataConverter.h"
 
 #include <atomic>
@@ -118,6 +119,8 @@ private:
     std::optional<AnalysisResult> m_analysisResult;
     std::optional<QUuid> m_currentAnalysisProcessUUID;
     std::optional<TrackingDataConverter::Clock::time_point> m_metricCalculationStartTime;
+    /// The run's time outside its phase records, sent as its last record.
+    RunTimeAccount m_runTime;
     // Set by the run's background phases, read on the main thread.
     std::atomic<bool> m_analysisInProgress = false;
     ordalis::Subject<LoadingStep> m_loadingStateSubject;

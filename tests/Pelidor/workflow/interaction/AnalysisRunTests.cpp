@@ -20,8 +20,8 @@ using testing::RunDocument;
 const std::vector<std::string> laterSteps = {"visualizing", "calculationOfPositioning",
                                              "standardFrameworks", "calculationOfMetrics"};
 const std::vector<std::string> phaseRecords = {"SourceAnalysisPhase", "VisualizationPhase",
-                                               "PositioningPhase", "FrameworksPhase",
-                                               "MetricsPhase"};
+                                               "PositioningPhase",    "FrameworksPhase",
+                                               "MetricsPhase",        "OtherStepsPhase"};
 
 std::set<QUuid> identifiers(const RunDocument& document) {
     std::set<QUuid> ids;
@@ -100,7 +100,8 @@ TEST(AnalysisRun, AnErrorFreeProjectGoesThroughEveryPhaseUnderOneIdentifier) {
               std::set<QUuid>{*document.service->analysisRunner().currentAnalysisProcessUUID()});
     EXPECT_EQ(document.completions, 1);
     EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
-    const auto& metrics = dynamic_cast<const MetricsPhaseData&>(*document.records.back());
+    const auto& metrics = dynamic_cast<const MetricsPhaseData&>(*document.records.at(4));
+    EXPECT_GE(document.records.back()->eventDuration(), 0.0);
     EXPECT_EQ(metrics.numberOfNodes, static_cast<std::int64_t>(graph.nodesAsList.size()));
     EXPECT_EQ(metrics.numberOfEdges, static_cast<std::int64_t>(graph.edges.size()));
     ASSERT_TRUE(document.content->informationViewModel);

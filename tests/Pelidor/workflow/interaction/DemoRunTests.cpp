@@ -87,7 +87,7 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
         (std::vector<std::string>{"visualizing", "calculationOfPositioning", "standardFrameworks",
                                   "visualizing", "calculationOfMetrics"}));
     EXPECT_EQ(document.steps.back().rfind("finished ", 0), 0u);
-    EXPECT_EQ(document.records.size(), 5u);
+    EXPECT_EQ(document.records.size(), 6u);
     std::set<QUuid> ids;
     for (const auto& record : document.records)
         ids.insert(record->eventAnalysisIdentifier());
