@@ -1,9 +1,12 @@
 #include "support/StringSplitting.h"
 
+#include <ordalis/support/Utf8Scalar.h>
+
 #include <QChar>
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace pelidor {
@@ -18,30 +21,13 @@ struct Scalar {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 // The scalar that starts at `offset`; an invalid or truncated sequence is one replacement
 // character covering one byte.
 Scalar scalarAt(std::string_view text, std::size_t offset) {
-    auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-    unsigned char lead = byte(offset);
-    if (lead < 0x80)
-        return {lead, offset, 1};
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    char32_t value = lead & (0x7F >> length);
-    char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-    bool valid = lead >= 0xC2 && lead <= 0xF4 && offset + length <= text.size();
-    for (std::size_t index = 1; valid && index < length; ++index) {
-        valid = isContinuation(byte(offset + index));
-        value = (value << 6) | (byte(offset + index) & 0x3F);
-    }
-    valid =
-        valid && value >= lowest[length] && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
-    if (!valid)
+    const auto scalar = ordalis::decodeUtf8(text.substr(offset));
+    if (!scalar)
         return {replacementCharacter, offset, 1};
-    return {value, offset, length};
+    return {scalar->value, offset, scalar->length};
 }
 
 std::vector<Scalar> scalarsOf(std::string_view text) {
@@ -80,6 +66,17 @@ namespace {
 
 // The byte offsets at which the grapheme clusters of `text` end, in order.
 std::vector<std::size_t> graphemeEnds(std::string_view text) {
+    std::vector<std::size_t> ends;
+    // ASCII, most titles: every character is one cluster but a carriage return before a line
+    // feed, and asking Qt costs far more.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        ends.reserve(text.size());
+        for (std::size_t index = 0; index < text.size(); ++index)
+            if (!(text[index] == '\r' && index + 1 < text.size() && text[index + 1] == '\n'))
+                ends.push_back(index + 1);
+        return ends;
+    }
     // Grapheme boundaries come from Qt over UTF-16; the table maps them back to byte offsets so
     // that the original bytes are split untouched.
     QString utf16;
@@ -90,7 +87,6 @@ std::vector<std::size_t> graphemeEnds(std::string_view text) {
     }
     byteOffsetAt.resize(static_cast<std::size_t>(utf16.size()) + 1, text.size());
 
-    std::vector<std::size_t> ends;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, utf16);
     for (qsizetype position = finder.toNextBoundary(); position > 0;
          position = finder.toNextBoundary())
@@ -102,6 +98,11 @@ std::vector<std::size_t> graphemeEnds(std::string_view text) {
 
 std::size_t characterCount(std::string_view text) {
     return graphemeEnds(text).size();
+}
+
+std::size_t characterPrefixBytes(std::string_view text, std::size_t count) {
+    const std::vector<std::size_t> ends = graphemeEnds(text);
+    return count == 0 ? 0 : count < ends.size() ? ends[count - 1] : text.size();
 }
 
 std::pair<std::string, std::string> splitIntoHalves(std::string_view text) {

@@ -7,6 +7,8 @@
 #include "views/graph/GraphView.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,15 +17,22 @@
 
 namespace {
 
-// Made on the first input and ended with the process, so that the font caches are let go.
+// Made on the first input. Let go when the replay ends, before static destruction: Qt's
+// per-thread font caches are only freed while their storage still exists.
+std::unique_ptr<QApplication>& applicationInstance() {
+    static std::unique_ptr<QApplication> instance;
+    return instance;
+}
+
 QApplication& application() {
     static int argc = 1;
     static char name[] = "fuzz_views_graph_render";
     static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QApplication> instance = [] {
+    auto& instance = applicationInstance();
+    if (!instance) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+        instance = std::make_unique<QApplication>(argc, argv);
+    }
     return *instance;
 }
 
@@ -57,6 +66,10 @@ private:
 
 } // namespace
 
+extern "C" void fuzzReplayFinished() {
+    applicationInstance().reset();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     application();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -88,7 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     view.render(*graph, pelidor::EdgeDrawMode::all());
     if (!view.graphImage())
         std::abort();
-    const auto image = view.makeImage(*graph, pelidor::EdgeDrawMode::all(), true, false, {});
+    const auto image = view.makeImage(*graph, pelidor::EdgeDrawMode::all());
     (void)image;
+    QImage viewport(320, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&viewport);
+    view.paintViewport(painter, viewport.rect());
     return 0;
 }
