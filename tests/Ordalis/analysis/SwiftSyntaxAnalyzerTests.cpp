@@ -234,8 +234,8 @@ TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
     auto tree = parser.parse(source);
     ASSERT_TRUE(tree.ok());
     // The walk's own time is what is measured; on a loaded machine the parse may use up most of
-    // the time the two are given together.
-    tree->setDeadline(std::nullopt);
+    // the safety net's time the two are given together.
+    tree->setWalkBudget(syntax::WorkBudget());
     const auto start = std::chrono::steady_clock::now();
     DependencyVisitor visitor(std::nullopt);
     EXPECT_TRUE(visitor.walkFile(tree->root()));
