@@ -44,6 +44,11 @@ public:
                 ordalis::StructureAnalyzerError::projectFileNotReadable(projectPath));
         return m_reader.pathToGroup(name, projectPath);
     }
+    ordalis::StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string& name, const std::string& projectPath) const override {
+        m_calls.push_back(m_extension + " compiledSources " + name);
+        return m_reader.compiledSources(name, projectPath);
+    }
     ordalis::StructureResult<ordalis::NodeList>
     analyze(const std::string& path, const std::string& targetName) const override {
         m_calls.push_back(m_extension + " analyze " + path + " " + targetName);
