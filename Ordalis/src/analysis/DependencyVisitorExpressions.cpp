@@ -76,6 +76,13 @@ syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::Identif
         return syntax::VisitAction::VisitChildren;
     // A generic parameter (`T.self`) or a module (`Swift.max`) names no type of the project.
     std::string name = trimmed(syntax::commentFreeText(node));
+    if (!moduleLedName(name).empty()) {
+        // `Account.isValid(o)` calls on the type Account if the project declares one.
+        const auto use = StructuralDependencyType::use(StructuralDependencyUseCase::methodCall,
+                                                       enclosingFunctionSignature());
+        if (!addModuleNameUse(name, use, expressionOwner(*this), nodeLocation))
+            return reportFailure(node);
+    }
     if (isModuleName(name)) {
         // `Foundation.URL(...)` uses URL: the member after the module is the name used.
         const auto access = node.parent().as<syntax::MemberAccessExpr>();
