@@ -238,6 +238,8 @@ protected:
     syntax::VisitAction visitFunctionCallExpr(const syntax::FunctionCallExpr& node) override;
     syntax::VisitAction visitClosureSignature(const syntax::ClosureSignature& node) override;
     syntax::VisitAction visitInOutExpr(const syntax::InOutExpr& node) override;
+    /// Cast patterns, which the grammar leaves unshaped: `case let n as T`, `case is T`.
+    syntax::VisitAction visitOther(const syntax::SyntaxNode& node) override;
     /// Pops the scope of a declaration the walk leaves.
     void leave(const syntax::SyntaxNode& node) override;
 

@@ -132,6 +132,38 @@ syntax::VisitAction DependencyVisitor::visitAsExpr(const syntax::AsExpr& node) {
     return syntax::VisitAction::VisitChildren;
 }
 
+// A pattern that casts (`case let n as T:`, `case is T:`, `catch let e as T`) uses T like
+// `x as? T` does. The grammar puts `as T` of `if case let n as T = x` (and of `guard` and
+// `while`) beside the pattern, in the statement; `x is T` outside a pattern is no cast.
+syntax::VisitAction DependencyVisitor::visitOther(const syntax::SyntaxNode& node) {
+    if (node.kind() != syntax::SyntaxKind::Unknown || enclosingFunctionDecl().isNull())
+        return syntax::VisitAction::VisitChildren;
+    const std::string_view grammar = node.grammarType();
+    const bool pattern = grammar == "pattern";
+    if (!pattern && grammar != "if_statement" && grammar != "guard_statement" &&
+        grammar != "while_statement")
+        return syntax::VisitAction::VisitChildren;
+    EntityPtr owner;
+    for (std::size_t i = 0; i + 1 < node.childCount(); ++i) {
+        const syntax::SyntaxNode keyword = node.child(i);
+        if (!keyword.isToken() || !(keyword.text() == "as" || (pattern && keyword.text() == "is")))
+            continue;
+        const auto type = node.child(i + 1).as<syntax::TypeSyntax>();
+        if (type.isNull())
+            continue;
+        const Location typeLocation = publishLocation(type);
+        const auto kind = StructuralDependencyType::use(StructuralDependencyUseCase::cast,
+                                                        enclosingFunctionSignature());
+        if (!owner)
+            owner = expressionOwner(*this);
+        for (const std::string& name : typeNames(type)) {
+            if (!addDependency(name, kind, owner, typeLocation))
+                return reportFailure(node);
+        }
+    }
+    return syntax::VisitAction::VisitChildren;
+}
+
 // Closure parameters are recorded like function parameters, named by their first name.
 syntax::VisitAction DependencyVisitor::visitClosureSignature(const syntax::ClosureSignature& node) {
     const Location nodeLocation = publishLocation(node);
