@@ -292,6 +292,29 @@ TEST(Scopes, ActorsAreClasses) {
 // Constructs the grammar cannot read lose none of the records around them.
 TEST(Scopes, ConstructsTheGrammarCannotReadLoseNoRecords) {
     expectAnalyses({
+        {"nonisolated(unsafe) on a local variable",
+         {{"A.swift", "class A {\n    func f() {\n        nonisolated(unsafe) let x: X = make()\n"
+                      "    }\n    var m: M\n}"}},
+         "A class A.swift\n"
+         "  -> X use(localVariable, \"x\") @A.swift:3\n"
+         "  -> M aggregation(\"m\") @A.swift:5\n"
+         "M unknown A.swift\n"
+         "X unknown A.swift\n"},
+        {"associated value with a default",
+         {{"A.swift", "enum E {\n    case starred(_: Star? = nil)\n    case plain(P)\n}"}},
+         "E enum A.swift\n"
+         "  -> Star use(methodParameter, \"starred( Star? = nil)\") @A.swift:2\n"
+         "  -> P use(methodParameter, \"plain(P)\") @A.swift:3\n"
+         "P unknown A.swift\n"
+         "Star unknown A.swift\n"},
+        {"consume operator",
+         {{"A.swift",
+           "class A {\n    func f(v: V) {\n        _ = consume v\n    }\n    var m: M\n}"}},
+         "A class A.swift\n"
+         "  -> V use(methodParameter, \"f(v: V)\") @A.swift:2\n"
+         "  -> M aggregation(\"m\") @A.swift:5\n"
+         "M unknown A.swift\n"
+         "V unknown A.swift\n"},
         {"nonisolated(unsafe)",
          {{"A.swift", "class A {\n    nonisolated(unsafe) var n: N?\n    var m: M\n}"}},
          "A class A.swift\n"
