@@ -21,6 +21,7 @@
 #include <ordalis/model/SourceFile.h>
 #include <ordalis/structure/ModuleSourceFiles.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/support/AbsolutePath.h>
 #include <ordalis/support/FileManager.h>
 
 #include <nlohmann/json.hpp>
@@ -134,11 +135,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
     }
     if (positional.size() != 2)
         return false;
-    // The readers build the module folders from the project's folder as given, so a relative
-    // path would give folders relative to "/".
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(positional[0], error);
-    options.projectPath = error ? positional[0] : absolute.lexically_normal().string();
+    options.projectPath = ordalis::absolutePath(positional[0]);
     options.targetName = positional[1];
     return true;
 }

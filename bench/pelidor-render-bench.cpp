@@ -13,6 +13,8 @@
 #include "views/interaction/AITNodeFindingStrategy.h"
 #include "views/graph/GraphView.h"
 
+#include <ordalis/support/AbsolutePath.h>
+
 #include <QApplication>
 
 #include <algorithm>
@@ -61,7 +63,8 @@ GraphViewModel makeGraph(std::size_t count, bool withEdges, bool strictlyAscendi
             const std::size_t first = next * columns;
             const std::size_t width = std::min(count, first + columns) - first;
             // Four neighbouring columns, shifted to stay inside the (possibly short) layer.
-            const std::size_t low = std::min(index % columns, width - std::min<std::size_t>(width, 3));
+            const std::size_t low =
+                std::min(index % columns, width - std::min<std::size_t>(width, 3));
             const std::size_t start = low == 0 ? 0 : low - 1;
             for (std::size_t column = start; column < std::min(width, start + 4); ++column) {
                 const auto& from = nodes[index]->id;
@@ -145,7 +148,7 @@ void benchAscendingTree(std::size_t count) {
 int benchProject(const std::string& project, const std::string& target, const std::string& out,
                  long long depth, pelidor::ColorProvider& provider) {
     auto start = Clock::now();
-    auto analysed = pelidor::preview::analyzeProjectGraph(project, target);
+    auto analysed = pelidor::preview::analyzeProjectGraph(ordalis::absolutePath(project), target);
     if (!analysed.ok()) {
         std::fprintf(stderr, "pelidor-render-bench: %s\n", analysed.error().c_str());
         return 1;

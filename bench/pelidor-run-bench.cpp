@@ -30,6 +30,7 @@
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
 #include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/support/AbsolutePath.h>
 
 #include <nlohmann/json.hpp>
 
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
     pelidor::ManualQueue mainQueue;
     pelidor::GlobalQueueImpl globalQueue;
     RealWorkflows workflows;
-    auto content = std::make_shared<pelidor::AnalysisContent>(argv[1], argv[2]);
+    auto content =
+        std::make_shared<pelidor::AnalysisContent>(ordalis::absolutePath(argv[1]), argv[2]);
 
     pelidor::InteractionServiceImpl::Dependencies dependencies;
     dependencies.content = content;
@@ -178,7 +180,8 @@ int main(int argc, char** argv) {
         {"secondsFrameworks", seconds["FrameworksPhase"]},
         {"secondsMetrics", seconds["MetricsPhase"]},
         {"secondsLongestMainWork", longestMainWork},
-        {"secondsCalculateInitial", timedCalculator.longest(pelidor::MetricCalculationType::initial)},
+        {"secondsCalculateInitial",
+         timedCalculator.longest(pelidor::MetricCalculationType::initial)},
         {"secondsCalculateAdditional",
          timedCalculator.longest(pelidor::MetricCalculationType::additional)},
     };
