@@ -115,7 +115,9 @@ void InteractionServiceImpl::performMove(const std::vector<NodeViewModelPtr>& no
         return;
     m_graphService->moveNodes(nodes, offset);
     if (m_graphServiceDelegate) {
-        m_graphServiceDelegate->update(*content->graphViewModel);
+        // A move of no nodes may come before the first graph: the canvas gets an empty one.
+        m_graphServiceDelegate->update(content->graphViewModel ? *content->graphViewModel
+                                                               : GraphViewModel());
         m_graphServiceDelegate->show(nodes);
     }
 }
