@@ -221,6 +221,31 @@ TEST(UndoableActions, GraphActions) {
         runCase(c);
 }
 
+// A selection is recorded so that the history lists it, but its undo is no selection of its own.
+TEST(UndoableActions, UndoingASelectionLeavesTheCanvasAndTheInformationPanelAsTheyWere) {
+    InteractionDocument document;
+    document.attachPanels();
+    InformationViewModel stored;
+    stored.nodeInformation.push_back({NodeIdentifier{"M"}, NodeType::module, {}});
+    document.content->informationViewModel = stored;
+    document.service->selectNodes({NodeIdentifier{"M"}});
+    document.settle();
+    ASSERT_EQ(document.panels.selected.size(), 1u);
+    const NodeViewModelPtr selected = document.panels.selected.front();
+    ASSERT_TRUE(document.panels.information);
+    const std::string name = document.panels.information->nameString;
+    const std::size_t sent = document.panels.log.size();
+
+    document.undo();
+    document.settle();
+    const std::vector<std::string> afterUndo(document.panels.log.begin() + std::ptrdiff_t(sent),
+                                             document.panels.log.end());
+    EXPECT_EQ(std::count(afterUndo.begin(), afterUndo.end(), "show"), 0);
+    EXPECT_EQ(std::count(afterUndo.begin(), afterUndo.end(), "information"), 0);
+    EXPECT_EQ(document.panels.selected, std::vector<NodeViewModelPtr>{selected});
+    EXPECT_EQ(document.panels.information->nameString, name);
+}
+
 TEST(UndoableActions, TagActions) {
     const ActionCase cases[] = {
         {"adding a tag",
