@@ -23,6 +23,7 @@
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
 #include <ordalis/support/AbsolutePath.h>
 #include <ordalis/support/FileManager.h>
+#include <ordalis/support/PathComponents.h>
 
 #include <nlohmann/json.hpp>
 #include <tree_sitter/api.h>
@@ -135,7 +136,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
     }
     if (positional.size() != 2)
         return false;
-    options.projectPath = ordalis::absolutePath(positional[0]);
+    options.projectPath = ordalis::absoluteFromWorkingFolder(positional[0]);
     options.targetName = positional[1];
     return true;
 }
@@ -194,7 +195,7 @@ bool readProject(const Options& options, Measurement& measurement) {
         std::unordered_set<std::string> packageSeen;
         auto& once = external ? packageSeen : seen;
         for (const auto& path : files ? files.value() : std::vector<std::filesystem::path>()) {
-            if (path.extension() == ".swift" &&
+            if (ordalis::pathExtension(path.native()) == "swift" &&
                 once.insert(path.lexically_normal().native()).second)
                 measurement.files.push_back({path, external, module->value().name()});
         }

@@ -146,13 +146,13 @@ bool parseOptions(int argc, char** argv, Options& options) {
             if (!parseCount(argv[++i], options.files))
                 return false;
         } else if (argument == "--folder" && hasValue) {
-            options.folder = ordalis::absolutePath(argv[++i]);
+            options.folder = ordalis::absoluteFromWorkingFolder(argv[++i]);
         } else if (argument == "--dump" && hasValue) {
             options.dump = argv[++i];
         } else if (argument == "--visualize") {
             options.visualize = true;
         } else if (argument == "--generate" && hasValue) {
-            options.generate = ordalis::absolutePath(argv[++i]);
+            options.generate = ordalis::absoluteFromWorkingFolder(argv[++i]);
         } else {
             positional.emplace_back(argument);
         }
@@ -162,7 +162,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
     if (positional.size() != 2)
         return false;
     // The readers build module folders from the project's folder as given.
-    options.projectPath = ordalis::absolutePath(positional[0]);
+    options.projectPath = ordalis::absoluteFromWorkingFolder(positional[0]);
     options.targetName = positional[1];
     return true;
 }

@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
     pelidor::ManualQueue mainQueue;
     pelidor::GlobalQueueImpl globalQueue;
     RealWorkflows workflows;
-    auto content =
-        std::make_shared<pelidor::AnalysisContent>(ordalis::absolutePath(argv[1]), argv[2]);
+    auto content = std::make_shared<pelidor::AnalysisContent>(
+        ordalis::absoluteFromWorkingFolder(argv[1]), argv[2]);
 
     pelidor::InteractionServiceImpl::Dependencies dependencies;
     dependencies.content = content;

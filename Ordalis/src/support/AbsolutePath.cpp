@@ -5,7 +5,7 @@
 
 namespace ordalis {
 
-std::string absolutePath(const std::string& path) {
+std::string absoluteFromWorkingFolder(const std::string& path) {
     if (path.empty())
         return path;
     std::error_code error;

@@ -1,11 +1,11 @@
 #include "workflow/analysis/AnalysisServiceImpl.h"
 
-#include "workflow/analysis/PathExtension.h"
 #include "workflow/analysis/SourceFileJobs.h"
 
 #include <ordalis/model/CodeEntityListOperations.h>
 #include <ordalis/model/Module.h>
 #include <ordalis/model/SourceFile.h>
+#include <ordalis/support/PathComponents.h>
 
 #include <algorithm>
 #include <cassert>
@@ -112,7 +112,7 @@ AnalysisResult merged(const ordalis::NodeList& structure, const SourceFileJobs& 
 
 void countSourceFiles(const ordalis::Node& node, const std::string& extension, std::size_t& count) {
     if (node.valueAs<ordalis::SourceFile>() != nullptr &&
-        pathExtension(node.value().name()) == extension)
+        ordalis::pathExtension(node.value().name()) == extension)
         ++count;
     for (const auto& child : node.children())
         countSourceFiles(*child, extension, count);
@@ -201,7 +201,7 @@ std::size_t AnalysisServiceImpl::workerCount() const {
 
 const ordalis::StructureAnalyzer*
 AnalysisServiceImpl::structureAnalyzer(const std::string& path) const {
-    const std::string extension = pathExtension(path);
+    const std::string extension = ordalis::pathExtension(path);
     if (extension.empty())
         return nullptr;
     for (const auto& analyzer : m_structureAnalyzers) {

@@ -1,9 +1,8 @@
 #include "workflow/analysis/SourceFileJobs.h"
 
-#include "workflow/analysis/PathExtension.h"
-
 #include <ordalis/model/Module.h>
 #include <ordalis/structure/ModuleSourceFiles.h>
+#include <ordalis/support/PathComponents.h>
 
 #include <algorithm>
 #include <optional>
@@ -36,7 +35,7 @@ std::size_t appendFiles(std::vector<std::filesystem::path> files, const std::str
                         std::unordered_set<std::string>& seen, std::vector<SourceFileJob>& jobs) {
     std::size_t added = 0;
     for (auto& file : files) {
-        if (pathExtension(file.native()) != extension ||
+        if (ordalis::pathExtension(file.native()) != extension ||
             !seen.insert(file.lexically_normal().native()).second)
             continue;
         jobs.push_back({std::move(file), external, module});

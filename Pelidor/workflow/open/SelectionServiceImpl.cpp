@@ -48,7 +48,7 @@ AnalysisService& SelectionServiceImpl::analysisService() {
 }
 
 void SelectionServiceImpl::selectProject(const std::string& chosen) {
-    const std::string path = ordalis::absolutePath(chosen);
+    const std::string path = ordalis::absoluteFromWorkingFolder(chosen);
     std::vector<std::string> names = m_analysisService->targets(path);
     // Sorted on the canonical forms, equal forms kept in the reader's order.
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -21,7 +21,7 @@ TEST(AbsolutePath, RelativePathsGoBelowTheWorkingFolderAndAllAreNormal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(ordalis::absolutePath(c.path), c.expected);
+        EXPECT_EQ(ordalis::absoluteFromWorkingFolder(c.path), c.expected);
     }
 }
 

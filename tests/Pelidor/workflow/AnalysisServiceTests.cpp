@@ -1,5 +1,3 @@
-#include "workflow/analysis/PathExtension.h"
-
 #include "Pelidor/graph/convert/HierarchyTestSupport.h"
 #include "Pelidor/workflow/AnalysisServiceTestSupport.h"
 #include "common/TemporaryFolder.h"
@@ -79,29 +77,6 @@ std::shared_ptr<ordalis::Node> package(std::string name, std::string folder) {
 const std::string notesProject = xcodeFixtures + "/Notes/Notes.xcodeproj";
 
 } // namespace
-
-TEST(AnalysisService, PathExtensions) {
-    const struct Case {
-        const char* path;
-        const char* extension;
-    } cases[] = {
-        {"/p/App.xcodeproj", "xcodeproj"},
-        {"/p/App.xcodeproj/", "xcodeproj"},
-        {"/p/App.XCODEPROJ", "XCODEPROJ"},
-        {"a.swift", "swift"},
-        {"swift", "swift"},
-        {"a.swift.orig", "orig"},
-        {"/p/a.b/c", "c"},
-        {"a.swift.", "swift"},
-        {"", ""},
-        {"/", ""},
-        {".", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(pathExtension(c.path), c.extension);
-    }
-}
 
 TEST(AnalysisService, ChoosesTheReaderByTheExactExtension) {
     std::vector<std::string> calls;

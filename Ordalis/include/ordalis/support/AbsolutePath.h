@@ -11,6 +11,6 @@ namespace ordalis {
 /// folder from a project's path, so an entry point that takes a path from a person makes it
 /// absolute once, there. An absolute path is only normalised; an empty one, or one the working
 /// folder cannot be found for, is returned unchanged.
-ORDALIS_EXPORT std::string absolutePath(const std::string& path);
+ORDALIS_EXPORT std::string absoluteFromWorkingFolder(const std::string& path);
 
 } // namespace ordalis
