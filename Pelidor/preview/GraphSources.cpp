@@ -1,11 +1,11 @@
 #include "GraphSources.h"
 
 #include "content/AnalysisContent.h"
-#include "graph/service/GraphServiceImpl.h"
+#include "editing/GraphServiceImpl.h"
 #include "workflow/analysis/AnalysisServiceImpl.h"
-#include "workflow/run/AnalysisWorkflowImpl.h"
 #include "workflow/analysis/InMemoryCrashLocationStore.h"
 #include "workflow/analysis/ProjectHierarchyConverterImpl.h"
+#include "workflow/run/AnalysisWorkflowImpl.h"
 #include "workflow/run/TrackingDataConverterImpl.h"
 
 #include <ordalis/support/JsonCoding.h>

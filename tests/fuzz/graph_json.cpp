@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the graph view model reader. A document that reads must also write,
 // read back to the same nodes and edges, and survive the tree walks of the model.
+#include "graph/model/EdgeCacheService.h"
 #include "graph/model/GraphViewModel.h"
-#include "graph/service/EdgeCacheService.h"
-#include "graph/service/NodeCacheService.h"
+#include "graph/model/NodeCacheService.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the metrics readers. A view model that reads must write, read back
 // equal, and survive a merge with itself; a set read directly as a radar-chart set must convert
 // to chart data.
-#include "metrics/records/InformationViewModel.h"
 #include "metrics/chart/MetricSetToChartDataConverterImpl.h"
-#include "metrics/chart/RadarChartRepresentableMetricSet.h"
+#include "metrics/records/InformationViewModel.h"
+#include "metrics/records/RadarChartRepresentableMetricSet.h"
 
 #include <ordalis/support/JsonCoding.h>
 

@@ -3,8 +3,8 @@
 #include "metrics/factories/ContentFactory.h"
 #include "metrics/factories/CumulativeComponentDependencyFactory.h"
 #include "metrics/factories/EdgesInformationFactory.h"
-#include "metrics/calculator/EntityDependencyGraph.h"
-#include "metrics/calculator/PreparedGraph.h"
+#include "metrics/snapshot/EntityDependencyGraph.h"
+#include "metrics/snapshot/PreparedGraph.h"
 
 #include <algorithm>
 #include <utility>

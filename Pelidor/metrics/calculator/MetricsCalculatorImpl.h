@@ -1,7 +1,7 @@
 #pragma once
 
-#include "metrics/calculator/GraphSnapshot.h"
 #include "metrics/calculator/MetricsCalculator.h"
+#include "metrics/snapshot/GraphSnapshot.h"
 #include "support/GlobalQueue.h"
 #include "support/SerialQueue.h"
 #include "support/WorkItem.h"

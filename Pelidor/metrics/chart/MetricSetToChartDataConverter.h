@@ -1,7 +1,7 @@
 #pragma once
 
 #include "metrics/chart/RadarChartData.h"
-#include "metrics/chart/RadarChartRepresentableMetricSet.h"
+#include "metrics/records/RadarChartRepresentableMetricSet.h"
 
 namespace pelidor {
 

@@ -1,6 +1,6 @@
 #include "metrics/factories/ContentFactory.h"
 
-#include "metrics/chart/RadarChartRepresentableMetricSet.h"
+#include "metrics/records/RadarChartRepresentableMetricSet.h"
 #include "support/ColorText.h"
 #include "support/Localization.h"
 

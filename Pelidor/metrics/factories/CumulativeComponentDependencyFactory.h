@@ -1,9 +1,9 @@
 #pragma once
 
-#include "metrics/calculator/EntityDependencyGraph.h"
 #include "metrics/factories/MetricFactory.h"
-#include "metrics/calculator/PreparedGraph.h"
-#include "metrics/calculator/ReaderWriterLock.h"
+#include "metrics/snapshot/EntityDependencyGraph.h"
+#include "metrics/snapshot/PreparedGraph.h"
+#include "metrics/snapshot/ReaderWriterLock.h"
 
 #include <cstdint>
 #include <memory>

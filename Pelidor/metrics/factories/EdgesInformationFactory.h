@@ -1,7 +1,7 @@
 #pragma once
 
 #include "metrics/factories/MetricFactory.h"
-#include "metrics/calculator/PreparedGraph.h"
+#include "metrics/snapshot/PreparedGraph.h"
 
 #include <cstdint>
 #include <memory>

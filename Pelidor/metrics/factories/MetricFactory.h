@@ -1,7 +1,7 @@
 #pragma once
 
-#include "metrics/calculator/GraphSnapshot.h"
 #include "metrics/records/MetricSet.h"
+#include "metrics/snapshot/GraphSnapshot.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "metrics/records/MetricSet.h"
-#include "metrics/chart/RadarChartRepresentableMetricSet.h"
+#include "metrics/records/RadarChartRepresentableMetricSet.h"
 
 #include <string>
 #include <vector>

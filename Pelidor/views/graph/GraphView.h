@@ -2,7 +2,7 @@
 
 #include "graph/model/EdgeDrawMode.h"
 #include "graph/model/GraphViewModel.h"
-#include "graph/service/NodeCacheService.h"
+#include "graph/model/NodeCacheService.h"
 #include "views/style/ColorProvider.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "workflow/analysis/AnalysisServiceMock.h"
 
-#include "workflow/run/DemoProject.h"
+#include "workflow/analysis/DemoProject.h"
 
 namespace pelidor {
 

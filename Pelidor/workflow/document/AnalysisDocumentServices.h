@@ -5,7 +5,7 @@
 #include "support/MainQueue.h"
 #include "workflow/run/AnalysisWorkflowFactory.h"
 #include "workflow/document/DocumentViewController.h"
-#include "workflow/run/MetricsTracking.h"
+#include "usage/MetricsTracking.h"
 
 #include <functional>
 #include <memory>

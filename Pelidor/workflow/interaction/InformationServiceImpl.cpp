@@ -1,6 +1,6 @@
 #include "workflow/interaction/InformationServiceImpl.h"
 
-#include "metrics/chart/RadarChartRepresentableMetricSet.h"
+#include "metrics/records/RadarChartRepresentableMetricSet.h"
 #include "support/Localization.h"
 #include "workflow/interaction/IdentifierSet.h"
 

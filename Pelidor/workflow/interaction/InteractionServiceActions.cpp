@@ -4,7 +4,7 @@
 
 #include "content/ActionModel.h"
 #include "content/AnalysisContent.h"
-#include "graph/service/GraphUserActions.h"
+#include "editing/GraphUserActions.h"
 #include "workflow/interaction/IdentifierSet.h"
 
 #include <ordalis/support/CanonicalString.h>

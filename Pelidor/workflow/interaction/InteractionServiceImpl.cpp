@@ -3,7 +3,7 @@
 #include "annotations/frameworks/FrameworkServiceImpl.h"
 #include "annotations/tags/TagServiceImpl.h"
 #include "content/AnalysisContent.h"
-#include "graph/service/GraphServiceImpl.h"
+#include "editing/GraphServiceImpl.h"
 #include "workflow/interaction/IdentifierSet.h"
 #include "workflow/interaction/ProjectStructureServiceImpl.h"
 

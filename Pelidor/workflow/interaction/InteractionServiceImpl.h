@@ -6,7 +6,7 @@
 #include "annotations/tags/TagDeletionScope.h"
 #include "annotations/tags/TagService.h"
 #include "content/ActionType.h"
-#include "graph/service/GraphService.h"
+#include "editing/GraphService.h"
 #include "metrics/calculator/MetricCalculationEvent.h"
 #include "metrics/calculator/MetricsCalculator.h"
 #include "support/GlobalQueue.h"

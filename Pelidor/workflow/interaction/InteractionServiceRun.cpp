@@ -4,12 +4,12 @@
 
 #include "annotations/catalogue/SystemFrameworkCatalogue.h"
 #include "content/AnalysisContent.h"
-#include "graph/service/GraphServiceImpl.h"
+#include "editing/GraphServiceImpl.h"
 #include "workflow/run/AnalysisErrorViewModel.h"
 #include "workflow/analysis/AnalysisServiceMock.h"
 #include "workflow/run/AnalysisWorkflowImpl.h"
-#include "workflow/run/DemoProjectGenerator.h"
-#include "workflow/run/MetricsPhaseData.h"
+#include "workflow/interaction/DemoProjectGenerator.h"
+#include "usage/MetricsPhaseData.h"
 #include "workflow/analysis/ProjectHierarchyConverterImpl.h"
 #include "workflow/run/TrackingDataConverterImpl.h"
 

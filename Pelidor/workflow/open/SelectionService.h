@@ -3,7 +3,7 @@
 #include "workflow/analysis/AnalysisService.h"
 #include "workflow/open/ProjectSelection.h"
 
-#include <ordalis/support/CurrentValueSubject.h>
+#include "support/CurrentValueSubject.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ public:
 
     /// The current selection; every change reaches the subscribers at once, on the changing
     /// thread.
-    virtual ordalis::CurrentValueSubject<ProjectSelection>& projectSelection() = 0;
+    virtual CurrentValueSubject<ProjectSelection>& projectSelection() = 0;
     /// The service that lists targets and the project file types.
     virtual AnalysisService& analysisService() = 0;
     /// Publishes the targets of the project at `path`, with the default target chosen. A

@@ -39,7 +39,7 @@ SelectionServiceImpl::SelectionServiceImpl(std::unique_ptr<AnalysisService> anal
     assert(m_analysisService != nullptr);
 }
 
-ordalis::CurrentValueSubject<ProjectSelection>& SelectionServiceImpl::projectSelection() {
+CurrentValueSubject<ProjectSelection>& SelectionServiceImpl::projectSelection() {
     return m_projectSelection;
 }
 

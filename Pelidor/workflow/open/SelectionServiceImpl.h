@@ -4,7 +4,7 @@
 #include "workflow/open/ProjectSelection.h"
 #include "workflow/open/SelectionService.h"
 
-#include <ordalis/support/CurrentValueSubject.h>
+#include "support/CurrentValueSubject.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ public:
     /// `analysisService` is required.
     explicit SelectionServiceImpl(std::unique_ptr<AnalysisService> analysisService);
 
-    ordalis::CurrentValueSubject<ProjectSelection>& projectSelection() override;
+    CurrentValueSubject<ProjectSelection>& projectSelection() override;
     AnalysisService& analysisService() override;
     /// The targets sorted by the code points of their canonical forms (upper case before lower
     /// case); the chosen one is the first named like the project (the last path piece up to its
@@ -29,7 +29,7 @@ public:
 
 private:
     std::unique_ptr<AnalysisService> m_analysisService;
-    ordalis::CurrentValueSubject<ProjectSelection> m_projectSelection{ProjectSelection{}};
+    CurrentValueSubject<ProjectSelection> m_projectSelection{ProjectSelection{}};
 };
 
 } // namespace pelidor
