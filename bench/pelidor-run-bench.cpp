@@ -60,6 +60,9 @@ public:
             std::make_unique<pelidor::ProjectHierarchyConverterImpl>(),
             std::make_unique<pelidor::TrackingDataConverterImpl>());
     }
+    std::unique_ptr<pelidor::AnalysisWorkflow> makeDemoAnalysisWorkflow() override {
+        return pelidor::AnalysisWorkflowImpl::makeDemo();
+    }
 
 private:
     pelidor::InMemoryCrashLocationStore m_crashLocations;
