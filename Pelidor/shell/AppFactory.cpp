@@ -32,6 +32,10 @@ std::unique_ptr<AnalysisWorkflow> AppFactory::makeAnalysisWorkflow() {
                                                   std::make_unique<TrackingDataConverterImpl>());
 }
 
+std::unique_ptr<AnalysisWorkflow> AppFactory::makeDemoAnalysisWorkflow() {
+    return AnalysisWorkflowImpl::makeDemo();
+}
+
 std::unique_ptr<LoadingViewController> AppFactory::makeSplashScreen(QWidget* parent) const {
     return std::make_unique<LoadingViewController>(parent);
 }

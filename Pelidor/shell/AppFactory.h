@@ -24,6 +24,8 @@ public:
     /// A workflow over new readers, analyzers, service and converters: two runs share nothing.
     /// Any thread.
     std::unique_ptr<AnalysisWorkflow> makeAnalysisWorkflow() override;
+    /// The demo run's workflow over the built-in project.
+    std::unique_ptr<AnalysisWorkflow> makeDemoAnalysisWorkflow() override;
     /// The analysis service a project chooser asks for targets, assembled like a run's.
     std::unique_ptr<AnalysisService> makeAnalysisService();
     /// A new loading sheet. Main thread.

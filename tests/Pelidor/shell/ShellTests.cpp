@@ -81,6 +81,7 @@ TEST(AppFactory, EveryRunGetsItsOwnWorkflowWritingIntoTheProcessStore) {
                                            "Notes", QUuid::createUuid());
     ASSERT_TRUE(result.ok());
     EXPECT_FALSE(store.files.empty()) << "the analysis named its files in the store";
+    EXPECT_NE(factory.makeDemoAnalysisWorkflow(), nullptr);
     auto service = factory.makeAnalysisService();
     EXPECT_EQ(service->allowedFileTypes(), (std::vector<std::string>{"xcodeproj", "xcworkspace"}));
     EXPECT_EQ(service->targets(PELIDOR_FIXTURES_DIR "/xcode/Notes/Notes.xcodeproj").empty(), false);
