@@ -291,7 +291,7 @@ TEST(AnalysisRun, ATargetWithSourceFilesThatAnalysesNoneStopsAtTheFailedSheet) {
     EXPECT_EQ(*document.lastSheet, AnalysisErrorViewModel::noSourceFileAnalysed(project, 3));
     EXPECT_EQ(document.lastSheet->detailText, tr("analysis_error_no_files_text", 3, project));
     EXPECT_FALSE(document.lastSheet->continuePossible);
-    EXPECT_FALSE(document.service->analysisInProgress());
+    EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
 }
 
 TEST(AnalysisRun, AProjectWithoutNodesFinishesWithDepthZero) {
