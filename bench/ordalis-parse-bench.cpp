@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct Options {
     int repeat = 3;
 };
 
+// Each real file once, at the first of its paths in name order: a link to a file of the
+// folder is that file again.
 std::vector<std::filesystem::path> swiftFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code error;
@@ -42,6 +45,12 @@ std::vector<std::filesystem::path> swiftFiles(const std::filesystem::path& folde
             paths.push_back(it->path());
     }
     std::sort(paths.begin(), paths.end());
+    std::set<std::filesystem::path> real;
+    std::erase_if(paths, [&real](const std::filesystem::path& path) {
+        std::error_code failure;
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, failure);
+        return !real.insert(failure ? path : canonical).second;
+    });
     return paths;
 }
 

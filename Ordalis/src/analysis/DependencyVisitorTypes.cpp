@@ -79,10 +79,16 @@ syntax::VisitAction DependencyVisitor::visitTypeDeclaration(
 }
 
 syntax::VisitAction DependencyVisitor::visitProtocolDecl(const syntax::ProtocolDecl& node) {
-    std::vector<std::string> names = associatedTypeNames(node);
+    std::vector<std::string> associated = associatedTypeNames(node);
+    std::vector<std::string> names = associated;
     const std::vector<std::string> where = scopeNames({}, node.genericWhereClause());
     names.insert(names.end(), where.begin(), where.end());
-    return visitTypeDeclaration(node, node.name(), CodeEntityType::protocol, {}, std::move(names));
+    const syntax::VisitAction action =
+        visitTypeDeclaration(node, node.name(), CodeEntityType::protocol, {}, std::move(names));
+    // Kept for the merge: protocols that inherit this one, and extensions in other files.
+    if (const DeclarationScope* scope = typeScope(); scope && scope->declaration == node)
+        scope->entity->setAssociatedTypes(std::move(associated));
+    return action;
 }
 
 // An enum's generic parameter clause is not recorded, but its parameters are in scope.

@@ -195,4 +195,23 @@ XcodeWorkspaceAnalyzer::pathToGroup(const std::string& name, const std::string& 
         });
 }
 
+StructureResult<std::optional<std::vector<std::string>>>
+XcodeWorkspaceAnalyzer::compiledSources(const std::string& name,
+                                        const std::string& projectPath) const {
+    using Paths = std::optional<std::vector<std::string>>;
+    return guardedRead<Paths>(projectPath, [&]() -> StructureResult<Paths> {
+        if (isCocoapodsProject(projectPath))
+            return Paths();
+        auto projects = projectPaths(projectPath);
+        if (!projects.ok())
+            return std::move(projects).error();
+        for (const std::string& path : projects.value()) {
+            if (isCocoapodsProject(path) || !hasNativeTarget(path, name))
+                continue;
+            return m_projectAnalyzer.compiledSources(name, path);
+        }
+        return Paths();
+    });
+}
+
 } // namespace ordalis

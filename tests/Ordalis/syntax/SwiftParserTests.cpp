@@ -272,6 +272,15 @@ TEST(SwiftParserTests, ConstructsTheGrammarCannotReadLoseNoDeclarations) {
         {"unnamed label in a function type",
          "typealias H = (_: Node) -> Void\nstruct S {}",
          {"TypealiasDecl H", "StructDecl S"}},
+        {"nonisolated(unsafe) on a local variable",
+         "func f() {\n    nonisolated(unsafe) let x = 1\n    print(x)\n}\nfunc g() {}",
+         {"FunctionDecl f", "VariableDecl x", "FunctionDecl g"}},
+        {"associated value with a default",
+         "enum E {\n    case starred(_: Int? = nil)\n    case plain\n}\nstruct S {}",
+         {"EnumDecl E", "StructDecl S"}},
+        {"consume operator",
+         "func f(value: [Int]) {\n    _ = consume value\n}\nfunc g() {}",
+         {"FunctionDecl f", "FunctionDecl g"}},
     };
     SwiftParser parser;
     for (const auto& c : cases) {

@@ -31,6 +31,11 @@ public:
     StructureResult<std::optional<std::string>>
     pathToGroup(const std::string& name, const std::string& projectPath) const override;
 
+    /// The answer of the first project that has a native target `name`; absent when none has
+    /// (a pod's files are listed from its folder).
+    StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string& name, const std::string& projectPath) const override;
+
     /// The modules of every project for `targetName`, in workspace order. The first error ends
     /// the call.
     StructureResult<NodeList> analyze(const std::string& path,
