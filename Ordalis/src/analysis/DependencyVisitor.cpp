@@ -211,6 +211,17 @@ syntax::VisitAction DependencyVisitor::reportFailure(const syntax::SyntaxNode& n
     return syntax::VisitAction::SkipChildren;
 }
 
+bool DependencyVisitor::nestsTooDeep(const syntax::SyntaxNode& declaration) {
+    if (m_scopes.size() < maximumDeclarationDepth)
+        return false;
+    if (!m_depthReported) {
+        m_depthReported = true;
+        m_observableError.send(DependencyAnalyzerError::declarationsTooDeep(
+            location(declaration), m_fileURL, std::string(declaration.fullText())));
+    }
+    return true;
+}
+
 DependencyVisitor::AddStatus DependencyVisitor::chargeRecord(std::size_t bytes) {
     if (m_budgetSpent || bytes > m_recordBudget - m_recordBytes) {
         m_budgetSpent = true;

@@ -96,7 +96,7 @@ public:
     void setModuleName(std::optional<std::string> moduleName);
 
     /// Walks `root` (the file's root) and then completes `observableError()`. Call once.
-    /// Answers false when the walk ran out of the tree's time (`SyntaxTree::deadline`).
+    /// Answers false when the walk ran out of the tree's work (`SyntaxTree::walkBudget`).
     bool walkFile(const syntax::SyntaxNode& root);
 
     // --- Names of type syntax (DependencyVisitorTypeNames.cpp). Never fail; a construct they
@@ -262,8 +262,15 @@ private:
     static constexpr std::size_t minimumRecordBytes = std::size_t{64} << 20;
     static constexpr std::size_t recordBytesPerSourceByte = 16;
 
+    /// Declarations (types, extensions, functions and the like) nested deeper than this are not
+    /// visited: the names of nested types grow with their depth.
+    static constexpr std::size_t maximumDeclarationDepth = 256;
+
     /// Counts `bytes` of record text against the budget; fails once it is spent.
     AddStatus chargeRecord(std::size_t bytes);
+    /// Whether `declaration` would nest deeper than `maximumDeclarationDepth`; the first such
+    /// declaration of the file reports `declarationsTooDeep`.
+    bool nestsTooDeep(const syntax::SyntaxNode& declaration);
 
     /// Pushes the scope of `declaration` (entity and path only for types and extensions).
     /// Returns the new scope, valid until the next push.
@@ -333,6 +340,7 @@ private:
     /// for a name ends at its last entity instead of walking the whole list.
     std::unordered_map<std::string, std::size_t, CanonicalHash, CanonicalEqual> m_knownKindCount;
     bool m_budgetReported = false;
+    bool m_depthReported = false;
 };
 
 } // namespace ordalis

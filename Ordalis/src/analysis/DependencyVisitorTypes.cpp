@@ -56,6 +56,8 @@ std::vector<std::string> associatedTypeNames(const syntax::ProtocolDecl& protoco
 syntax::VisitAction DependencyVisitor::visitTypeDeclaration(
     const syntax::SyntaxNode& node, const syntax::SyntaxNode& name, CodeEntityType type,
     const syntax::GenericParameterClause& generics, std::vector<std::string> scopeGenericNames) {
+    if (nestsTooDeep(node))
+        return syntax::VisitAction::SkipChildren;
     const Location nodeLocation = publishLocation(node);
     const std::string simpleName = trimmed(name.text());
     if (simpleName.empty())

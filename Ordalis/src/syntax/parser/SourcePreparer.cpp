@@ -485,7 +485,7 @@ bool Scanner::blankFunctionTypeSelf() {
 }
 
 // A run of more `#` than any raw-string delimiter uses is no Swift, and the grammar's lexer
-// takes quadratic time over it, past the parse time limit: blanked.
+// takes quadratic time over it, which the parse's work steps do not count: blanked.
 bool Scanner::blankLongHashRun() {
     constexpr std::size_t longestDelimiter = 32;
     if (m_pos > 0 && m_source[m_pos - 1] == '#')
