@@ -33,10 +33,11 @@ struct FileOutcome {
 class WorkerPool {
 public:
     WorkerPool(const std::vector<SourceFileJob>& jobs, ordalis::Subject<std::string>& announce,
-               CrashLocationStore& crashLocations)
+               CrashLocationStore& crashLocations, std::size_t firstSlot)
         : m_jobs(jobs)
         , m_announce(announce)
         , m_crashLocations(crashLocations)
+        , m_firstSlot(firstSlot)
         , m_outcomes(jobs.size()) {}
 
     std::vector<FileOutcome>
@@ -51,7 +52,16 @@ public:
     }
 
 private:
-    void work(std::size_t slot, ordalis::DependencyAnalyzer& analyzer) {
+    void work(std::size_t worker, ordalis::DependencyAnalyzer& analyzer) {
+        const std::size_t slot = m_firstSlot + worker;
+        // The slot follows the walk's line, written only when it changes.
+        std::optional<std::int64_t> lastLine;
+        auto lines = analyzer.currentLocation()->sink([&](const ordalis::Location& location) {
+            if (location.line && location.line != lastLine) {
+                lastLine = location.line;
+                m_crashLocations.setLine(slot, *location.line);
+            }
+        });
         for (;;) {
             std::size_t index = 0;
             {
@@ -62,6 +72,7 @@ private:
                 m_announce.send(m_jobs[index].path.string());
             }
             const SourceFileJob& job = m_jobs[index];
+            lastLine.reset();
             m_crashLocations.setLocation(slot, ordalis::Location(job.path.filename().string(), {}));
             std::error_code error;
             if (!std::filesystem::is_regular_file(job.path, error)) {
@@ -72,12 +83,15 @@ private:
                 analyzer.setModuleName(job.module);
                 m_outcomes[index].result = analyzer.analyze(job.path);
             }
+            // A finished file is no longer where a crash could be.
+            m_crashLocations.setLocation(slot, std::nullopt);
         }
     }
 
     const std::vector<SourceFileJob>& m_jobs;
     ordalis::Subject<std::string>& m_announce;
     CrashLocationStore& m_crashLocations;
+    std::size_t m_firstSlot;
     std::vector<FileOutcome> m_outcomes;
     std::mutex m_mutex;
     std::size_t m_next = 0;
@@ -185,8 +199,10 @@ AnalysisResult AnalysisServiceImpl::analyzeDependencies(const ordalis::NodeList&
         analyzers.push_back(m_analyzerFactory());
     assert(std::all_of(analyzers.begin(), analyzers.end(),
                        [](const auto& a) { return a != nullptr; }));
-    auto outcomes = WorkerPool(jobs.files, m_currentFilepath, m_crashLocations).run(analyzers);
-    m_crashLocations.clear();
+    const std::size_t firstSlot = m_crashLocations.reserveSlots(analyzers.size());
+    auto outcomes =
+        WorkerPool(jobs.files, m_currentFilepath, m_crashLocations, firstSlot).run(analyzers);
+    m_crashLocations.releaseSlots(firstSlot, analyzers.size());
     AnalysisResult result = merged(structure, jobs, std::move(outcomes));
     result.listedSourceFiles =
         listedSourceFiles(structure, analyzers.front()->supportedFileExtension());

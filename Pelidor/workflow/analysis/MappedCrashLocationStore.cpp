@@ -5,8 +5,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -66,6 +68,8 @@ struct MappedCrashLocationStore::Mapping {
     Layout* layout = nullptr;
     std::once_flag fresh;
     bool validAtOpen = false;
+    std::mutex reservationMutex;
+    std::vector<bool> reserved;
 };
 
 std::unique_ptr<MappedCrashLocationStore> MappedCrashLocationStore::open(const std::string& path,
@@ -153,6 +157,38 @@ void MappedCrashLocationStore::setLocation(std::size_t slotIndex,
     const std::uint64_t sequence =
         std::atomic_ref(layout.nextSequence).fetch_add(1, std::memory_order_relaxed) + 1;
     sequenceOf(slot).store(sequence, std::memory_order_release);
+}
+
+void MappedCrashLocationStore::setLine(std::size_t slotIndex, std::int64_t line) {
+    if (slotIndex >= slotCount)
+        return;
+    // One plain store: the slot keeps its file and its place in the order of starts.
+    Slot& slot = m_mapping->layout->slots[slotIndex];
+    if (sequenceOf(slot).load(std::memory_order_relaxed) == 0)
+        return;
+    std::atomic_ref(slot.line).store(line, std::memory_order_relaxed);
+    std::atomic_ref(slot.flags).fetch_or(hasLine, std::memory_order_relaxed);
+}
+
+std::size_t MappedCrashLocationStore::reserveSlots(std::size_t count) {
+    const std::lock_guard lock(m_mapping->reservationMutex);
+    const std::size_t first = firstFreeRun(m_mapping->reserved, count, slotCount);
+    if (first + count > slotCount)
+        return slotCount;
+    if (m_mapping->reserved.size() < first + count)
+        m_mapping->reserved.resize(first + count);
+    std::fill(m_mapping->reserved.begin() + first, m_mapping->reserved.begin() + first + count,
+              true);
+    return first;
+}
+
+void MappedCrashLocationStore::releaseSlots(std::size_t first, std::size_t count) {
+    for (std::size_t slot = first; slot < first + count && slot < slotCount; ++slot)
+        setLocation(slot, std::nullopt);
+    const std::lock_guard lock(m_mapping->reservationMutex);
+    for (std::size_t slot = first; slot < first + count && slot < m_mapping->reserved.size();
+         ++slot)
+        m_mapping->reserved[slot] = false;
 }
 
 void MappedCrashLocationStore::clear() {

@@ -59,7 +59,12 @@ public:
             files.push_back(location->filename.value_or(""));
         m_store.setLocation(slot, location);
     }
+    void setLine(std::size_t slot, std::int64_t line) override { m_store.setLine(slot, line); }
     void clear() override { m_store.clear(); }
+    std::size_t reserveSlots(std::size_t count) override { return m_store.reserveSlots(count); }
+    void releaseSlots(std::size_t first, std::size_t count) override {
+        m_store.releaseSlots(first, count);
+    }
     std::vector<std::optional<ordalis::Location>> locations() const override {
         return m_store.locations();
     }

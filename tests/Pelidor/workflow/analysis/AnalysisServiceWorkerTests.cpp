@@ -22,7 +22,7 @@ ordalis::NodeList manyStructure() {
 }
 
 // A Swift analyzer that checks, for every file, that some crash slot names that file and no
-// line, and that it works on one file at a time.
+// line when it starts, and that it works on one file at a time.
 class ProbingAnalyzer final : public ordalis::DependencyAnalyzer {
 public:
     ProbingAnalyzer(const CrashLocationStore& store, std::vector<std::string>& faults,
@@ -124,4 +124,64 @@ TEST(AnalysisServiceWorkers, AnEmptyRunUsesOneWorkerAndLeavesNoSlot) {
     EXPECT_TRUE(run.announced.empty());
     EXPECT_TRUE(resultText(run.result).empty());
     EXPECT_TRUE(run.slotsAfterwards.empty());
+}
+
+// Two analyses share the process's store: each keeps to slots of its own, a finished file leaves
+// its slot empty, and the slot follows the line the walk is on.
+TEST(AnalysisServiceWorkers, SlotsAreEachRunsOwnAndFollowTheWalk) {
+    InMemoryCrashLocationStore store;
+    const std::size_t other = store.reserveSlots(2);
+    store.setLocation(other, ordalis::Location("Other.swift", 3));
+    std::vector<std::optional<ordalis::Location>> seen;
+    class LineProbe final : public ordalis::DependencyAnalyzer {
+    public:
+        LineProbe(CrashLocationStore& store, std::vector<std::optional<ordalis::Location>>& seen)
+            : m_store(store)
+            , m_seen(seen) {}
+        std::string supportedFileExtension() const override {
+            return m_analyzer.supportedFileExtension();
+        }
+        std::shared_ptr<ordalis::Subject<ordalis::Location>> currentLocation() const override {
+            return m_analyzer.currentLocation();
+        }
+        void setCurrentLocation(std::shared_ptr<ordalis::Subject<ordalis::Location>> s) override {
+            m_analyzer.setCurrentLocation(std::move(s));
+        }
+        void setModuleName(std::optional<std::string> name) override {
+            m_analyzer.setModuleName(std::move(name));
+        }
+        ordalis::SwiftSyntaxAnalyzerResult analyze(const std::filesystem::path& path) override {
+            auto result = m_analyzer.analyze(path);
+            // After the walk the slot still names the file, now with a line of it.
+            for (const auto& slot : m_store.locations())
+                if (slot && slot->filename == path.filename().string())
+                    m_seen.push_back(slot);
+            return result;
+        }
+        ordalis::SwiftSyntaxAnalyzerResult analyzeContent(std::string_view content) override {
+            return m_analyzer.analyzeContent(content);
+        }
+        ordalis::CodeEntityList analyzeExternalFramework(const std::filesystem::path& p) override {
+            return m_analyzer.analyzeExternalFramework(p);
+        }
+
+    private:
+        ordalis::SwiftSyntaxAnalyzer m_analyzer;
+        CrashLocationStore& m_store;
+        std::vector<std::optional<ordalis::Location>>& m_seen;
+    };
+    AnalysisServiceImpl service(
+        standardReaders(), [&] { return std::make_unique<LineProbe>(store, seen); }, store, {1});
+    service.analyzeDependencies(manyStructure(), manyProject);
+    ASSERT_EQ(seen.size(), 50u);
+    for (const auto& location : seen)
+        EXPECT_TRUE(location->line.has_value()) << location->description();
+    const auto slots = store.locations();
+    ASSERT_GT(slots.size(), other);
+    EXPECT_EQ(slots[other], ordalis::Location("Other.swift", 3)) << "the other run's slot stays";
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        if (slot == other)
+            continue;
+        EXPECT_FALSE(slots[slot]);
+    }
 }

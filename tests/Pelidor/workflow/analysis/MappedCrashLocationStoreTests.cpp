@@ -66,6 +66,25 @@ TEST(MappedCrashLocationStore, WhatACrashedProcessStoredIsThereAtTheNextOpenAndS
         << "the first update starts afresh";
 }
 
+TEST(MappedCrashLocationStore, ReservationsKeepApartAndALineKeepsTheFilesPlace) {
+    testing::TemporaryFolder folder;
+    auto store = MappedCrashLocationStore::open(entryPath(folder));
+    const std::size_t first = store->reserveSlots(4);
+    const std::size_t second = store->reserveSlots(4);
+    EXPECT_GE(second, first + 4);
+    store->setLocation(first, Location("A.swift", std::nullopt));
+    store->setLocation(second, Location("B.swift", std::nullopt));
+    store->setLine(first, 30); // A's walk goes on; B was started later and stays the entry
+    EXPECT_EQ(store->currentLocation(), Location("B.swift", std::nullopt));
+    store->releaseSlots(second, 4);
+    EXPECT_EQ(store->currentLocation(), Location("A.swift", 30));
+    store->setLine(second, 5); // an empty slot takes no line
+    EXPECT_EQ(store->locations().size(), first + 1);
+    EXPECT_EQ(store->reserveSlots(MappedCrashLocationStore::slotCount),
+              MappedCrashLocationStore::slotCount)
+        << "no room: a first slot past the last";
+}
+
 TEST(MappedCrashLocationStore, AFileThatIsNoEntryGivesNoLocation) {
     struct Case {
         const char* name;
