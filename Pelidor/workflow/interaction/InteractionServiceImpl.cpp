@@ -191,7 +191,9 @@ void InteractionServiceImpl::searchOutline(const std::string& text) {
 }
 
 void InteractionServiceImpl::searchTags(const std::string& text) {
-    sendTagCells(m_tagService->tagCellViewModels(std::optional<std::string>(text)));
+    // An emptied search field shows every tag again.
+    sendTagCells(m_tagService->tagCellViewModels(
+        text.empty() ? std::nullopt : std::optional<std::string>(text)));
 }
 
 void InteractionServiceImpl::searchFrameworks(const std::string& text) {
