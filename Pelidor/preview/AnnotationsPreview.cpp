@@ -23,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace pelidor::preview {
 
 namespace {
@@ -69,29 +71,27 @@ public:
 
 private:
     void moveOneNode() {
-        if (!m_content->graphViewModel)
-            return;
-        for (const NodeViewModelPtr& node : m_content->graphViewModel->nodesAsList) {
-            if (node->type == NodeType::entity && node->isVisible()) {
-                m_service->moveNodes({node}, QPointF(0, 40));
-                return;
-            }
-        }
+        if (m_content->graphViewModel && !m_content->graphViewModel->nodes.empty())
+            m_service->moveNodes({m_content->graphViewModel->nodes.front()}, QPointF(0, 40));
     }
 
+    // The first entity named in a user tag.
     void presentTaggedNodes() {
-        for (const auto& tag : m_content->tags) {
-            if (tag->createdByFramework || tag->taggedElements.empty())
-                continue;
-            std::vector<NodeIdentifier> ids;
-            for (const NodeViewModelPtr& node : m_content->graphViewModel->nodesAsList) {
-                if (node->type == NodeType::entity && node->title == tag->taggedElements.front())
-                    ids.push_back(node->id);
-            }
-            if (!m_content->informationViewModel)
-                m_content->informationViewModel = InformationViewModel{};
-            m_service->presentNodes(ids);
+        if (!m_content->graphViewModel)
             return;
+        for (const auto& tag : m_content->tags) {
+            if (tag->createdByFramework)
+                continue;
+            for (const NodeViewModelPtr& node : m_content->graphViewModel->nodesAsList) {
+                const auto& names = tag->taggedElements;
+                if (node->type != NodeType::entity ||
+                    std::find(names.begin(), names.end(), node->title) == names.end())
+                    continue;
+                if (!m_content->informationViewModel)
+                    m_content->informationViewModel = InformationViewModel{};
+                m_service->presentNodes({node->id});
+                return;
+            }
         }
     }
 
@@ -110,20 +110,19 @@ void addProbes(PreviewContent& content, const AnnotationsWindow& window) {
     for (int row = 0; row < window.tags->outlineView().rowCount(); ++row) {
         auto* cell = static_cast<TagCell*>(window.tags->outlineView().cell(row));
         if (cell && cell->currentViewModel() && cell->currentViewModel()->createdByFramework) {
-            const QLabel& icon = cell->isFrameworkIcon();
-            probe("framework_icon", &icon, icon.rect().center());
+            probe("framework_icon", &cell->isFrameworkIcon(), QPoint(8, 8));
             break;
         }
     }
     if (const ActionTableViewCell* card = window.history->card(0)) {
         const QWidget* badge = &const_cast<ActionTableViewCell*>(card)->typeLabel();
         probe("moved_badge", badge, QPoint(3, badge->height() / 2));
-        probe("card", card, QPoint(card->width() - 4, card->height() / 2));
+        probe("card", card, QPoint(3, 40));
     }
     const auto& chips = window.section->tagCloudView().itemViews();
     if (!chips.empty())
-        probe("chip", chips.front(), QPoint(8, 18));
-    probe("tag_section", window.section, QPoint(5, window.section->height() - 5));
+        probe("chip", chips.front(), QPoint(5, 18));
+    probe("tag_section", window.section, QPoint(4, 30));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "PreviewView.h"
 
+#include "support/Localization.h"
 #include "views/style/Appearance.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     pelidor::applyDarkAppearance(application);
+    pelidor::installTranslations(application);
     QStringList arguments;
     for (int index = 2; index < argc; ++index)
         arguments.push_back(QString::fromLocal8Bit(argv[index]));

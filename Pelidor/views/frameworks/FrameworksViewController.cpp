@@ -64,8 +64,7 @@ void FrameworksViewController::reloadFrameworks(const std::vector<FrameworkCellV
     std::vector<int> counts;
     counts.reserve(m_frameworks.size());
     for (const auto& row : m_frameworks)
-        counts.push_back(static_cast<int>(row.entities.size()) +
-                         (row.newElementViewModel ? 1 : 0));
+        counts.push_back(static_cast<int>(row.entities.size()) + (row.newElementViewModel ? 1 : 0));
     m_outlineView->reload(counts);
     // The reload leaves every row collapsed; the open flags say which to expand again.
     for (std::size_t row = 0; row < rows.size(); ++row) {

@@ -33,6 +33,10 @@ ActionTableViewCell::ActionTableViewCell(QWidget* parent)
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
     m_titleLabel->setFont(bold);
+    // Dark texts on the light grey card, in either appearance.
+    m_titleLabel->setTextColor(QColor(Qt::black));
+    m_dateLabel->setTextColor(QColor(0x40, 0x40, 0x40));
+    m_descriptionLabel->setTextColor(QColor(0x40, 0x40, 0x40));
     // The badge's own background is painted by the card, under the label.
     m_typeLabel->setContentsMargins(padding, 2, padding, 2);
     layout->addWidget(m_titleLabel);
@@ -53,6 +57,8 @@ void ActionTableViewCell::configure(const ActionViewModel& viewModel) {
     showStyled(*m_descriptionLabel, viewModel.description);
     // Without a description the card ends below its date.
     m_descriptionLabel->setVisible(!viewModel.description.text.empty());
+    // A card configured before it is shown keeps its labels' old sizes otherwise.
+    layout()->invalidate();
     update();
 }
 

@@ -32,9 +32,9 @@ InformationPanelTagViewController::InformationPanelTagViewController(
     m_newTagTextField->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #a9a9a9; color: black; border: none; border-radius: 6px; "
         "padding: 3px 6px; }"));
-    m_newTagAddButton->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #a9a9a9; border: none; border-radius: 12px; "
-        "min-width: 24px; min-height: 24px; }"));
+    m_newTagAddButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: #a9a9a9; border: none; border-radius: 12px; "
+                       "min-width: 24px; min-height: 24px; }"));
     connect(m_newTagAddButton, &QPushButton::clicked, this,
             &InformationPanelTagViewController::addButtonPressed);
     connect(m_newTagTextField, &QLineEdit::returnPressed, this,

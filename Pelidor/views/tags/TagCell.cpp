@@ -27,6 +27,7 @@ TagCell::TagCell(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     m_isFrameworkIcon->setPixmap(panelIcon(PanelIcon::framework).pixmap(16, 16));
+    m_isFrameworkIcon->setFixedSize(16, 16);
     layout->addWidget(m_isFrameworkIcon);
     layout->addWidget(m_titleLabel, 1);
     // The visibility button keeps the row's edge when the delete button is hidden: the layout

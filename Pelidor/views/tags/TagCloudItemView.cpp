@@ -29,8 +29,8 @@ QFont chipFont() {
 
 } // namespace
 
-TagCloudItemView::TagCloudItemView(TagCloudItemViewModel viewModel,
-                                   TagCloudViewDelegate* delegate, QWidget* parent)
+TagCloudItemView::TagCloudItemView(TagCloudItemViewModel viewModel, TagCloudViewDelegate* delegate,
+                                   QWidget* parent)
     : QWidget(parent)
     , m_titleLabel(new ElidedLabel(this))
     , m_removeButton(new QToolButton(this))

@@ -46,8 +46,10 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(m_color.value_or(palette().color(QPalette::WindowText)));
     const QRect area = contentsRect();
+    // Shortened only when it does not fit: eliding to the text's own width may still shorten it.
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(m_text, Qt::ElideRight, area.width()));
+                     isElided() ? fontMetrics().elidedText(m_text, Qt::ElideRight, area.width())
+                                : m_text);
 }
 
 } // namespace pelidor

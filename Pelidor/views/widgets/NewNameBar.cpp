@@ -17,9 +17,8 @@ NewNameBar::NewNameBar(QWidget* parent)
     layout->addWidget(m_textField, 1);
     layout->addWidget(m_addButton);
     m_addButton->setEnabled(false);
-    connect(m_textField, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_addButton->setEnabled(!text.trimmed().isEmpty());
-    });
+    connect(m_textField, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_addButton->setEnabled(!text.trimmed().isEmpty()); });
     connect(m_textField, &QLineEdit::returnPressed, this, &NewNameBar::enterPressed);
     connect(m_addButton, &QPushButton::clicked, this, &NewNameBar::enterPressed);
 }

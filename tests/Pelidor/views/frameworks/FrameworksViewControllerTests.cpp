@@ -162,8 +162,7 @@ TEST_F(FrameworksPanel, AfterEveryReloadExactlyTheOpenFrameworksAreExpanded) {
                 panel->searchField().setText("");
             document.service->searchFrameworks("");
             for (std::size_t index = 0; index < open.size(); ++index) {
-                EXPECT_EQ(panel->outlineView().isRowExpanded(static_cast<int>(index)),
-                          open[index]);
+                EXPECT_EQ(panel->outlineView().isRowExpanded(static_cast<int>(index)), open[index]);
                 EXPECT_EQ(document.content->frameworks[index]->isOpen, open[index]);
             }
         }

@@ -35,13 +35,19 @@ TEST(TagCloudRows, AChipJoinsTheRowWhileItStaysStrictlyUnderTheCloudWidth) {
         {"no chips: one empty row", {}, 120, {{}}},
         {"two of 50 in 120", {{50, 50}, {50, 50}}, 120, {{0, 1}}},
         {"a first chip as wide as the cloud starts row two", {{120, 120}}, 120, {{}, {0}}},
-        {"a later chip that does not fit starts a row", {{50, 50}, {70, 70}, {40, 40}}, 120,
+        {"a later chip that does not fit starts a row",
+         {{50, 50}, {70, 70}, {40, 40}},
+         120,
          {{0}, {1, 2}}},
         {"exactly full is not under", {{60, 60}, {60, 60}}, 120, {{0}, {1}}},
-        {"before any layout only natural widths count", {{0, 50}, {0, 50}, {0, 50}}, 120,
+        {"before any layout only natural widths count",
+         {{0, 50}, {0, 50}, {0, 50}},
+         120,
          {{0, 1, 2}}},
-        {"a chip wider than the cloud gets a row of its own", {{30, 30}, {200, 200}, {30, 30}},
-         120, {{0}, {1}, {2}}},
+        {"a chip wider than the cloud gets a row of its own",
+         {{30, 30}, {200, 200}, {30, 30}},
+         120,
+         {{0}, {1}, {2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -33,8 +33,8 @@ using testing::InteractionDocument;
 
 struct TagsPanel : ::testing::Test {
     void makePanel() {
-        panel = std::make_unique<TagsViewController>(document.service.get(), document.queue,
-                                                     &window);
+        panel =
+            std::make_unique<TagsViewController>(document.service.get(), document.queue, &window);
     }
     void tag(const std::string& name, const std::vector<std::string>& elements) {
         document.service->addTag(name);
@@ -240,8 +240,7 @@ TEST_F(TagsPanel, AfterEveryUpdateExactlyTheOpenTagsAreExpanded) {
             if (again)
                 document.service->searchTags("");
             for (std::size_t index = 0; index < open.size(); ++index) {
-                EXPECT_EQ(panel->outlineView().isRowExpanded(static_cast<int>(index)),
-                          open[index]);
+                EXPECT_EQ(panel->outlineView().isRowExpanded(static_cast<int>(index)), open[index]);
                 EXPECT_EQ(document.content->tags[index]->isOpen, open[index]);
             }
         }
