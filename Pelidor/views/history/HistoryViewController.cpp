@@ -2,12 +2,11 @@
 
 #include "annotations/history/HistoryService.h"
 #include "views/history/ActionTableViewCell.h"
-#include "views/widgets/StackView.h"
+#include "views/widgets/CellOutlineView.h"
 #include "views/widgets/ViewLocalization.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pelidor {
@@ -15,17 +14,23 @@ namespace pelidor {
 HistoryViewController::HistoryViewController(HistoryService* service, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
-    , m_historyTableView(new QScrollArea(this))
-    , m_cards(new StackView)
+    , m_historyTableView(new CellOutlineView(this))
     , m_clearButton(new QPushButton(this))
     , m_undoButton(new QPushButton(this))
     , m_redoButton(new QPushButton(this)) {
     auto* layout = new QVBoxLayout(this);
-    m_historyTableView->setWidgetResizable(true);
-    m_historyTableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_historyTableView->setRootIsDecorated(false);
     m_historyTableView->setFrameShape(QFrame::NoFrame);
-    m_cards->stackLayout().setSpacing(8);
-    m_historyTableView->setWidget(m_cards);
+    for (const bool described : {false, true}) {
+        ActionViewModel sample;
+        sample.description.text = described ? "d" : "";
+        ActionTableViewCell prototype;
+        prototype.configure(sample);
+        // The outline's spacing of 8 points between rows.
+        m_cardHeights[described] = prototype.sizeHint().height() + 8;
+    }
+    m_historyTableView->setRowHeights([this](int row, int) { return cardHeight(row); });
+    m_historyTableView->setCellFactory([this](int row, int) { return makeCard(row); });
     layout->addWidget(m_historyTableView, 1);
     auto* buttons = new QHBoxLayout;
     setLocalizedKey(*m_clearButton, "history_tab_clear_button");
@@ -55,32 +60,30 @@ void HistoryViewController::update(const HistoryViewModel& viewModel) {
     m_clearButton->setEnabled(viewModel.canClear);
     m_undoButton->setEnabled(viewModel.canUndo);
     m_redoButton->setEnabled(viewModel.canRedo);
-    // Cards are reused in place, so a reload does not rebuild what is already there.
-    QLayout& cards = m_cards->stackLayout();
-    const int wanted = static_cast<int>(viewModel.history.size());
-    while (cards.count() > wanted) {
-        QLayoutItem* item = cards.takeAt(cards.count() - 1);
-        delete item->widget();
-        delete item;
-    }
-    for (int row = 0; row < wanted; ++row) {
-        ActionTableViewCell* cell = card(row);
-        if (!cell) {
-            cell = new ActionTableViewCell;
-            m_cards->addArrangedSubview(cell);
-        }
-        cell->configure(viewModel.history[static_cast<std::size_t>(row)]);
-    }
+    m_historyTableView->reload(std::vector<int>(viewModel.history.size(), 0));
+}
+
+QWidget* HistoryViewController::makeCard(int row) {
+    if (!m_viewModel || row < 0 || row >= static_cast<int>(m_viewModel->history.size()))
+        return nullptr;
+    auto* card = new ActionTableViewCell;
+    card->configure(m_viewModel->history[static_cast<std::size_t>(row)]);
+    return card;
+}
+
+int HistoryViewController::cardHeight(int row) const {
+    if (!m_viewModel || row < 0 || row >= static_cast<int>(m_viewModel->history.size()))
+        return 0;
+    return m_cardHeights[!m_viewModel->history[static_cast<std::size_t>(row)]
+                              .description.text.empty()];
 }
 
 int HistoryViewController::cardCount() const {
-    return m_cards->stackLayout().count();
+    return m_historyTableView->rowCount();
 }
 
-ActionTableViewCell* HistoryViewController::card(int row) const {
-    if (row < 0 || row >= cardCount())
-        return nullptr;
-    return static_cast<ActionTableViewCell*>(m_cards->stackLayout().itemAt(row)->widget());
+ActionTableViewCell* HistoryViewController::card(int row) {
+    return static_cast<ActionTableViewCell*>(m_historyTableView->cell(row));
 }
 
 void HistoryViewController::clearButtonPressed() {

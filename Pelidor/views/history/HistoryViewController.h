@@ -8,13 +8,12 @@
 #include <optional>
 
 class QPushButton;
-class QScrollArea;
 
 namespace pelidor {
 
 class ActionTableViewCell;
+class CellOutlineView;
 class HistoryService;
-class StackView;
 
 /// The History tab: the recorded actions as cards, newest first (none can be selected), above
 /// the Clear, Undo and Redo buttons, which the view model enables.
@@ -38,8 +37,8 @@ public:
     QPushButton& undoButton() { return *m_undoButton; }
     QPushButton& redoButton() { return *m_redoButton; }
     int cardCount() const;
-    /// The card of row `row`, newest first; null out of range.
-    ActionTableViewCell* card(int row) const;
+    /// The card of row `row`, newest first (made now if it is not shown yet); null out of range.
+    ActionTableViewCell* card(int row);
 
 private:
     void clearButtonPressed();
@@ -47,8 +46,12 @@ private:
     void redoButtonPressed();
 
     HistoryService* m_service;
-    QScrollArea* m_historyTableView;
-    StackView* m_cards;
+    QWidget* makeCard(int row);
+    int cardHeight(int row) const;
+
+    CellOutlineView* m_historyTableView;
+    /// A card's height without and with a description.
+    int m_cardHeights[2] = {0, 0};
     QPushButton* m_clearButton;
     QPushButton* m_undoButton;
     QPushButton* m_redoButton;
