@@ -1,8 +1,10 @@
 // Times the side panels' reloads on the main thread, as each arrives after a change: the tags
 // panel with 500 open user tags of 20 elements (11,000 rows with the add rows), re-expanding them
 // all; the frameworks panel with 200 open frameworks of 50 entities; the history panel filled
-// with 2,000 cards. Each figure is the median wall time of 5 rounds, including the deletion of
-// the rows a reload replaces. Prints one JSON object, in seconds.
+// with 2,000 cards. The panels are shown (offscreen, 330 x 900), so each round also lays the
+// outline out and makes the cells of the rows in view. Each figure is the median wall time of 5
+// rounds, including the deletion of the rows a reload replaces. Prints one JSON object, in
+// seconds.
 #include "annotations/history/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
 #include "support/Localization.h"
@@ -59,11 +61,20 @@ struct Document {
     std::shared_ptr<InteractionServiceImpl> service;
 };
 
+// The window has no layout of its own: the offscreen platform is asked for no size hints.
+void show(QWidget& window, QWidget& panel) {
+    window.resize(330, 900);
+    panel.resize(330, 900);
+    window.show();
+    QCoreApplication::processEvents();
+}
+
 double medianSeconds(const std::function<void()>& round) {
     std::vector<double> seconds;
     for (int index = 0; index < rounds; ++index) {
         const auto start = Clock::now();
         round();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
@@ -82,7 +93,9 @@ double tagsReload() {
         document.service->addTaggedElements(elements, title, true);
         document.service->setTagOpen(title, true);
     }
-    TagsViewController panel(document.service.get(), document.queue);
+    QWidget window;
+    TagsViewController panel(document.service.get(), document.queue, &window);
+    show(window, panel);
     const auto rows = panel.tagsViewModel();
     return medianSeconds([&] { panel.update(rows); });
 }
@@ -96,7 +109,9 @@ double frameworksReload() {
             document.service->addFrameworkEntity(name + "Entity" + std::to_string(entity), name);
         document.service->setFrameworkOpen(name, true);
     }
-    FrameworksViewController panel(document.service.get(), document.queue);
+    QWidget window;
+    FrameworksViewController panel(document.service.get(), document.queue, &window);
+    show(window, panel);
     const auto rows = panel.frameworks();
     return medianSeconds([&] { panel.reloadFrameworks(rows); });
 }
@@ -116,9 +131,11 @@ double historyReload() {
     }
     model.canClear = model.canUndo = true;
     // A panel that has shown none yet: every card is made.
+    QWidget window;
     std::unique_ptr<HistoryViewController> panel;
     return medianSeconds([&] {
-        panel = std::make_unique<HistoryViewController>(nullptr);
+        panel = std::make_unique<HistoryViewController>(nullptr, &window);
+        show(window, *panel);
         panel->update(model);
     });
 }

@@ -1,40 +1,21 @@
 #pragma once
 
 #include "annotations/frameworks/FrameworkEntityCellViewModel.h"
-
-#include <QWidget>
-
-#include <optional>
-
-class QToolButton;
+#include "views/widgets/TitleRowCell.h"
 
 namespace pelidor {
 
 class FrameworkEntityCellDelegate;
-class RowTitleField;
 
-/// An entity's row under its framework: the entity's name and its delete button.
-class FrameworkEntityCell final : public QWidget {
-    Q_OBJECT
-
+/// An entity's row under its framework: the entity's name and its delete button. Ending an edit
+/// without a change still asks for the rename, which the service refuses.
+class FrameworkEntityCell final : public TitleRowCell<FrameworkEntityCellViewModel> {
 public:
     explicit FrameworkEntityCell(QWidget* parent = nullptr);
 
     void configure(const FrameworkEntityCellViewModel& viewModel);
     /// Not owned; null for none.
-    void setDelegate(FrameworkEntityCellDelegate* delegate) { m_delegate = delegate; }
-    const std::optional<FrameworkEntityCellViewModel>& currentViewModel() const {
-        return m_currentViewModel;
-    }
-
-    RowTitleField& titleLabel() { return *m_titleLabel; }
-    QToolButton& deleteButton() { return *m_deleteButton; }
-
-private:
-    RowTitleField* m_titleLabel;
-    QToolButton* m_deleteButton;
-    std::optional<FrameworkEntityCellViewModel> m_currentViewModel;
-    FrameworkEntityCellDelegate* m_delegate = nullptr;
+    void setDelegate(FrameworkEntityCellDelegate* delegate);
 };
 
 } // namespace pelidor

@@ -1,40 +1,23 @@
 #pragma once
 
 #include "annotations/frameworks/NewFrameworkEntityCellViewModel.h"
-
-#include <QWidget>
-
-#include <optional>
+#include "views/frameworks/NewFrameworkEntityCellDelegate.h"
+#include "views/widgets/AddRowCell.h"
 
 namespace pelidor {
 
-class AddRowField;
-class MainQueue;
-class NewFrameworkEntityCellDelegate;
-
-/// The last row under an framework: a field for the name of a new entity.
-class NewFrameworkEntityCell final : public QWidget {
-    Q_OBJECT
-
+/// The last row under a framework: a field for the name of a new entity.
+class NewFrameworkEntityCell final : public AddRowCell<NewFrameworkEntityCellViewModel> {
 public:
-    /// `mainQueue` runs the delayed focus step; borrowed, must outlive the cell's use.
-    explicit NewFrameworkEntityCell(MainQueue& mainQueue, QWidget* parent = nullptr);
+    using AddRowCell::AddRowCell;
 
-    /// Also asks for the keyboard focus 0.5 s later when the row `shouldFocus`.
-    void configure(const NewFrameworkEntityCellViewModel& viewModel);
     /// Not owned; null for none.
-    void setDelegate(NewFrameworkEntityCellDelegate* delegate) { m_delegate = delegate; }
-    const std::optional<NewFrameworkEntityCellViewModel>& currentViewModel() const {
-        return m_currentViewModel;
+    void setDelegate(NewFrameworkEntityCellDelegate* delegate) {
+        setEntered([delegate](const std::string& name, const NewFrameworkEntityCellViewModel& row) {
+            if (delegate)
+                delegate->addEntity(name, row);
+        });
     }
-
-    AddRowField& newElementTextField() { return *m_newElementTextField; }
-
-private:
-    MainQueue& m_mainQueue;
-    AddRowField* m_newElementTextField;
-    std::optional<NewFrameworkEntityCellViewModel> m_currentViewModel;
-    NewFrameworkEntityCellDelegate* m_delegate = nullptr;
 };
 
 } // namespace pelidor

@@ -252,13 +252,13 @@ public:
         const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
                          static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin +
                              1);
-        const QImage* sprite = m_sprites.image(
-            {reinterpret_cast<const char*>(shape.constData()),
-             static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
-            size, m_painter.renderHints(), [&](QPainter& painter) {
-                setUp(painter);
-                fillAndOutline(painter, shape);
-            });
+        const QImage* sprite =
+            m_sprites.image({reinterpret_cast<const char*>(shape.constData()),
+                             static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
+                            size, m_painter.renderHints(), [&](QPainter& painter) {
+                                setUp(painter);
+                                fillAndOutline(painter, shape);
+                            });
         if (!sprite) {
             fillAndOutline(m_painter, outline);
             return;
@@ -315,11 +315,9 @@ void drawFrame(QPainter& painter, const NodeLook& look, const QRectF& frame) {
     const double half = look.half;
     painter.setPen(Qt::NoPen);
     painter.setBrush(look.outline);
-    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), radius + half,
-                            radius + half);
+    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), radius + half, radius + half);
     painter.setBrush(look.fill);
-    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), radius - half,
-                            radius - half);
+    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), radius - half, radius - half);
 }
 
 // The frame of `look`, from `sprites` when given and the same frame recurs (built near the
@@ -348,14 +346,14 @@ void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
     const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
                      static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin + 1);
     std::string key;
-    for (double value : {relative.x(), relative.y(), relative.width(), relative.height(), half,
-                         phase.x(), phase.y(), linear.m11(), linear.m12(), linear.m21(),
-                         linear.m22()})
+    for (double value :
+         {relative.x(), relative.y(), relative.width(), relative.height(), half, phase.x(),
+          phase.y(), linear.m11(), linear.m12(), linear.m21(), linear.m22()})
         SpriteCache::append(key, value);
     SpriteCache::append(key, look.outline.rgba64());
     SpriteCache::append(key, look.fill.rgba64());
-    const QImage* sprite = sprites->image(
-        std::move(key), size, painter.renderHints(), [&](QPainter& spritePainter) {
+    const QImage* sprite =
+        sprites->image(std::move(key), size, painter.renderHints(), [&](QPainter& spritePainter) {
             spritePainter.setTransform(
                 linear * QTransform::fromTranslate(phase.x() - offset.x(), phase.y() - offset.y()));
             drawFrame(spritePainter, look, relative);

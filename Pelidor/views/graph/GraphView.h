@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-
 namespace pelidor {
 
 /// Paints a laid-out graph off-screen into one image, shown unscaled, and makes the cropped
@@ -69,8 +68,8 @@ public:
 
     /// Draws the whole graph over `rect`, whose lower-left corner lands on the painter's origin,
     /// onto a ground the caller has made white (the bitmap is filled once): optional 50-point
-    /// grid, opened containers, edges, closed containers, entities, markers. A node whose own width or height is not a positive finite number is
-    /// skipped with one line on standard output.
+    /// grid, opened containers, edges, closed containers, entities, markers. A node whose own width
+    /// or height is not a positive finite number is skipped with one line on standard output.
     void drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
                    const GraphViewModel& viewModel, const EdgeDrawMode& edgeDrawMode,
                    const std::vector<QPointF>& markers) const;
