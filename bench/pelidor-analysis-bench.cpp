@@ -21,10 +21,10 @@
 #include "workflow/analysis/AnalysisServiceImpl.h"
 #include "workflow/run/AnalysisWorkflowImpl.h"
 #include "workflow/analysis/InMemoryCrashLocationStore.h"
-#include "workflow/run/PositioningPhaseData.h"
+#include "usage/PositioningPhaseData.h"
 #include "workflow/analysis/ProjectHierarchyConverterImpl.h"
 #include "workflow/run/TrackingDataConverterImpl.h"
-#include "workflow/run/VisualizationPhaseData.h"
+#include "usage/VisualizationPhaseData.h"
 
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 #include <ordalis/model/Module.h>

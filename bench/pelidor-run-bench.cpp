@@ -59,6 +59,9 @@ public:
             std::make_unique<pelidor::ProjectHierarchyConverterImpl>(),
             std::make_unique<pelidor::TrackingDataConverterImpl>());
     }
+    std::unique_ptr<pelidor::AnalysisWorkflow> makeDemoAnalysisWorkflow() override {
+        return pelidor::AnalysisWorkflowImpl::makeDemo();
+    }
 
 private:
     pelidor::InMemoryCrashLocationStore m_crashLocations;
@@ -178,7 +181,8 @@ int main(int argc, char** argv) {
         {"secondsFrameworks", seconds["FrameworksPhase"]},
         {"secondsMetrics", seconds["MetricsPhase"]},
         {"secondsLongestMainWork", longestMainWork},
-        {"secondsCalculateInitial", timedCalculator.longest(pelidor::MetricCalculationType::initial)},
+        {"secondsCalculateInitial",
+         timedCalculator.longest(pelidor::MetricCalculationType::initial)},
         {"secondsCalculateAdditional",
          timedCalculator.longest(pelidor::MetricCalculationType::additional)},
     };

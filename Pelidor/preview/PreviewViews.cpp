@@ -4,6 +4,7 @@
 #include "GraphPreview.h"
 #include "LoadingPreview.h"
 #include "PalettePreview.h"
+#include "SheetsPreview.h"
 
 namespace pelidor::preview {
 
@@ -15,6 +16,8 @@ const std::vector<PreviewView>& previewViews() {
          [](const QStringList& arguments) { return makePalettePreview(arguments.value(0)); }},
         {"loading", "the animated loading icon", PreviewView::Fixture::none,
          [](const QStringList& arguments) { return makeLoadingPreview(arguments.value(0)); }},
+        {"sheets", "the loading sheet while a file is analysed and the error sheet of a run",
+         PreviewView::Fixture::none, [](const QStringList&) { return makeSheetsPreview(); }},
         {"graph",
          "a rendered graph: FIXTURE.pelidor, or PROJECT TARGET [--open DEPTH] through the "
          "analysis workflow",

@@ -47,6 +47,22 @@
         <source>Move to Framework</source>
         <translation>Move to Framework</translation>
     </message>
+    <message id="analysis_error_cancel_button">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="analysis_error_continue_button">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="analysis_error_send_feedback_button">
+        <source>Send Feedback…</source>
+        <translation>Send Feedback…</translation>
+    </message>
+    <message id="feedback_no_mail_application">
+        <source>No e-mail application is set up, so the feedback e-mail could not be opened.</source>
+        <translation>No e-mail application is set up, so the feedback e-mail could not be opened.</translation>
+    </message>
     <message id="crash_dialog_title">
         <source>Pelidor Quit Unexpectedly</source>
         <translation>Pelidor Quit Unexpectedly</translation>

@@ -1,24 +1,21 @@
 #include "usage/PinnedTransportInstallation.h"
 
 #include "usage/PinnedURLSessionImplementations.h"
+#include "usage/UsageSettings.h"
 
 #include "support/MainQueue.h"
 
 #include <quenmarkapi/QuenmarkApiAPI.h>
 
-#include <QSettings>
-
 namespace pelidor {
 
-void installPinnedTransport(const QSettings& settings, MainQueue& mainQueue) {
-    const QString host = settings.value(QString::fromLatin1(UsageSettingsKeys::host)).toString();
-    const QString pin =
-        settings.value(QString::fromLatin1(UsageSettingsKeys::pinnedCertificate)).toString();
+void installPinnedTransport(const UsageSettings& settings, MainQueue& mainQueue) {
     quenmarkapi::QuenmarkApiAPI::setBasePath(
-        host.isEmpty() ? QString() : quenmarkapi::QuenmarkApiAPI::basePathForHost(host));
+        settings.host.isEmpty() ? QString()
+                                : quenmarkapi::QuenmarkApiAPI::basePathForHost(settings.host));
     quenmarkapi::QuenmarkApiAPI::setRequestBuilderFactory(
         std::make_shared<PinnedURLSessionImplementations>(
-            PinnedTransportOptions{pin, std::nullopt}));
+            PinnedTransportOptions{settings.pinnedCertificate, std::nullopt}));
     quenmarkapi::QuenmarkApiAPI::setApiResponseQueue(
         [&mainQueue](std::function<void()> task) { mainQueue.async(std::move(task)); });
 }

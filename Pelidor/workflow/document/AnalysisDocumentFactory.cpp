@@ -45,7 +45,7 @@ std::shared_ptr<InteractionService> AnalysisDocumentFactory::makeInteractionServ
 std::unique_ptr<DocumentViewController> AnalysisDocumentFactory::makeViewController() {
     std::shared_ptr<InteractionService> service = makeInteractionService();
     assert(service != nullptr);
-    m_map.services().metricsTracking->subscribe(*service);
+    m_map.services().metricsTracking->subscribe(service->trackableEventSubject());
     return m_map.services().makeViewController(m_analysisContent, std::move(service));
 }
 

@@ -5,7 +5,7 @@
 #include "support/MainQueue.h"
 #include "workflow/run/AnalysisWorkflowFactory.h"
 #include "workflow/document/DocumentViewController.h"
-#include "workflow/run/MetricsTracking.h"
+#include "usage/MetricsTracking.h"
 
 #include <functional>
 #include <memory>
@@ -30,8 +30,9 @@ struct AnalysisDocumentServices {
     /// The process's usage reporter; every interaction service of a window is subscribed to it.
     MetricsTracking* metricsTracking = nullptr;
     DocumentViewControllerMaking makeViewController;
-    /// Builds the workflow of every analysis run (the composition root's). The one member that
-    /// may be null: a run then stops at the sheet of a failed analysis.
+    /// Builds the workflow of every analysis run and demo run (the composition root's). The one
+    /// member that may be null: a run then stops at the sheet of a failed analysis, and a demo
+    /// run does nothing.
     AnalysisWorkflowFactory* workflowFactory = nullptr;
 };
 

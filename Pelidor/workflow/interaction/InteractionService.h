@@ -10,7 +10,7 @@
 #include "workflow/interaction/ProjectStructureServiceDelegate.h"
 #include "workflow/interaction/TagMenuEntries.h"
 #include "workflow/interaction/TagServiceDelegate.h"
-#include "workflow/run/TrackableEvent.h"
+#include "usage/TrackableEvent.h"
 
 #include <ordalis/support/Subject.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "workflow/run/LoadingStep.h"
-#include "workflow/run/TrackableEvent.h"
+#include "usage/TrackableEvent.h"
 
 namespace pelidor {
 

@@ -1,6 +1,9 @@
 #include "workflow/run/AnalysisWorkflowImpl.h"
 
 #include "graph/convert/CodeEntityConverterImpl.h"
+#include "workflow/analysis/AnalysisServiceMock.h"
+#include "workflow/analysis/ProjectHierarchyConverterImpl.h"
+#include "workflow/run/TrackingDataConverterImpl.h"
 #include "support/Localization.h"
 
 #include <chrono>
@@ -34,6 +37,13 @@ std::string description(const ModuleFolderError& error) {
 }
 
 } // namespace
+
+std::unique_ptr<AnalysisWorkflowImpl> AnalysisWorkflowImpl::makeDemo() {
+    return std::make_unique<AnalysisWorkflowImpl>(
+        std::make_unique<AnalysisServiceMock>(ordalis::Location("MockFile.swift", 0)),
+        std::make_unique<ProjectHierarchyConverterImpl>(),
+        std::make_unique<TrackingDataConverterImpl>());
+}
 
 AnalysisWorkflowImpl::AnalysisWorkflowImpl(
     std::unique_ptr<AnalysisService> analysisService,

@@ -29,6 +29,10 @@ public:
                          std::unique_ptr<ProjectHierarchyConverter> projectHierarchyConverter,
                          std::unique_ptr<TrackingDataConverter> trackingDataConverter,
                          std::unique_ptr<CodeEntityConverter> codeEntityConverter);
+    /// The demo run's workflow: over an `AnalysisServiceMock` whose dependencies lie at
+    /// "MockFile.swift" line 0, a new `ProjectHierarchyConverterImpl` and a new
+    /// `TrackingDataConverterImpl`.
+    static std::unique_ptr<AnalysisWorkflowImpl> makeDemo();
     AnalysisWorkflowImpl(const AnalysisWorkflowImpl&) = delete;
     AnalysisWorkflowImpl& operator=(const AnalysisWorkflowImpl&) = delete;
 

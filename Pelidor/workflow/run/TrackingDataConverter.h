@@ -1,11 +1,11 @@
 #pragma once
 
 #include "workflow/analysis/AnalysisResult.h"
-#include "workflow/run/FrameworksPhaseData.h"
+#include "usage/FrameworksPhaseData.h"
 #include "workflow/analysis/HierarchyInformation.h"
-#include "workflow/run/PositioningPhaseData.h"
-#include "workflow/run/SourceAnalysisPhaseData.h"
-#include "workflow/run/VisualizationPhaseData.h"
+#include "usage/PositioningPhaseData.h"
+#include "usage/SourceAnalysisPhaseData.h"
+#include "usage/VisualizationPhaseData.h"
 
 #include "graph/convert/Supernode.h"
 #include "graph/model/GraphViewModel.h"

@@ -4,6 +4,7 @@
 #include "usage/PinnedSessionDelegate.h"
 #include "usage/PinnedTransportInstallation.h"
 #include "usage/PinnedURLSessionImplementations.h"
+#include "usage/UsageSettings.h"
 
 #include "support/ManualQueue.h"
 
@@ -178,24 +179,25 @@ TEST_F(PinnedTransport, BasePathEndingInASlashKeepsBothSlashes) {
     EXPECT_EQ(server.requests()[0].path, "/api//metric");
 }
 
-TEST_F(PinnedTransport, InstallationReadsTheSettings) {
-    QSettings settings(
-        QString::fromStdString(
-            (std::filesystem::temp_directory_path() / "pelidor-usage-test.ini").string()),
-        QSettings::IniFormat);
-    settings.clear();
+TEST_F(PinnedTransport, InstallationFollowsTheSettings) {
+    pelidor::testing::TemporaryFolder folder;
+    QSettings settings(QString::fromStdString((folder.path() / "usage.ini").string()),
+                       QSettings::IniFormat);
     ManualQueue queue;
-    installPinnedTransport(settings, queue);
+    installPinnedTransport(UsageSettings::read(settings), queue);
     EXPECT_EQ(QuenmarkApiAPI::basePath(), QString());
-    settings.setValue(QString::fromLatin1(UsageSettingsKeys::host), QStringLiteral("example.org"));
-    installPinnedTransport(settings, queue);
+    EXPECT_FALSE(UsageSettings::read(settings).sendsReports());
+    settings.setValue(QString::fromLatin1(UsageSettings::hostKey), QStringLiteral("example.org"));
+    installPinnedTransport(UsageSettings::read(settings), queue);
     EXPECT_EQ(QuenmarkApiAPI::basePath(), QStringLiteral("https://example.org/api"));
+    EXPECT_TRUE(UsageSettings::read(settings).sendsReports());
+    settings.setValue(QString::fromLatin1(UsageSettings::enabledKey), false);
+    EXPECT_FALSE(UsageSettings::read(settings).sendsReports());
     bool ran = false;
     QuenmarkApiAPI::apiResponseQueue()([&] { ran = true; });
     EXPECT_FALSE(ran);
     queue.drain();
     EXPECT_TRUE(ran);
-    settings.clear();
 }
 
 TEST_F(PinnedTransport, CredentialIsNeverOffered) {

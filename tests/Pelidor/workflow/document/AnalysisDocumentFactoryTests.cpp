@@ -60,14 +60,16 @@ TEST(AnalysisDocumentFactory, EveryViewControllerGetsANewServiceSubscribedOnce) 
     windows.push_back(document->factory()->makeViewController());
 
     std::vector<const InteractionService*> services;
+    std::vector<const TrackableEventSubject*> subjects;
     for (const auto& window : windows) {
         const auto* recorded = dynamic_cast<RecordingViewController*>(window.get());
         ASSERT_NE(recorded, nullptr);
         EXPECT_EQ(recorded->content.lock(), document->content());
         services.push_back(recorded->service.get());
+        subjects.push_back(&recorded->service->trackableEventSubject());
     }
     EXPECT_NE(services[0], services[1]);
-    EXPECT_THAT(world.tracking.subscribed, ElementsAre(services[0], services[1]));
+    EXPECT_THAT(world.tracking.subscribed, ElementsAre(subjects[0], subjects[1]));
 
     windows.clear();
     std::weak_ptr<AnalysisContent> observed = document->content();

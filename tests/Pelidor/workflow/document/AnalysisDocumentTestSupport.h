@@ -3,7 +3,7 @@
 #include "workflow/document/AnalysisDocument.h"
 #include "workflow/document/AnalysisDocumentFactoryMap.h"
 #include "workflow/document/DocumentFileStore.h"
-#include "workflow/run/MetricsTracking.h"
+#include "usage/MetricsTracking.h"
 
 #include "content/ActionModel.h"
 #include "content/ActionType.h"
@@ -47,11 +47,11 @@ private:
     mutable std::mutex m_mutex;
 };
 
-/// The usage reporter double: records the services it is subscribed to, in order.
+/// The usage reporter double: records the event subjects it is subscribed to, in order.
 class RecordingTracking final : public MetricsTracking {
 public:
-    void subscribe(InteractionService& service) override { subscribed.push_back(&service); }
-    std::vector<const InteractionService*> subscribed;
+    void subscribe(TrackableEventSubject& events) override { subscribed.push_back(&events); }
+    std::vector<const TrackableEventSubject*> subscribed;
 };
 
 /// The shell's main view controller as the factory hands it what it needs.

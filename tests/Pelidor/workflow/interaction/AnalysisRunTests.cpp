@@ -2,8 +2,8 @@
 
 #include "content/OutlineElement.h"
 #include "support/Localization.h"
-#include "workflow/run/FrameworksPhaseData.h"
-#include "workflow/run/MetricsPhaseData.h"
+#include "usage/FrameworksPhaseData.h"
+#include "usage/MetricsPhaseData.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TEST(AnalysisRun, AnEmptyTargetNameStartsNothing) {
     document.settle();
     EXPECT_TRUE(document.steps.empty());
     EXPECT_EQ(document.factory.made, 0);
-    EXPECT_FALSE(document.service->analysisInProgress());
+    EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
 }
 
 TEST(AnalysisRun, AnErrorFreeProjectGoesThroughEveryPhaseUnderOneIdentifier) {
@@ -78,7 +78,7 @@ TEST(AnalysisRun, AnErrorFreeProjectGoesThroughEveryPhaseUnderOneIdentifier) {
     const auto subscription = document.content->changeSubject().sink(
         [&](ContentChange change) { changes.push_back(change); });
     document.service->startAnalysis();
-    EXPECT_TRUE(document.service->analysisInProgress());
+    EXPECT_TRUE(document.service->analysisRunner().analysisInProgress());
     document.settle();
     // The document is told once the run has stored its results, so it saves them.
     EXPECT_EQ(std::count(changes.begin(), changes.end(), ContentChange::analysis), 1);
@@ -97,9 +97,9 @@ TEST(AnalysisRun, AnErrorFreeProjectGoesThroughEveryPhaseUnderOneIdentifier) {
 
     EXPECT_EQ(document.recordNames(), phaseRecords);
     EXPECT_EQ(identifiers(document),
-              std::set<QUuid>{*document.service->currentAnalysisProcessUUID()});
+              std::set<QUuid>{*document.service->analysisRunner().currentAnalysisProcessUUID()});
     EXPECT_EQ(document.completions, 1);
-    EXPECT_FALSE(document.service->analysisInProgress());
+    EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
     const auto& metrics = dynamic_cast<const MetricsPhaseData&>(*document.records.back());
     EXPECT_EQ(metrics.numberOfNodes, static_cast<std::int64_t>(graph.nodesAsList.size()));
     EXPECT_EQ(metrics.numberOfEdges, static_cast<std::int64_t>(graph.edges.size()));
@@ -127,8 +127,8 @@ TEST(AnalysisRun, AnUnreadableProjectStopsAtTheSheetThatCannotContinue) {
     EXPECT_EQ(document.lastSheet->titleText, tr("analysis_error_failed title", 1));
     EXPECT_EQ(document.lastSheet->detailText, tr("analysis_error_text", project));
     EXPECT_EQ(*document.lastSheet, AnalysisErrorViewModel::analysisFailed(project));
-    EXPECT_FALSE(document.service->analysisInProgress());
-    EXPECT_FALSE(document.service->analysisResult());
+    EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
+    EXPECT_FALSE(document.service->analysisRunner().analysisResult());
 
     // A calculation ending later (a framework edit, say) does not finish the stopped run.
     document.service->metricsCalculator().calculate(MetricCalculationType::complete,
@@ -148,7 +148,7 @@ TEST(AnalysisRun, WithoutAWorkflowTheRunStopsAtTheFailedSheet) {
     EXPECT_EQ(document.steps, std::vector<std::string>{"sheet"});
     ASSERT_TRUE(document.lastSheet);
     EXPECT_FALSE(document.lastSheet->continuePossible);
-    EXPECT_FALSE(document.service->analysisInProgress());
+    EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
 }
 
 TEST(AnalysisRun, AnalysisErrorsWaitAtTheSheetAndContinueUnderTheSourceIdentifier) {
@@ -160,18 +160,18 @@ TEST(AnalysisRun, AnalysisErrorsWaitAtTheSheetAndContinueUnderTheSourceIdentifie
     EXPECT_EQ(document.steps.back(), "sheet");
     ASSERT_TRUE(document.lastSheet);
     EXPECT_TRUE(document.lastSheet->continuePossible);
-    const auto& result = document.service->analysisResult();
+    const auto& result = document.service->analysisRunner().analysisResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(
         document.lastSheet->titleText,
         tr("analysis_error_finished_title", static_cast<int>(result->codeAnalysisErrors.size())));
-    EXPECT_FALSE(document.service->analysisInProgress());
+    EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
     EXPECT_EQ(document.recordNames(), std::vector<std::string>{"SourceAnalysisPhase"});
     EXPECT_FALSE(document.content->graphViewModel);
 
     document.steps.clear();
     document.service->continueAnalysis();
-    EXPECT_TRUE(document.service->analysisInProgress());
+    EXPECT_TRUE(document.service->analysisRunner().analysisInProgress());
     document.settle();
 
     ASSERT_EQ(document.steps.size(), 4u);
@@ -182,6 +182,38 @@ TEST(AnalysisRun, AnalysisErrorsWaitAtTheSheetAndContinueUnderTheSourceIdentifie
     EXPECT_EQ(identifiers(document).size(), 1u);
     EXPECT_EQ(document.completions, 1);
     EXPECT_TRUE(document.content->graphViewModel);
+}
+
+TEST(AnalysisRun, TheEndOfACalculationStartsTheMetricsPhaseOnlyDuringARun) {
+    using Qualities = std::vector<std::optional<QualityOfService>>;
+    struct Case {
+        const char* name;
+        std::string project;
+        bool start;
+        bool settleFirst;
+        Qualities queued;
+    };
+    const auto userInitiated = std::optional(QualityOfService::userInitiated);
+    const Case cases[] = {
+        {"no run", fixtureProject("Clean"), false, false, {}},
+        {"during a run: after the source phase's work",
+         fixtureProject("Clean"),
+         true,
+         false,
+         {userInitiated, userInitiated}},
+        {"a run stopped at its sheet", fixtureProject("Missing"), true, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunDocument document(c.project, "App");
+        if (c.start)
+            document.service->startAnalysis();
+        if (c.settleFirst)
+            document.settle();
+        document.service->analysisRunner().calculationEnded();
+        EXPECT_EQ(document.globalQueue.pendingQualities(), c.queued);
+        EXPECT_EQ(document.mainQueue.pendingCount(), 0u);
+    }
 }
 
 // A fixture workflow whose source result is changed by `adjustResult` before it goes on.
@@ -239,7 +271,7 @@ TEST(AnalysisRun, AModuleWhoseFoldersCannotBeFoundGivesTheContinuableSheet) {
     EXPECT_EQ(*document.lastSheet, AnalysisErrorViewModel::analysisFinishedWithErrors(
                                        1, AnalysisWorkflowImpl::errorDescription(
                                               ModuleFolderError{"Clean", "no folder"})));
-    EXPECT_FALSE(document.service->analysisInProgress());
+    EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
 }
 
 TEST(AnalysisRun, AProjectWithoutNodesFinishesWithDepthZero) {

@@ -92,9 +92,12 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
     for (const auto& record : document.records)
         ids.insert(record->eventAnalysisIdentifier());
     EXPECT_EQ(ids.size(), 1u);
-    ASSERT_TRUE(document.service->currentAnalysisProcessUUID());
-    EXPECT_EQ(ids, std::set<QUuid>{*document.service->currentAnalysisProcessUUID()});
+    ASSERT_TRUE(document.service->analysisRunner().currentAnalysisProcessUUID());
+    EXPECT_EQ(ids,
+              std::set<QUuid>{*document.service->analysisRunner().currentAnalysisProcessUUID()});
     EXPECT_EQ(document.completions, 1);
+    EXPECT_EQ(document.factory.madeDemos, 1) << "the demo's workflow is the factory's";
+    EXPECT_EQ(document.factory.made, 0);
 
     // The frameworks phase found UIKit already, so its own steps are refused.
     const Tag* uiKit = tag(*document.content, "UIKit");
@@ -128,8 +131,8 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
     const std::size_t added = ActionType::Value(ActionType::TagAdded{}).index();
     const std::size_t elements = ActionType::Value(ActionType::TaggedElementsAdded{}).index();
     const std::size_t shown = ActionType::Value(ActionType::TagShown{}).index();
-    EXPECT_EQ(kinds, (std::vector<std::size_t>{elements, elements, added, elements, elements,
-                                               added, elements, added, elements, added, shown}));
+    EXPECT_EQ(kinds, (std::vector<std::size_t>{elements, elements, added, elements, elements, added,
+                                               elements, added, elements, added, shown}));
     const struct {
         const char* title;
         std::vector<std::string> elements;
@@ -147,6 +150,19 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
         EXPECT_TRUE(made->isVisible);
     }
     EXPECT_EQ(document.mainQueue.pendingCount(), 0u);
+}
+
+TEST(DemoRun, WithoutADemoWorkflowNothingHappens) {
+    RunDocument document(std::make_shared<AnalysisContent>(true));
+    document.factory.givesNone = true;
+    document.service->startDemoAnalysis();
+    document.settle();
+    EXPECT_EQ(document.factory.madeDemos, 1);
+    EXPECT_TRUE(document.steps.empty());
+    EXPECT_TRUE(document.records.empty());
+    EXPECT_FALSE(document.content->graphViewModel);
+    EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
+    EXPECT_EQ(document.mainQueue.pendingCount(), 0u) << "no demo steps";
 }
 
 TEST(DemoRun, StepsAfterTheDocumentHasGoneDoNothing) {

@@ -113,23 +113,18 @@ TEST(InteractionServicePresenting, WithoutAnOutlineNothingChanges) {
     EXPECT_TRUE(document.service->informationService().currentlyPresentedNodeIds().empty());
 }
 
-TEST(InteractionServiceMetrics, EventsSetTheFlagRefreshThePanelAndStartTheMetricsPhase) {
+TEST(InteractionServiceMetrics, EventsSetTheFlagAndRefreshThePanel) {
     struct Case {
         const char* name;
         MetricCalculationEvent event;
-        bool inProgress;
         bool calculating;
-        std::size_t phasesQueued;
         bool storedEmptied;
     };
     const Case cases[] = {
-        {"started", MetricCalculationEvent::calculationStarted, false, true, 0, false},
-        {"ended without a run only clears the flag", MetricCalculationEvent::calculationEnded,
-         false, false, 0, false},
-        {"ended during a run queues the metrics phase", MetricCalculationEvent::calculationEnded,
-         true, false, 1, false},
+        {"started", MetricCalculationEvent::calculationStarted, true, false},
+        {"ended clears the flag", MetricCalculationEvent::calculationEnded, false, false},
         {"outdated empties the stored metrics", MetricCalculationEvent::previousMetricsOutdated,
-         false, true, 0, true},
+         true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,23 +133,15 @@ TEST(InteractionServiceMetrics, EventsSetTheFlagRefreshThePanelAndStartTheMetric
         document.content->informationViewModel = InformationViewModel{{a}, {}};
         document.attachPanels();
         document.service->presentNodes(ids({"M/x.swift/A"}));
-        document.service->handle(MetricCalculationEvent::calculationStarted);
+        document.calculator->events.send(MetricCalculationEvent::calculationStarted);
+        document.settle();
         document.panels.log.clear();
-        document.service->setAnalysisInProgress(c.inProgress);
-        int phases = 0;
-        document.service->setMetricsPhase([&phases] { ++phases; });
 
         document.calculator->events.send(c.event);
         EXPECT_TRUE(document.panels.log.empty()) << "delivered on the main queue";
         document.queue.runNext();
-        EXPECT_EQ(document.service->calculatingMetrics(), c.calculating);
-        EXPECT_EQ(document.queue.pendingCount(), c.phasesQueued);
-        if (c.phasesQueued) {
-            EXPECT_EQ(document.queue.pendingQualities().front(),
-                      std::optional(QualityOfService::userInitiated));
-        }
-        document.settle();
-        EXPECT_EQ(phases, static_cast<int>(c.phasesQueued));
+        EXPECT_EQ(document.service->panelPresenter().calculatingMetrics(), c.calculating);
+        EXPECT_EQ(document.queue.pendingCount(), 0u) << "no run, so no metrics phase";
         ASSERT_TRUE(document.content->informationViewModel);
         EXPECT_EQ(document.content->informationViewModel->nodeInformation.empty(), c.storedEmptied);
         // A refresh for the presented node when it has an entry; none for an emptied store.
@@ -199,7 +186,7 @@ TEST(InteractionServiceMetrics, ARefreshAskedOffTheMainThreadReachesThePanelTher
     document.content->informationViewModel =
         InformationViewModel{{{NodeIdentifier{"M"}, NodeType::module, {}}}, {}};
     document.attachPanels();
-    std::thread worker([&] { document.service->updateInformation(ids({"M"})); });
+    std::thread worker([&] { document.service->panelPresenter().updateInformation(ids({"M"})); });
     worker.join();
     EXPECT_TRUE(document.panels.log.empty());
     RecordingPanels later;
@@ -212,9 +199,22 @@ TEST(InteractionServiceMetrics, ARefreshAskedOffTheMainThreadReachesThePanelTher
 
 TEST(InteractionServiceMetrics, WorkQueuedForAServiceThatIsGoneDoesNothing) {
     InteractionDocument document;
+    document.content->informationViewModel =
+        InformationViewModel{{{NodeIdentifier{"M"}, NodeType::module, {}}}, {}};
+    document.attachPanels();
+    document.service->presentNodes(ids({"M"}));
+    document.settle();
+    document.panels.log.clear();
+    // Each would reach a panel: the information panel, and the canvas from another thread.
     document.calculator->events.send(MetricCalculationEvent::calculationStarted);
+    std::thread worker([&] { document.service->panelPresenter().sendGraph(); });
+    worker.join();
+
+    std::weak_ptr<InteractionServiceImpl> weak = document.service;
     document.service.reset();
-    EXPECT_EQ(document.queue.drain(), 1u);
+    EXPECT_TRUE(weak.expired()) << "queued work holds the service only weakly";
+    EXPECT_EQ(document.queue.drain(), 2u);
+    EXPECT_TRUE(document.panels.log.empty());
 }
 
 TEST(InteractionServiceMenus, TagEntriesOfferUserTagsAndNameThoseHoldingTheSelection) {

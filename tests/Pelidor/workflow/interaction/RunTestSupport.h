@@ -74,7 +74,8 @@ private:
 using FixtureWorkflowFactoryAdjust =
     std::function<std::unique_ptr<AnalysisWorkflow>(std::unique_ptr<AnalysisWorkflow>)>;
 
-/// Workflows over the fixture reader and the Swift analyzer; `adjust`, when set, may wrap each.
+/// Workflows over the fixture reader and the Swift analyzer (`adjust`, when set, may wrap each),
+/// and the application's demo workflow; `givesNone` makes neither.
 class FixtureWorkflowFactory final : public AnalysisWorkflowFactory {
 public:
     std::unique_ptr<AnalysisWorkflow> makeAnalysisWorkflow() override {
@@ -91,11 +92,16 @@ public:
             std::make_unique<TrackingDataConverterImpl>());
         return adjust ? adjust(std::move(workflow)) : std::move(workflow);
     }
+    std::unique_ptr<AnalysisWorkflow> makeDemoAnalysisWorkflow() override {
+        ++madeDemos;
+        return givesNone ? nullptr : AnalysisWorkflowImpl::makeDemo();
+    }
 
     InMemoryCrashLocationStore crashLocations;
     FixtureWorkflowFactoryAdjust adjust;
     bool givesNone = false;
     int made = 0;
+    int madeDemos = 0;
 };
 
 /// The text of a step: "analyzing <file name>", "sheet", "finished <depth>" or the case name.

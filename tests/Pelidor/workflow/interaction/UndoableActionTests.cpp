@@ -553,11 +553,26 @@ TEST(UndoableActions, ClosuresOfAGoneServiceOrAReplacedGraphDoNothing) {
     EXPECT_EQ(replacement->subNodes.front()->xDiff, 0.0);
     EXPECT_TRUE(document.module->opened) << "the former node is not touched either";
 
-    const auto history = document.history;
-    const auto action = document.content->history.front();
+    // The entries outlive their service: undone or redone then, they change nothing and reach
+    // no panel.
+    document.attachPanels();
+    document.service->addTag("X");
+    document.service->addTaggedElements({"A"}, "X", true);
+    document.service->setTagVisible("X", {"A"}, false);
+    document.service->addFramework("Kit");
+    document.settle();
+    document.panels.log.clear();
+    const std::string before = snapshot(document);
+    std::weak_ptr<InteractionServiceImpl> weak = document.service;
     document.service.reset();
-    action->execute();
-    action->inverse();
+    EXPECT_TRUE(weak.expired()) << "the history holds the service only weakly";
+    for (const auto& action : document.content->history) {
+        action->execute();
+        action->inverse();
+    }
+    document.settle();
+    EXPECT_EQ(snapshot(document), before);
+    EXPECT_TRUE(document.panels.log.empty());
 }
 
 } // namespace

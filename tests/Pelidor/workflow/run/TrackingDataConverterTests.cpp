@@ -1,6 +1,6 @@
 #include "workflow/run/TrackingDataConverterImpl.h"
 
-#include "workflow/run/MetricsPhaseData.h"
+#include "usage/MetricsPhaseData.h"
 
 #include <ordalis/model/Module.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workflow/run/TrackableEvent.h"
+#include "usage/TrackableEvent.h"
 
 namespace pelidor {
 

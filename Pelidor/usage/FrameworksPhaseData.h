@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workflow/run/PhaseRecord.h"
+#include "usage/PhaseRecord.h"
 
 #include <cstdint>
 

@@ -1,0 +1,299 @@
+#include "workflow/interaction/AnalysisRunnerImpl.h"
+
+#include "annotations/catalogue/SystemFrameworkCatalogue.h"
+#include "content/AnalysisContent.h"
+#include "editing/GraphServiceImpl.h"
+#include "usage/MetricsPhaseData.h"
+#include "workflow/interaction/DemoProjectGenerator.h"
+#include "workflow/run/AnalysisErrorViewModel.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+
+namespace pelidor {
+
+namespace {
+
+using Clock = TrackingDataConverter::Clock;
+
+// Keeps a graph in a copyable closure without copying its lists.
+struct PhaseResults {
+    std::shared_ptr<OutlineViewModel> outline;
+    GraphViewModel graph;
+    std::map<std::string, std::vector<std::string>> externalFrameworks;
+    // Built with the graph, off the main thread: for a large graph it takes long.
+    std::shared_ptr<const EdgeCache> edgeCache;
+};
+
+} // namespace
+
+AnalysisRunnerImpl::AnalysisRunnerImpl(std::weak_ptr<AnalysisContent> content, Services services,
+                                       ServiceLifetime lifetime)
+    : m_content(std::move(content))
+    , m_services(services)
+    , m_lifetime(std::move(lifetime)) {}
+
+// Delegate of the workflow.
+
+void AnalysisRunnerImpl::updateLoadingStep(const LoadingStep& step) {
+    m_loadingStateSubject.send(step);
+}
+
+void AnalysisRunnerImpl::trackEvent(const TrackableEvent& event) {
+    m_trackableEventSubject.send(std::shared_ptr<const TrackableEvent>(event.clone()));
+}
+
+void AnalysisRunnerImpl::dispatchGlobal(QualityOfService qos, std::function<void()> work) {
+    m_services.globalQueue.async(qos,
+                                 [held = m_lifetime.hold(), work = std::move(work)] { work(); });
+}
+
+QUuid AnalysisRunnerImpl::runIdentifier() const {
+    return m_currentAnalysisProcessUUID.value_or(QUuid::createUuid());
+}
+
+void AnalysisRunnerImpl::calculationEnded() {
+    if (!m_analysisInProgress)
+        return;
+    // The metrics phase changes the run's state and the panels, so it goes back to the main
+    // thread.
+    m_services.globalQueue.async(QualityOfService::userInitiated,
+                                 [this, lifetime = m_lifetime, &mainQueue = m_services.mainQueue] {
+                                     mainQueue.async(
+                                         lifetime.weakly([this] { runMetricsPhase(); }));
+                                 });
+}
+
+// Starting.
+
+void AnalysisRunnerImpl::startAnalysis() {
+    const auto content = m_content.lock();
+    assert(content);
+    if (!content || content->targetName().empty())
+        return;
+    m_services.panels.setInformationViewModel(InformationViewModel{});
+    m_analysisInProgress = true;
+    dispatchGlobal(QualityOfService::userInitiated,
+                   [this, path = content->projectPath(), target = content->targetName()] {
+                       runSourceAnalysis(path, target);
+                   });
+}
+
+void AnalysisRunnerImpl::continueAnalysis() {
+    if (!m_analysisResult)
+        qFatal("Can't process missing analysis result.");
+    // A run stopped at its error sheet is in progress again.
+    m_analysisInProgress = true;
+    dispatchGlobal(QualityOfService::userInitiated,
+                   [this, result = *m_analysisResult] { runVisualization(result); });
+}
+
+void AnalysisRunnerImpl::startDemoAnalysis() {
+    dispatchGlobal(QualityOfService::background, [this] { runDemoAnalysis(); });
+}
+
+void AnalysisRunnerImpl::resumeDocument() {
+    assert(m_services.mainQueue.isMainThread());
+    m_services.edits.refreshTags();
+    const auto content = m_content.lock();
+    if (!content || !content->graphViewModel)
+        return;
+    m_services.calculator.calculate(MetricCalculationType::initial, *content->graphViewModel);
+}
+
+// The phases on the run's thread.
+
+void AnalysisRunnerImpl::stopWithFailure(const std::string& projectPath) {
+    m_analysisInProgress = false;
+    updateLoadingStep(loading_step::AnalysisFinishedWithErrors{
+        AnalysisErrorViewModel::analysisFailed(projectPath)});
+}
+
+void AnalysisRunnerImpl::runSourceAnalysis(const std::string& projectPath,
+                                           const std::string& targetName) {
+    m_analysisWorkflow =
+        m_services.workflowFactory ? m_services.workflowFactory->makeAnalysisWorkflow() : nullptr;
+    if (m_analysisWorkflow)
+        m_analysisWorkflow->setDelegate(this);
+    const QUuid identifier = QUuid::createUuid();
+    m_currentAnalysisProcessUUID = identifier;
+    if (!m_analysisWorkflow) {
+        stopWithFailure(projectPath);
+        return;
+    }
+    auto result = m_analysisWorkflow->runSourceAnalysis(projectPath, targetName, identifier);
+    if (!result.ok()) {
+        stopWithFailure(projectPath);
+        return;
+    }
+    m_analysisResult = std::move(result).value();
+    const auto& errors = m_analysisResult->codeAnalysisErrors;
+    if (errors.empty()) {
+        continueAnalysis();
+        return;
+    }
+    // Waiting for the user: a calculation that ends meanwhile must not finish this run.
+    m_analysisInProgress = false;
+    updateLoadingStep(
+        loading_step::AnalysisFinishedWithErrors{AnalysisErrorViewModel::analysisFinishedWithErrors(
+            errors.size(), m_analysisWorkflow->errorText(errors))});
+}
+
+void AnalysisRunnerImpl::runVisualization(const AnalysisResult& result) {
+    if (!m_analysisWorkflow)
+        return;
+    auto [outline, graph] = m_analysisWorkflow->runVisualization(result, runIdentifier());
+    auto cache = GraphServiceImpl::projectEdgeCache(graph);
+    auto results = std::make_shared<PhaseResults>(PhaseResults{
+        std::move(outline), std::move(graph), result.externalFrameworks, std::move(cache)});
+    m_services.mainQueue.async(m_lifetime.weakly([this, results] {
+        runFrameworksPhase(std::move(results->outline), std::move(results->graph),
+                           results->externalFrameworks, std::move(results->edgeCache));
+    }));
+}
+
+void AnalysisRunnerImpl::runDemoAnalysis() {
+    const auto workflow = m_services.workflowFactory
+                              ? m_services.workflowFactory->makeDemoAnalysisWorkflow()
+                              : nullptr;
+    if (!workflow)
+        return;
+    workflow->setDelegate(this);
+    // One identifier for all five records of the demo run.
+    const QUuid identifier = QUuid::createUuid();
+    m_currentAnalysisProcessUUID = identifier;
+    auto result = workflow->runSourceAnalysis("", "", identifier);
+    if (!result.ok())
+        return;
+    m_analysisInProgress = true;
+    auto [outline, graph] = workflow->runVisualization(result.value(), identifier);
+    updateLoadingStep(loading_step::Visualizing{});
+    auto cache = GraphServiceImpl::projectEdgeCache(graph);
+    auto results = std::make_shared<PhaseResults>(
+        PhaseResults{std::move(outline), std::move(graph), {}, std::move(cache)});
+    m_services.mainQueue.async(m_lifetime.weakly([this, results] {
+        runFrameworksPhase(std::move(results->outline), std::move(results->graph), {},
+                           std::move(results->edgeCache));
+        DemoProjectGenerator::make(m_lifetime.service(), m_services.mainQueue)->generate();
+    }));
+}
+
+// The phases on the main thread.
+
+void AnalysisRunnerImpl::runFrameworksPhase(
+    std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
+    const std::map<std::string, std::vector<std::string>>& externalFrameworks,
+    std::shared_ptr<const EdgeCache> edgeCache) {
+    assert(m_services.mainQueue.isMainThread());
+    const auto content = m_content.lock();
+    if (!content)
+        return;
+    m_services.projectStructure.setProjectStructureViewModel(std::move(outline));
+    m_services.graph.setGraphViewModel(std::move(graph));
+    m_services.graph.adoptEdgeCache(std::move(edgeCache));
+    const GraphViewModel& stored = *content->graphViewModel;
+
+    const auto detected =
+        usedSystemFrameworks(entityNodes(stored.nodesAsList), systemFrameworkTypeCatalogue());
+    const auto start = Clock::now();
+    m_services.edits.applyFrameworks(detected);
+    m_services.edits.applyFrameworks(externalFrameworks);
+    trackEvent(m_services.trackingDataConverter.makeFrameworksPhaseData(
+        stored, detected, runIdentifier(), start, Clock::now()));
+
+    showPhaseResults();
+    addFrameworkNodes();
+    m_services.edits.refreshTags();
+    updateLoadingStep(loading_step::CalculationOfMetrics{});
+    // The calculator copies the graph before it returns, which takes a while for a large one:
+    // as a task of its own, so that the panels can draw what they were just given first.
+    m_services.mainQueue.async(m_lifetime.weakly([this] {
+        const auto owner = m_content.lock();
+        if (!owner || !owner->graphViewModel)
+            return;
+        m_metricCalculationStartTime = Clock::now();
+        m_services.calculator.calculate(MetricCalculationType::initial, *owner->graphViewModel);
+    }));
+}
+
+void AnalysisRunnerImpl::showPhaseResults() {
+    assert(m_services.mainQueue.isMainThread());
+    m_services.panels.sendOutline();
+    m_services.panels.resetCanvasCache();
+    m_services.panels.sendGraph();
+}
+
+void AnalysisRunnerImpl::addFrameworkNodes() {
+    assert(m_services.mainQueue.isMainThread());
+    const auto content = m_content.lock();
+    if (!content)
+        return;
+    GraphService& graph = m_services.graph;
+    graph.setPreviousFrameworkNodeYPosition(0);
+    // The names first: the steps below read the content's lists.
+    std::vector<std::pair<std::string, std::vector<std::string>>> frameworks;
+    for (const auto& framework : content->frameworks) {
+        if (framework)
+            frameworks.emplace_back(framework->name, framework->entityNames);
+    }
+    for (std::size_t i = 0; i < frameworks.size(); ++i) {
+        const auto& [name, entities] = frameworks[i];
+        graph.addFrameworkNode(name);
+        m_services.panels.resetCanvasCache();
+        for (std::size_t j = 0; j < entities.size(); ++j) {
+            graph.moveNodes(entities[j], name);
+            graph.addFrameworkEdges(entities[j], name, *graph.edgeCache());
+            if (i + 1 == frameworks.size() && j + 1 == entities.size()) {
+                m_services.panels.resetCanvasCache();
+                m_services.panels.sendGraph();
+            }
+        }
+    }
+}
+
+void AnalysisRunnerImpl::runMetricsPhase() {
+    assert(m_services.mainQueue.isMainThread());
+    // A second end of a calculation before this ran finds the run finished.
+    if (!m_analysisInProgress)
+        return;
+    const auto content = m_content.lock();
+    const GraphViewModel empty;
+    const GraphViewModel& graph =
+        content && content->graphViewModel ? *content->graphViewModel : empty;
+    const auto now = Clock::now();
+    MetricsPhaseData record;
+    record.numberOfNodes = static_cast<std::int64_t>(graph.nodesAsList.size());
+    record.numberOfEdges = static_cast<std::int64_t>(graph.edges.size());
+    record.duration =
+        std::chrono::duration<double>(now - m_metricCalculationStartTime.value_or(now)).count();
+    record.analysisIdentifier = runIdentifier();
+    trackEvent(record);
+    m_trackableEventSubject.complete();
+    finishAnalysis(graph);
+    m_analysisInProgress = false;
+    // The document saves what the run stored.
+    if (content)
+        content->changeSubject().send(ContentChange::analysis);
+    m_services.calculator.calculate(MetricCalculationType::additional, graph);
+}
+
+void AnalysisRunnerImpl::finishAnalysis(const GraphViewModel& graph) {
+    std::int64_t depth = 0;
+    for (const auto& node : graph.nodesAsList) {
+        if (node)
+            depth = std::max<std::int64_t>(depth, node->hierarchyLevel);
+    }
+    updateLoadingStep(loading_step::Finished{depth});
+    showFinalResults();
+}
+
+void AnalysisRunnerImpl::showFinalResults() {
+    assert(m_services.mainQueue.isMainThread());
+    m_services.panels.sendGraph();
+    m_services.panels.sendOutline();
+}
+
+} // namespace pelidor
