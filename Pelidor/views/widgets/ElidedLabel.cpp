@@ -5,7 +5,12 @@
 namespace pelidor {
 
 ElidedLabel::ElidedLabel(QWidget* parent)
-    : QWidget(parent) {
+    : ElidedLabel(Qt::ElideRight, Qt::AlignLeft | Qt::AlignVCenter, parent) {}
+
+ElidedLabel::ElidedLabel(Qt::TextElideMode mode, Qt::Alignment alignment, QWidget* parent)
+    : QWidget(parent)
+    , m_mode(mode)
+    , m_alignment(alignment) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -31,6 +36,11 @@ bool ElidedLabel::isElided() const {
     return fontMetrics().horizontalAdvance(m_text) > contentsRect().width();
 }
 
+QString ElidedLabel::shownText() const {
+    // Shortened only when it does not fit: eliding to the text's own width may still shorten it.
+    return isElided() ? fontMetrics().elidedText(m_text, m_mode, contentsRect().width()) : m_text;
+}
+
 QSize ElidedLabel::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const QMargins margins = contentsMargins();
@@ -45,11 +55,7 @@ QSize ElidedLabel::minimumSizeHint() const {
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(m_color.value_or(palette().color(QPalette::WindowText)));
-    const QRect area = contentsRect();
-    // Shortened only when it does not fit: eliding to the text's own width may still shorten it.
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                     isElided() ? fontMetrics().elidedText(m_text, Qt::ElideRight, area.width())
-                                : m_text);
+    painter.drawText(contentsRect(), m_alignment | Qt::TextSingleLine, shownText());
 }
 
 } // namespace pelidor
