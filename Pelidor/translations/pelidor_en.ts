@@ -47,6 +47,18 @@
         <source>Move to Framework</source>
         <translation>Move to Framework</translation>
     </message>
+    <message id="about_send_feedback_button">
+        <source>Send Feedback…</source>
+        <translation>Send Feedback…</translation>
+    </message>
+    <message id="about_acknowledgments_button">
+        <source>Acknowledgments</source>
+        <translation>Acknowledgments</translation>
+    </message>
+    <message id="about_privacy_policy_button">
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
     <message id="analysis_error_cancel_button">
         <source>Cancel</source>
         <translation>Cancel</translation>
