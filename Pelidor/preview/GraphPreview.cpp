@@ -11,11 +11,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace pelidor::preview {
 
 namespace {
+
+// The view pixel that shows the graph point `point`.
+QPoint pixelOf(const GraphView& view, QPointF point) {
+    const QPointF at = view.viewPoint(point);
+    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
+}
 
 // Owns what the shown graph view borrows: the graph and the colour provider.
 class GraphPreviewWindow final : public QWidget {
@@ -24,9 +32,9 @@ public:
         : m_graph(std::move(graph))
         , m_view(new GraphView) {
         m_provider.setLayerCount(static_cast<int>(deepestLevel(m_graph)));
-        m_view->colorProvider = &m_provider;
-        m_view->render(m_graph, EdgeDrawMode::all());
-        m_view->adjustSize();
+        m_view->setColorProvider(&m_provider);
+        // Painted from what is in view: the whole graph never needs to fit one bitmap.
+        m_view->display(m_graph, EdgeDrawMode::all());
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         m_scrollArea = new QScrollArea;
@@ -47,16 +55,10 @@ protected:
 
 private:
     void scrollToNodes() {
-        double left = std::numeric_limits<double>::infinity();
-        double top = -std::numeric_limits<double>::infinity();
-        for (const NodeViewModelPtr& node : m_graph.nodes)
-            if (node->isVisible()) {
-                left = std::min(left, node->xPosition);
-                top = std::max(top, node->yPosition + node->height);
-            }
-        if (!std::isfinite(left))
+        const auto topLeft = visibleTopLeft(m_graph);
+        if (!topLeft)
             return;
-        const QPoint corner = m_view->imagePixel(QPointF(left, top));
+        const QPoint corner = pixelOf(*m_view, QPointF(topLeft->first, topLeft->second));
         m_scrollArea->horizontalScrollBar()->setValue(corner.x() - 40);
         m_scrollArea->verticalScrollBar()->setValue(corner.y() - 40);
     }
@@ -67,28 +69,38 @@ private:
     QScrollArea* m_scrollArea = nullptr;
 };
 
+// Whether a closed node or its label (up to two lines under it) is drawn over `point`.
+bool coveredByANode(const GraphViewModel& graph, QPointF point) {
+    for (const NodeViewModelPtr& node : graph.nodes)
+        if (node->isVisible() && !node->opened &&
+            QRectF(node->xPosition - 2.0, node->yPosition - 60.0, 200.0, 164.0).contains(point))
+            return true;
+    return false;
+}
+
 void addProbes(PreviewContent& content, const GraphPreviewWindow& window) {
     const GraphView& view = window.view();
     const GraphViewModel& graph = window.graph();
     auto probe = [&](const char* name, QPointF point) {
-        content.probes.push_back({name, &view, view.imagePixel(point)});
+        content.probes.push_back({name, &view, pixelOf(view, point)});
     };
-    const NodeViewModel* leftmost = nullptr;
-    for (const NodeViewModelPtr& node : graph.nodes)
-        if (node->isVisible() && (!leftmost || node->xPosition < leftmost->xPosition))
-            leftmost = node.get();
-    if (leftmost)
-        probe("background", QPointF(leftmost->xPosition - 20.0, leftmost->yPosition + 50.0));
-    for (const NodeViewModelPtr& node : graph.nodes)
-        if (node->type == NodeType::entity && node->isVisible()) {
-            const QPointF origin(node->xPosition, node->yPosition);
-            probe("entity", origin + QPointF(50.0, 50.0));
-            probe("entity_outline", origin + QPointF(50.0, 0.5));
-            probe("entity_label",
-                  GraphView::labelOrigin(origin, GraphView::labelText(node->title)) +
-                      QPointF(0.5, 0.5));
-            break;
-        }
+    const auto topLeft = visibleTopLeft(graph);
+    if (!topLeft)
+        return;
+    const QPointF corner(topLeft->first, topLeft->second);
+    // Left of every node, so on the ground.
+    probe("background", corner + QPointF(-20.0, -50.0));
+    if (const NodeViewModel* node = entityNearestTopLeft(graph)) {
+        const QPointF origin(node->xPosition, node->yPosition);
+        probe("entity", origin + QPointF(50.0, 50.0));
+        // The outline is 2 points wide, centred on the edge: the pixel holding the edge is all
+        // outline.
+        probe("entity_outline", origin + QPointF(50.0, 0.0));
+        probe("entity_label", GraphView::labelOrigin(origin, GraphView::labelText(node->title)) +
+                                  QPointF(0.5, 0.5));
+    }
+    // The arrow nearest the corner, so that it is in view too.
+    std::optional<QPointF> arrowPoint;
     for (const EdgeViewModel& edge : graph.edges) {
         const auto line = view.drawnEdgeLine(edge, EdgeDrawMode::all());
         const auto arrow = line ? GraphView::arrowLine(line->p1(), line->p2()) : std::nullopt;
@@ -96,9 +108,14 @@ void addProbes(PreviewContent& content, const GraphPreviewWindow& window) {
             continue;
         // The shaft ends where the head begins, 20 points before the tip.
         const double shaft = arrow->length() - 20.0;
-        probe("arrow", arrow->pointAt(shaft / 2.0 / arrow->length()));
-        return;
+        const QPointF point = arrow->pointAt(shaft / 2.0 / arrow->length());
+        if (coveredByANode(graph, point))
+            continue;
+        if (!arrowPoint || QLineF(point, corner).length() < QLineF(*arrowPoint, corner).length())
+            arrowPoint = point;
     }
+    if (arrowPoint)
+        probe("arrow", *arrowPoint);
 }
 
 } // namespace
@@ -123,8 +140,6 @@ std::variant<PreviewContent, PreviewError> makeGraphPreview(const QStringList& a
     if (!graph.ok())
         return PreviewError{graph.error()};
     auto window = std::make_unique<GraphPreviewWindow>(std::move(graph).value());
-    if (!window->view().graphImage())
-        return PreviewError{"the graph image could not be made"};
     PreviewContent content;
     addProbes(content, *window);
     content.widget = std::move(window);

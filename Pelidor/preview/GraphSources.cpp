@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -118,6 +119,37 @@ GraphViewModel openToDepth(GraphViewModel graph, std::int64_t depth) {
                 service.openNode(*node);
     }
     return *service.graphViewModel();
+}
+
+std::optional<std::pair<double, double>> visibleTopLeft(const GraphViewModel& graph) {
+    std::optional<std::pair<double, double>> corner;
+    for (const NodeViewModelPtr& node : graph.nodes)
+        if (node->isVisible()) {
+            const double top = node->yPosition + node->height;
+            corner = corner ? std::pair{std::min(corner->first, node->xPosition),
+                                        std::max(corner->second, top)}
+                            : std::pair{node->xPosition, top};
+        }
+    return corner;
+}
+
+const NodeViewModel* entityNearestTopLeft(const GraphViewModel& graph) {
+    const auto corner = visibleTopLeft(graph);
+    if (!corner)
+        return nullptr;
+    const NodeViewModel* nearest = nullptr;
+    double nearestDistance = 0.0;
+    for (const NodeViewModelPtr& node : graph.nodes) {
+        if (node->type != NodeType::entity || !node->isVisible())
+            continue;
+        const double distance = std::hypot(node->xPosition - corner->first,
+                                           node->yPosition + node->height - corner->second);
+        if (!nearest || distance < nearestDistance) {
+            nearest = node.get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 std::int64_t deepestLevel(const GraphViewModel& graph) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,14 @@ ordalis::Result<GraphViewModel, std::string> analyzeProjectGraph(const std::stri
 /// Opens, through the graph service, every closed container down to hierarchy level `depth`,
 /// shallowest first; returns the graph as the service leaves it.
 GraphViewModel openToDepth(GraphViewModel graph, std::int64_t depth);
+
+/// The upper-left corner of the visible nodes (graph coordinates: their smallest x and largest
+/// top), where the graph preview starts; none without a visible node.
+std::optional<std::pair<double, double>> visibleTopLeft(const GraphViewModel& graph);
+
+/// The visible entity whose upper-left corner lies nearest `visibleTopLeft`, the first of equals
+/// in list order: the one the graph preview's probes look at, which is in view; null when none.
+const NodeViewModel* entityNearestTopLeft(const GraphViewModel& graph);
 
 /// The largest `hierarchyLevel` of the graph's nodes; 0 when it has none.
 std::int64_t deepestLevel(const GraphViewModel& graph);

@@ -22,6 +22,7 @@ std::variant<PreviewContent, PreviewError> makeLoadingPreview(const QString&) {
     view->setAnimated(true);
     view->animate(0);
     content.probes.push_back({"loading_view", view, QPoint(0, 0)});
+    content.texts.push_back({"status", status->text()});
     return content;
 }
 

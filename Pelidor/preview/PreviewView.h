@@ -20,10 +20,17 @@ struct PreviewProbe {
     QPoint point;
 };
 
+/// A text a preview shows, named, that the screenshot tests read instead of the pixels.
+struct PreviewText {
+    std::string name;
+    QString text;
+};
+
 /// A built preview: the window's content and its probes (whose widgets it owns).
 struct PreviewContent {
     std::unique_ptr<QWidget> widget;
     std::vector<PreviewProbe> probes;
+    std::vector<PreviewText> texts;
 };
 
 /// Why a preview could not be built (a fixture that does not read, for example).

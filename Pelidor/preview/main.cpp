@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     pelidor::applyDarkAppearance(application);
-    pelidor::installTranslations(application);
+    // As the application does: texts are looked up by key in the built-in translations.
+    if (!pelidor::installTranslations(application))
+        std::fputs("pelidor-preview: no translations could be loaded\n", stderr);
     QStringList arguments;
     for (int index = 2; index < argc; ++index)
         arguments.push_back(QString::fromLocal8Bit(argv[index]));
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
             const QPoint point = probe.widget->mapToGlobal(probe.point);
             std::printf("probe %s %d %d\n", probe.name.c_str(), point.x(), point.y());
         }
+        for (const auto& text : content.texts)
+            std::printf("text %s %s\n", text.name.c_str(), text.text.toUtf8().constData());
         std::fflush(stdout);
     });
     return application.exec();

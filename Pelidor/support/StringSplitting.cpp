@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace pelidor {
@@ -80,6 +81,17 @@ namespace {
 
 // The byte offsets at which the grapheme clusters of `text` end, in order.
 std::vector<std::size_t> graphemeEnds(std::string_view text) {
+    std::vector<std::size_t> ends;
+    // ASCII, most titles: every character is one cluster but a carriage return before a line
+    // feed, and asking Qt costs far more.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        ends.reserve(text.size());
+        for (std::size_t index = 0; index < text.size(); ++index)
+            if (!(text[index] == '\r' && index + 1 < text.size() && text[index + 1] == '\n'))
+                ends.push_back(index + 1);
+        return ends;
+    }
     // Grapheme boundaries come from Qt over UTF-16; the table maps them back to byte offsets so
     // that the original bytes are split untouched.
     QString utf16;
@@ -90,7 +102,6 @@ std::vector<std::size_t> graphemeEnds(std::string_view text) {
     }
     byteOffsetAt.resize(static_cast<std::size_t>(utf16.size()) + 1, text.size());
 
-    std::vector<std::size_t> ends;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, utf16);
     for (qsizetype position = finder.toNextBoundary(); position > 0;
          position = finder.toNextBoundary())
@@ -102,6 +113,11 @@ std::vector<std::size_t> graphemeEnds(std::string_view text) {
 
 std::size_t characterCount(std::string_view text) {
     return graphemeEnds(text).size();
+}
+
+std::size_t characterPrefixBytes(std::string_view text, std::size_t count) {
+    const std::vector<std::size_t> ends = graphemeEnds(text);
+    return count == 0 ? 0 : count < ends.size() ? ends[count - 1] : text.size();
 }
 
 std::pair<std::string, std::string> splitIntoHalves(std::string_view text) {

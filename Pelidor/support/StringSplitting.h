@@ -19,6 +19,10 @@ std::vector<std::string> splitAtUppercaseLetters(std::string_view text);
 /// The number of characters (grapheme clusters) of `text`: an emoji with its modifiers is one.
 std::size_t characterCount(std::string_view text);
 
+/// The number of bytes of `text`'s first `count` characters (grapheme clusters); the whole
+/// text when it has fewer.
+std::size_t characterPrefixBytes(std::string_view text, std::size_t count);
+
 /// The first n / 2 characters (grapheme clusters, integer division) and the rest: a text of five
 /// characters gives two and three.
 std::pair<std::string, std::string> splitIntoHalves(std::string_view text);

@@ -7,6 +7,8 @@
 #include "views/graph/GraphView.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdint>
 #include <cstdlib>
@@ -88,7 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     view.render(*graph, pelidor::EdgeDrawMode::all());
     if (!view.graphImage())
         std::abort();
-    const auto image = view.makeImage(*graph, pelidor::EdgeDrawMode::all(), true, false, {});
+    const auto image = view.makeImage(*graph, pelidor::EdgeDrawMode::all());
     (void)image;
+    QImage viewport(320, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&viewport);
+    view.paintViewport(painter, viewport.rect());
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "annotations/history/ActionViewModelConverterImpl.h"
 
-#include "support/ColorText.h"
+#include "support/HistoryColors.h"
 #include "support/Localization.h"
 
 #include <QDateTime>
@@ -18,40 +18,6 @@ struct Texts {
     std::string title;
     std::string description;
 };
-
-struct Badge {
-    const char* key;
-    RgbColor text;
-    RgbColor background;
-};
-
-constexpr RgbColor black{0.0, 0.0, 0.0, 1.0};
-constexpr RgbColor white{1.0, 1.0, 1.0, 1.0};
-
-RgbColor hex(const char* text) {
-    return colorFromHexString(text).value_or(white);
-}
-
-const Badge& badge(int rawValue) {
-    static const Badge moved{"history_tab_cell_moved_type", black, hex("#8498bf")};
-    static const Badge opened{"history_tab_cell_opened_type", black, hex("#c2d7f2")};
-    static const Badge closed{"history_tab_cell_closed_type", black, hex("#bacbd9")};
-    static const Badge selected{"history_tab_cell_selected_type", white, hex("#1d3240")};
-    static const Badge tag{"history_tab_cell_tag_type", black, hex("#f2e0d0")};
-    static const Badge framework{"history_tab_cell_framework_type", white, hex("#1d3240")};
-    switch (rawValue) {
-    case 0:
-        return moved;
-    case 1:
-        return opened;
-    case 2:
-        return closed;
-    case 3:
-        return selected;
-    default:
-        return rawValue <= 11 ? tag : framework;
-    }
-}
 
 std::vector<std::string> names(const std::vector<NodeIdentifier>& ids) {
     std::vector<std::string> result;
@@ -264,7 +230,7 @@ ActionViewModel ActionViewModelConverterImpl::convert(const ActionModel& action)
         },
         action.type.value);
 
-    const Badge& kind = badge(action.type.rawValue());
+    const HistoryEntryColors& kind = historyEntryColorsOfType(action.type.rawValue());
     const bool struck = action.isUndone;
     // A stored date far outside QDateTime's range gives an empty text, not an overflow.
     const double milliseconds = action.date.unixTime() * 1000.0;
@@ -274,9 +240,9 @@ ActionViewModel ActionViewModelConverterImpl::convert(const ActionModel& action)
                                : QDateTime();
     ActionViewModel viewModel;
     viewModel.alphaValue = action.isUndone || action.wasPersisted ? 0.6 : 1.0;
-    viewModel.typeString = tr(kind.key);
-    viewModel.typeTextColor = kind.text;
-    viewModel.typeBackgroundColor = kind.background;
+    viewModel.typeString = tr(kind.labelKey);
+    viewModel.typeTextColor = kind.textColor();
+    viewModel.typeBackgroundColor = kind.backgroundColor();
     viewModel.title = {texts.title, struck};
     viewModel.description = {texts.description, struck};
     viewModel.dateString = {m_locale.toString(date, m_dateFormat).toStdString(), struck};

@@ -5,7 +5,7 @@
 
 namespace pelidor {
 
-QPainterPath makeArrowPath(QPointF from, QPointF to, double tailWidth, double headWidth,
+QPolygonF makeArrowPolygon(QPointF from, QPointF to, double tailWidth, double headWidth,
                            double headLength) {
     const double dx = to.x() - from.x();
     const double dy = to.y() - from.y();
@@ -21,16 +21,19 @@ QPainterPath makeArrowPath(QPointF from, QPointF to, double tailWidth, double he
                                           {tail, -headWidth / 2},
                                           {tail, -tailWidth / 2},
                                           {0.0, -tailWidth / 2}}};
+    QPolygonF polygon;
+    polygon.reserve(8);
+    for (const QPointF& p : outline)
+        polygon.push_back(QPointF(from.x() + p.x() * cosine - p.y() * sine,
+                                  from.y() + p.x() * sine + p.y() * cosine));
+    polygon.push_back(polygon.front());
+    return polygon;
+}
+
+QPainterPath makeArrowPath(QPointF from, QPointF to, double tailWidth, double headWidth,
+                           double headLength) {
     QPainterPath path;
-    for (std::size_t index = 0; index < outline.size(); ++index) {
-        const QPointF& p = outline[index];
-        const QPointF placed(from.x() + p.x() * cosine - p.y() * sine,
-                             from.y() + p.x() * sine + p.y() * cosine);
-        if (index == 0)
-            path.moveTo(placed);
-        else
-            path.lineTo(placed);
-    }
+    path.addPolygon(makeArrowPolygon(from, to, tailWidth, headWidth, headLength));
     path.closeSubpath();
     return path;
 }

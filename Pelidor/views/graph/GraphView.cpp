@@ -1,34 +1,24 @@
 #include "views/graph/GraphView.h"
 
-#include "views/graph/ArrowPath.h"
 #include "views/graph/OffscreenImage.h"
 
-#include "graph/model/GraphConstants.h"
 #include "support/StringSplitting.h"
-#include "views/style/Palette.h"
-#include "views/style/QtColor.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
 #include <QPaintDevice>
 #include <QPaintEvent>
-#include <QPainterPath>
-#include <QPolygonF>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <unordered_map>
 
 namespace pelidor {
 
 namespace {
 
-constexpr double closedOutlineWidth = 2.0;
-constexpr double openedOutlineWidth = 0.8;
 constexpr double labelLineHeight = 20.0;
 constexpr double labelGap = 8.0;
 constexpr std::size_t labelLineLength = 10;
@@ -36,8 +26,6 @@ constexpr double laneOffset = 20.0;
 constexpr double laneDistance = 60.0;
 constexpr double nearClearance = 55.0;
 constexpr double farClearance = 75.0;
-constexpr double arrowTailWidth = 5.0;
-constexpr double arrowHeadWidth = 23.0;
 constexpr double arrowHeadLength = 20.0;
 constexpr double gridSpacing = 50.0;
 constexpr double markerSide = 10.0;
@@ -87,314 +75,39 @@ bool isShownEnd(const NodeViewModel& node) {
     return !parent || parent->opened;
 }
 
-// The part of `polygon` where coordinate `axis` (0: x, 1: y) lies between `low` and `high`.
-QPolygonF clipToBand(const QPolygonF& polygon, int axis, double low, double high) {
-    auto coordinate = [axis](const QPointF& point) { return axis == 0 ? point.x() : point.y(); };
-    auto clip = [&](const QPolygonF& input, double limit, bool keepAbove) {
-        QPolygonF output;
-        auto inside = [&](const QPointF& point) {
-            return keepAbove ? coordinate(point) >= limit : coordinate(point) <= limit;
-        };
-        for (qsizetype index = 0; index < input.size(); ++index) {
-            const QPointF& current = input[index];
-            const QPointF& previous = input[(index + input.size() - 1) % input.size()];
-            if (inside(current) != inside(previous)) {
-                const double t =
-                    (limit - coordinate(previous)) / (coordinate(current) - coordinate(previous));
-                output.push_back(previous + (current - previous) * t);
-            }
-            if (inside(current))
-                output.push_back(current);
-        }
-        return output;
-    };
-    return clip(clip(polygon, low, true), high, false);
-}
-
-// Fills `polygon` (device pixels) with the painter's brush and outlines it with its pen. A
-// long one is filled band by band along its longer side: the rasteriser's cost grows steeply
-// with the length of thin antialiased shapes, and a graph's long edges made it the whole cost
-// of a render; cuts on whole pixels leave no seams.
-void fillAndOutline(QPainter& painter, const QPolygonF& polygon) {
-    constexpr double band = 64.0;
-    const QRectF bounds = polygon.boundingRect();
-    const int axis = bounds.width() >= bounds.height() ? 0 : 1;
-    const double low = axis == 0 ? bounds.left() : bounds.top();
-    const double high = axis == 0 ? bounds.right() : bounds.bottom();
-    if (high - low <= band) {
-        painter.drawPolygon(polygon);
-        return;
-    }
-    // Bands off the device draw nothing; skipping them keeps an edge to a far node from taking
-    // one pass per band of its whole length.
-    const QPaintDevice* device = painter.device();
-    const double extent = device ? (axis == 0 ? device->width() : device->height()) : high;
-    const double first = std::floor(std::max(low, -band) / band) * band;
-    const double last = std::min(high, extent + band);
-    const QPen pen = painter.pen();
+void drawMarkers(QPainter& painter, const std::vector<QPointF>& markers) {
     painter.setPen(Qt::NoPen);
-    for (double start = first; start < last; start += band) {
-        const QPolygonF piece = clipToBand(polygon, axis, start, start + band);
-        if (piece.size() >= 3)
-            painter.drawPolygon(piece);
-    }
-    const QBrush brush = painter.brush();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(polygon);
-    painter.setBrush(brush);
+    painter.setBrush(Qt::red);
+    for (const QPointF& marker : markers)
+        painter.drawRoundedRect(QRectF(marker, QSizeF(markerSide, markerSide)), markerCornerRadius,
+                                markerCornerRadius);
 }
 
-// Images of shapes drawn once and blended in again wherever the same shape recurs shifted by
-// whole pixels: a laid-out graph repeats few shapes, and the rasteriser's cost per shape dwarfs
-// the blend. Keys hold exact coordinates, so only an identical shape shares an image; the blended
-// copy differs from drawing in place by rounding only.
-class SpriteCache {
-public:
-    static constexpr double maximumSide = 256.0;
-    static constexpr int margin = 2;
-
-    // Whether the shape at device pixel `whole` plus a part of a pixel may come from here: the
-    // image would be small and the shift is one an int holds.
-    static bool suits(QSizeF size, QPointF whole) {
-        return size.width() <= maximumSide && size.height() <= maximumSide &&
-               std::abs(whole.x()) < coordinateLimit && std::abs(whole.y()) < coordinateLimit;
-    }
-
-    // The image of the shape `key` names, `size` pixels, drawn by `draw` when first needed; null
-    // the first time a key comes (draw it in place: most shapes may never recur) and once the
-    // budget is spent.
-    const QImage* image(std::string key, QSize size, QPainter::RenderHints hints,
-                        const std::function<void(QPainter&)>& draw) {
-        const auto found = m_images.find(key);
-        if (found == m_images.end()) {
-            if (m_images.size() < maximumShapes)
-                m_images.emplace(std::move(key), QImage());
-            return nullptr;
-        }
-        QImage& image = found->second;
-        if (image.isNull()) {
-            const std::int64_t bytes = std::int64_t{4} * size.width() * size.height();
-            if (m_bytes + bytes > maximumBytes)
-                return nullptr;
-            m_bytes += bytes;
-            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            if (image.isNull())
-                return nullptr;
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setRenderHints(hints);
-            draw(painter);
-        }
-        return &image;
-    }
-
-    // `value`'s bytes appended to `key`.
-    template <typename Value> static void append(std::string& key, const Value& value) {
-        key.append(reinterpret_cast<const char*>(&value), sizeof(value));
-    }
-
-private:
-    static constexpr double coordinateLimit = 1e9;
-    static constexpr std::size_t maximumShapes = 65536;
-    static constexpr std::int64_t maximumBytes = std::int64_t{32} << 20;
-
-    std::unordered_map<std::string, QImage> m_images; // null: seen once
-    std::int64_t m_bytes = 0;
-};
-
-// The device transform without its shift.
-QTransform linearPart(const QTransform& transform) {
-    return {transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0.0, 0.0};
-}
-
-// Draws arrows with the edge pen and brush in device pixels, set up once for a run of them
-// rather than saved and restored for each (a graph has many), recurring ones from sprites.
-class ArrowPainter {
-public:
-    explicit ArrowPainter(QPainter& painter)
-        : m_painter(painter)
-        , m_toDevice(painter.transform())
-        , m_linear(linearPart(m_toDevice)) {
-        painter.save();
-        painter.resetTransform();
-        setUp(painter);
-    }
-    ~ArrowPainter() { m_painter.restore(); }
-    ArrowPainter(const ArrowPainter&) = delete;
-    ArrowPainter& operator=(const ArrowPainter&) = delete;
-
-    void draw(QPointF from, QPointF to) {
-        const auto line = GraphView::arrowLine(from, to);
-        if (!line)
-            return;
-        // Built near the origin and placed by a whole-pixel shift, so that equal arrows anywhere
-        // get equal coordinates, which large ones would round differently.
-        const QPointF anchor(std::floor(line->p1().x()), std::floor(line->p1().y()));
-        const QPointF origin = m_toDevice.map(anchor);
-        const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
-        const QPolygonF local =
-            m_linear
-                .map(makeArrowPath(line->p1() - anchor, line->p2() - anchor, arrowTailWidth,
-                                   arrowHeadWidth, arrowHeadLength)
-                         .toFillPolygon())
-                .translated(origin - whole);
-        const QRectF bounds = local.boundingRect();
-        const QPolygonF outline = local.translated(whole);
-        if (!SpriteCache::suits(bounds.size(), whole)) {
-            fillAndOutline(m_painter, outline);
-            return;
-        }
-        // Room for the outline's pen and its antialiasing on every side.
-        const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
-                             std::floor(bounds.top()) - SpriteCache::margin);
-        const QPolygonF shape = local.translated(-offset);
-        const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
-                         static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin +
-                             1);
-        const QImage* sprite =
-            m_sprites.image({reinterpret_cast<const char*>(shape.constData()),
-                             static_cast<std::size_t>(shape.size()) * sizeof(QPointF)},
-                            size, m_painter.renderHints(), [&](QPainter& painter) {
-                                setUp(painter);
-                                fillAndOutline(painter, shape);
-                            });
-        if (!sprite) {
-            fillAndOutline(m_painter, outline);
-            return;
-        }
-        const QPointF corner = whole + offset;
-        m_painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())),
-                            *sprite);
-    }
-
-private:
-    static void setUp(QPainter& painter) {
-        // One point is one pixel, so a cosmetic pen is the one-point outline, drawn without the
-        // slow stroker.
-        QPen pen(toQColor(edgeStrokeColor()), 1.0);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(toQColor(edgeFillColor()));
-    }
-
-    QPainter& m_painter;
-    const QTransform m_toDevice;
-    const QTransform m_linear;
-    SpriteCache m_sprites;
-};
-
-// How a node's frame is drawn: see GraphView::drawNode.
-struct NodeLook {
-    QRectF frame;
-    double half = 0.0; // of the outline's width
-    QColor outline;
-    QColor fill;
-};
-
-NodeLook lookOf(const NodeViewModel& node, const ColorProvider* colorProvider) {
-    const bool isOpened = node.opened;
-    const QSizeF size =
-        isOpened ? QSizeF(node.width, node.height) : QSizeF(defaultNodeWidth, defaultNodeHeight);
-    const RgbColor& outline =
-        isOpened ? openedSupernodeStrokeColor() : closedSupernodeStrokeColor();
-    const QColor fill =
-        colorProvider
-            ? toQColor(colorProvider->colorForLayer(static_cast<int>(
-                  std::clamp<std::int64_t>(node.hierarchyLevel, std::numeric_limits<int>::min(),
-                                           std::numeric_limits<int>::max()))))
-            : QColor(Qt::black);
-    return {QRectF(QPointF(node.xPosition, node.yPosition), size),
-            (isOpened ? openedOutlineWidth : closedOutlineWidth) / 2, toQColor(outline), fill};
-}
-
-// The outline centred on the edge is the band between the rounded rectangles half its width
-// outside and inside: two fills, which cost a fraction of stroking a wide pen.
-void drawFrame(QPainter& painter, const NodeLook& look, const QRectF& frame) {
-    const double radius = GraphView::nodeCornerRadius;
-    const double half = look.half;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(look.outline);
-    painter.drawRoundedRect(frame.adjusted(-half, -half, half, half), radius + half, radius + half);
-    painter.setBrush(look.fill);
-    painter.drawRoundedRect(frame.adjusted(half, half, -half, -half), radius - half, radius - half);
-}
-
-// The frame of `look`, from `sprites` when given and the same frame recurs (built near the
-// origin and placed by a whole-pixel shift, as arrows are).
-void drawFrame(QPainter& painter, const NodeLook& look, SpriteCache* sprites) {
-    if (!sprites) {
-        drawFrame(painter, look, look.frame);
+// One line for a drawing, however many nodes it leaves out.
+void reportSkippedNodes(const GraphScene& scene) {
+    if (scene.skippedNodeCount() == 0)
         return;
-    }
-    const QTransform toDevice = painter.transform();
-    const QTransform linear = linearPart(toDevice);
-    const QPointF anchor(std::floor(look.frame.x()), std::floor(look.frame.y()));
-    const QRectF relative = look.frame.translated(-anchor);
-    const QPointF origin = toDevice.map(anchor);
-    const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
-    const QPointF phase = origin - whole;
-    const double half = look.half;
-    const QRectF bounds =
-        linear.mapRect(relative.adjusted(-half, -half, half, half)).translated(phase);
-    if (!SpriteCache::suits(bounds.size(), whole)) {
-        drawFrame(painter, look, look.frame);
-        return;
-    }
-    const QPointF offset(std::floor(bounds.left()) - SpriteCache::margin,
-                         std::floor(bounds.top()) - SpriteCache::margin);
-    const QSize size(static_cast<int>(std::ceil(bounds.width())) + 2 * SpriteCache::margin + 1,
-                     static_cast<int>(std::ceil(bounds.height())) + 2 * SpriteCache::margin + 1);
-    std::string key;
-    for (double value :
-         {relative.x(), relative.y(), relative.width(), relative.height(), half, phase.x(),
-          phase.y(), linear.m11(), linear.m12(), linear.m21(), linear.m22()})
-        SpriteCache::append(key, value);
-    SpriteCache::append(key, look.outline.rgba64());
-    SpriteCache::append(key, look.fill.rgba64());
-    const QImage* sprite =
-        sprites->image(std::move(key), size, painter.renderHints(), [&](QPainter& spritePainter) {
-            spritePainter.setTransform(
-                linear * QTransform::fromTranslate(phase.x() - offset.x(), phase.y() - offset.y()));
-            drawFrame(spritePainter, look, relative);
-        });
-    if (!sprite) {
-        drawFrame(painter, look, look.frame);
-        return;
-    }
-    const QPointF corner = whole + offset;
-    painter.setTransform(QTransform());
-    painter.drawImage(QPoint(static_cast<int>(corner.x()), static_cast<int>(corner.y())), *sprite);
-    painter.setTransform(toDevice);
+    std::printf("Skipped %zu node(s) whose width or height is not a positive finite number.\n",
+                scene.skippedNodeCount());
+    std::fflush(stdout);
 }
 
-void drawNodeWith(QPainter& painter, const NodeViewModel& node, const QFont& font,
-                  const ColorProvider* colorProvider, SpriteCache* sprites) {
-    drawFrame(painter, lookOf(node, colorProvider), sprites);
-    GraphView::drawLabel(painter, GraphView::labelText(node.title), font,
-                         QPointF(node.xPosition, node.yPosition));
+// Where long arrows are cut into bands: a grid from the whole pixel at the drawing area's upper
+// left corner (graph point `corner`), the same for the whole drawing and any part of it.
+QPointF bandOrigin(const QTransform& graphToDevice, QPointF corner) {
+    const QPointF at = graphToDevice.map(corner);
+    return {std::floor(at.x()), std::floor(at.y())};
 }
 
-// Shows the rendered image unscaled from its top-left corner, painting only the exposed part: a
-// large graph's image converted into a pixmap cost more than drawing it.
-class ImageView final : public QWidget {
-public:
-    ImageView(const std::optional<QImage>& image, QWidget* parent)
-        : QWidget(parent)
-        , m_image(image) {}
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (!m_image)
-            return;
-        QPainter painter(this);
-        const QRect area = event->rect() & m_image->rect();
-        painter.drawImage(area.topLeft(), *m_image, area);
-    }
-
-private:
-    const std::optional<QImage>& m_image;
-};
+// The largest scale at most 1 at which an image of `size` points fits the export limits.
+double exportScale(QSizeF size, const ExportOptions& options) {
+    double scale = 1.0;
+    scale = std::min(scale, double(options.maximumSide) / size.width());
+    scale = std::min(scale, double(options.maximumSide) / size.height());
+    scale =
+        std::min(scale, std::sqrt(double(options.maximumPixels) / size.width() / size.height()));
+    return std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
+}
 
 const NodeViewModel* lookUp(const NodeCache& cache, const NodeIdentifier& id) {
     const auto found = cache.find(id);
@@ -404,76 +117,177 @@ const NodeViewModel* lookUp(const NodeCache& cache, const NodeIdentifier& id) {
 } // namespace
 
 GraphView::GraphView(QWidget* parent)
-    : QWidget(parent)
-    , m_imageView(new ImageView(m_graphImage, this)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_imageView, 0, Qt::AlignLeft | Qt::AlignTop);
+    : QWidget(parent) {
+    // Every paint covers what it is asked to with the white ground.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resizeToDisplay();
+}
+
+void GraphView::ensureNodeCache(const GraphViewModel& viewModel) {
+    if (!m_nodeCache)
+        m_nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
+}
+
+void GraphView::setColorProvider(ColorProvider* colorProvider) {
+    m_colorProvider = colorProvider;
+    update();
+}
+
+void GraphView::display(const GraphViewModel& viewModel, const EdgeDrawMode& edgeDrawMode) {
+    prepareDisplay(viewModel, edgeDrawMode);
+    reportSkippedNodes(m_scene);
+}
+
+void GraphView::prepareDisplay(const GraphViewModel& viewModel, const EdgeDrawMode& edgeDrawMode) {
+    ensureNodeCache(viewModel);
+    m_scene = GraphScene(viewModel, edgeDrawMode, &*m_nodeCache, GraphScene::Indexing::spatial);
+    m_sprites = SpriteCache();
+    m_displayedBounds = drawingBounds(viewModel);
+    resizeToDisplay();
+    update();
+}
+
+void GraphView::setZoom(double zoom) {
+    if (!(zoom > 0.0) || !std::isfinite(zoom) || zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    m_sprites = SpriteCache();
+    resizeToDisplay();
+    update();
+}
+
+void GraphView::resizeToDisplay() {
+    const QRectF bounds = m_displayedBounds.isNull()
+                              ? QRectF(0.0, 0.0, minimumDrawingSide, minimumDrawingSide)
+                              : m_displayedBounds;
+    // Fractions cut off, as the whole-graph bitmap's size is, so that both map points alike.
+    auto pixels = [this](double points) {
+        return static_cast<int>(
+            std::clamp(std::trunc(points * m_zoom), 1.0, static_cast<double>(QWIDGETSIZE_MAX)));
+    };
+    setFixedSize(pixels(bounds.width()), pixels(bounds.height()));
+}
+
+QTransform GraphView::displayTransform() const {
+    const QRectF bounds = m_displayedBounds.isNull()
+                              ? QRectF(0.0, 0.0, minimumDrawingSide, minimumDrawingSide)
+                              : m_displayedBounds;
+    QTransform transform;
+    transform.translate(0.0, height());
+    transform.scale(m_zoom, -m_zoom);
+    transform.translate(-bounds.x(), -bounds.y());
+    return transform;
+}
+
+QPointF GraphView::viewPoint(QPointF point) const {
+    return displayTransform().map(point);
+}
+
+QPointF GraphView::graphPoint(QPointF point) const {
+    return displayTransform().inverted().map(point);
+}
+
+void GraphView::paintViewport(QPainter& painter, const QRect& area) {
+    painter.save();
+    painter.fillRect(area, Qt::white);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QTransform base = painter.transform();
+    painter.setTransform(displayTransform() * base);
+    const QRectF bounds = m_displayedBounds.isNull()
+                              ? QRectF(0.0, 0.0, minimumDrawingSide, minimumDrawingSide)
+                              : m_displayedBounds;
+    m_scene.paint(painter, base.mapRect(QRectF(area)),
+                  bandOrigin(painter.transform(), QPointF(bounds.left(), bounds.bottom())),
+                  m_colorProvider, m_sprites);
+    painter.restore();
+}
+
+void GraphView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    paintViewport(painter, event->rect());
 }
 
 void GraphView::render(const GraphViewModel& viewModel, const EdgeDrawMode& edgeDrawMode) {
-    if (!nodeCache)
-        nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
+    ensureNodeCache(viewModel);
     const QRectF bounds = drawingBounds(viewModel);
     m_graphImage = offscreenImage(
         bounds.size(),
-        [&](QPainter& painter) { drawGraph(painter, bounds, false, viewModel, edgeDrawMode, {}); },
+        [&](QPainter& painter) {
+            drawGraph(painter, bounds, GridLines::hidden, viewModel, edgeDrawMode, {});
+        },
         Qt::white, std::move(m_graphImage));
     m_graphImageOrigin = bounds.topLeft();
-    if (m_graphImage)
-        m_imageView->setFixedSize(m_graphImage->size());
-    m_imageView->update();
+    // The drawing above said what it left out.
+    prepareDisplay(viewModel, edgeDrawMode);
 }
 
-std::optional<QImage> GraphView::makeImage(const GraphViewModel& viewModel,
-                                           const EdgeDrawMode& edgeDrawMode, bool croppedToContent,
-                                           bool showsGrid, const std::vector<QPointF>& markers) {
-    nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
-    if (!croppedToContent) {
-        const QRectF rect(QPointF(0.0, 0.0), QSizeF(size()));
-        return offscreenImage(
-            rect.size(),
-            [&](QPainter& painter) {
-                drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
-            },
-            Qt::white);
+ordalis::Result<ExportImage, ExportFailure> GraphView::makeImage(const GraphViewModel& viewModel,
+                                                                 const EdgeDrawMode& edgeDrawMode,
+                                                                 const ExportOptions& options) {
+    m_nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
+    QRectF area(QPointF(0.0, 0.0), QSizeF(size()));
+    if (options.area == ExportArea::content) {
+        QRectF united;
+        for (const NodeViewModel* node : visibleNodes(viewModel))
+            if (hasDrawableSize(*node))
+                united = united.isNull() ? frameOf(*node) : united.united(frameOf(*node));
+        if (united.isNull())
+            return ExportFailure{ExportFailure::Kind::nothingVisible,
+                                 "There is no visible node to export."};
+        area = united.adjusted(-exportMarginX, -exportMarginY, exportMarginX, exportMarginY);
     }
-
-    std::vector<const NodeViewModel*> visible = visibleNodes(viewModel);
-    std::erase_if(visible, [](const NodeViewModel* node) { return !hasDrawableSize(*node); });
-    if (visible.empty())
-        return std::nullopt;
-    double minX = std::numeric_limits<double>::infinity();
-    double minY = std::numeric_limits<double>::infinity();
-    for (const NodeViewModel* node : visible) {
-        minX = std::min(minX, node->xPosition);
-        minY = std::min(minY, node->yPosition);
-    }
-
-    // The positions are put back exactly as they were, not recomputed from the shift.
-    std::vector<QPointF> saved;
-    saved.reserve(viewModel.nodes.size());
-    for (const NodeViewModelPtr& node : viewModel.nodes) {
-        saved.emplace_back(node->xPosition, node->yPosition);
-        node->xPosition = node->xPosition - minX + exportMarginX;
-        node->yPosition = node->yPosition - minY + exportMarginY;
-    }
-    QRectF united;
-    for (const NodeViewModel* node : visible)
-        united = united.isNull() ? frameOf(*node) : united.united(frameOf(*node));
-    const QRectF rect(0.0, 0.0, united.width() + 2 * exportMarginX,
-                      united.height() + 2 * exportMarginY);
+    const double scale = exportScale(area.size(), options);
+    const double side = std::max(1.0, double(options.maximumSide));
+    // A side the limit bounds comes out at the limit, not a rounding below it.
+    auto pixelsOf = [&](double points) {
+        return std::clamp(std::floor(points * scale + 1e-6), 1.0, side);
+    };
+    const QSizeF pixels(pixelsOf(area.width()), pixelsOf(area.height()));
+    const GraphScene scene(viewModel, edgeDrawMode, &*m_nodeCache, GraphScene::Indexing::none);
+    reportSkippedNodes(scene);
     std::optional<QImage> image = offscreenImage(
-        rect.size(),
+        pixels,
         [&](QPainter& painter) {
-            drawGraph(painter, rect, showsGrid, viewModel, edgeDrawMode, markers);
+            painter.scale(scale, scale);
+            painter.translate(-area.x(), -area.y());
+            if (options.grid == GridLines::shown) {
+                painter.save();
+                painter.translate(area.x(), area.y());
+                drawGrid(painter, area.width(), area.height(), gridSpacing);
+                painter.restore();
+            }
+            SpriteCache sprites;
+            scene.paint(painter, QRectF(QPointF(0.0, 0.0), pixels), QPointF(), m_colorProvider,
+                        sprites);
+            drawMarkers(painter, options.markers);
         },
         Qt::white);
-    for (std::size_t index = 0; index < viewModel.nodes.size(); ++index) {
-        viewModel.nodes[index]->xPosition = saved[index].x();
-        viewModel.nodes[index]->yPosition = saved[index].y();
-    }
-    return image;
+    if (!image)
+        return ExportFailure{ExportFailure::Kind::cannotAllocate,
+                             "The export image of " + std::to_string(int(pixels.width())) + " x " +
+                                 std::to_string(int(pixels.height())) +
+                                 " pixels could not be made: not enough memory."};
+    return ExportImage{std::move(*image), scale};
+}
+
+QImage GraphView::overviewImage(QSize frame) const {
+    if (m_displayedBounds.isNull() || frame.isEmpty())
+        return {};
+    const double scale = std::min(double(frame.width()) / m_displayedBounds.width(),
+                                  double(frame.height()) / m_displayedBounds.height());
+    const QSizeF pixels(std::max(1.0, std::floor(m_displayedBounds.width() * scale + 1e-6)),
+                        std::max(1.0, std::floor(m_displayedBounds.height() * scale + 1e-6)));
+    std::optional<QImage> image = offscreenImage(
+        pixels,
+        [&](QPainter& painter) {
+            painter.scale(scale, scale);
+            painter.translate(-m_displayedBounds.x(), -m_displayedBounds.y());
+            SpriteCache sprites;
+            m_scene.paint(painter, QRectF(QPointF(0.0, 0.0), pixels), QPointF(), m_colorProvider,
+                          sprites);
+        },
+        Qt::white);
+    return image ? std::move(*image) : QImage();
 }
 
 QPoint GraphView::imagePixel(QPointF point) const {
@@ -491,88 +305,57 @@ QRectF GraphView::drawingBounds(const GraphViewModel& viewModel) {
     return {united.x(), united.y(), side, side};
 }
 
-void GraphView::drawGraph(QPainter& painter, const QRectF& rect, bool showsGrid,
+void GraphView::drawGraph(QPainter& painter, const QRectF& rect, GridLines grid,
                           const GraphViewModel& viewModel, const EdgeDrawMode& edgeDrawMode,
                           const std::vector<QPointF>& markers) const {
     painter.save();
     // The rectangle's lower-left corner is the bitmap's: nothing left of or below the origin is
     // cut off.
     painter.translate(-rect.x(), -rect.y());
-    if (showsGrid) {
+    if (grid == GridLines::shown) {
         painter.save();
         painter.translate(rect.x(), rect.y());
         drawGrid(painter, rect.width(), rect.height(), gridSpacing);
         painter.restore();
     }
-
-    std::vector<const NodeViewModel*> opened[3];
-    std::vector<const NodeViewModel*> closed[3];
-    std::vector<const NodeViewModel*> entities;
-    for (const NodeViewModel* node : visibleNodes(viewModel)) {
-        if (!hasDrawableSize(*node)) {
-            std::printf("Skipped the node \"%s\": its width or height is not a positive finite "
-                        "number.\n",
-                        node->id.fullPath.c_str());
-            continue;
-        }
-        // Modules, groups, source files: the order in which containers are layered.
-        int kind = 0;
-        switch (node->type) {
-        case NodeType::entity:
-            entities.push_back(node);
-            continue;
-        case NodeType::module:
-            kind = 0;
-            break;
-        case NodeType::group:
-            kind = 1;
-            break;
-        case NodeType::sourceFile:
-            kind = 2;
-            break;
-        }
-        (node->opened ? opened : closed)[kind].push_back(node);
-    }
-    std::fflush(stdout);
-
-    const QFont font = labelFont();
-    SpriteCache frames;
-    for (const auto& nodes : opened)
-        for (const NodeViewModel* node : nodes)
-            drawNodeWith(painter, *node, font, colorProvider, &frames);
-
-    {
-        ArrowPainter arrows(painter);
-        for (const EdgeViewModel& edge : viewModel.edges)
-            if (const auto line = drawnEdgeLine(edge, edgeDrawMode))
-                arrows.draw(line->p1(), line->p2());
-    }
-
-    for (const auto& nodes : closed)
-        for (const NodeViewModel* node : nodes)
-            drawNodeWith(painter, *node, font, colorProvider, &frames);
-    for (const NodeViewModel* node : entities)
-        drawNodeWith(painter, *node, font, colorProvider, &frames);
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::red);
-    for (const QPointF& marker : markers)
-        painter.drawRoundedRect(QRectF(marker, QSizeF(markerSide, markerSide)), markerCornerRadius,
-                                markerCornerRadius);
+    const GraphScene scene(viewModel, edgeDrawMode, m_nodeCache ? &*m_nodeCache : nullptr,
+                           GraphScene::Indexing::none);
+    reportSkippedNodes(scene);
+    const QPaintDevice* device = painter.device();
+    const QRectF deviceArea = device ? QRectF(0.0, 0.0, device->width(), device->height())
+                                     : painter.transform().mapRect(rect);
+    SpriteCache sprites;
+    scene.paint(painter, deviceArea,
+                bandOrigin(painter.transform(), QPointF(rect.left(), rect.bottom())),
+                m_colorProvider, sprites);
+    drawMarkers(painter, markers);
     painter.restore();
 }
 
 void GraphView::drawNode(const NodeViewModel& node, QPainter& painter, const QFont& font) const {
-    drawNodeWith(painter, node, font, colorProvider, nullptr);
+    drawFrame(painter, lookOf(node, m_colorProvider), nullptr);
+    drawLabel(painter, labelText(node.title), font, QPointF(node.xPosition, node.yPosition));
 }
 
-std::string GraphView::labelText(const std::string& title) {
+std::string GraphView::labelText(const std::string& rawTitle) {
+    std::string title = rawTitle;
+    const std::size_t kept = characterPrefixBytes(title, maximumLabelCharacters);
+    if (kept < title.size()) {
+        title.resize(kept);
+        title += "\u2026";
+    }
+    // Once the text has reached the line length every further word starts a line (a line break
+    // only adds characters), so only a short text is ever counted again: linear in the title.
     std::string text;
+    bool full = false;
     for (const std::string& word : splitAtUppercaseLetters(title)) {
-        if (characterCount(text + word) < labelLineLength)
+        if (!full && characterCount(text + word) < labelLineLength) {
             text += word;
-        else
-            text += "\n" + word;
+        } else {
+            full = true;
+            text += '\n';
+            text += word;
+        }
     }
     const QString trimmed = QString::fromStdString(text).trimmed();
     if (trimmed.count(QLatin1Char('\n')) >= 2) {
@@ -589,10 +372,15 @@ QPointF GraphView::labelOrigin(QPointF nodeOrigin, const std::string& label) {
 
 void GraphView::drawLabel(QPainter& painter, const std::string& label, const QFont& font,
                           QPointF at) {
+    drawLabelLines(painter, QString::fromStdString(label).split(QLatin1Char('\n')), font, at);
+}
+
+void GraphView::drawLabelLines(QPainter& painter, const QStringList& lines, const QFont& font,
+                               QPointF at) {
     // Only the transform is put back, not the whole state: a graph draws thousands of labels.
     const QTransform base = painter.transform();
     // Text reads upright in the y-up drawing: flip back around the block's lower-left corner.
-    painter.translate(labelOrigin(at, label));
+    painter.translate(at.x(), at.y() - (double(lines.size()) * labelLineHeight + labelGap));
     painter.scale(1.0, -1.0);
     if (painter.font() != font)
         painter.setFont(font);
@@ -600,7 +388,6 @@ void GraphView::drawLabel(QPainter& painter, const std::string& label, const QFo
     // Line by line from the bottom up: the last line's descent ends on the corner. Drawing at
     // baselines spares the text layout of a rectangle, most of a label's cost.
     const QFontMetricsF metrics(font);
-    const QStringList lines = QString::fromStdString(label).split(QLatin1Char('\n'));
     double baseline = -metrics.descent();
     for (qsizetype index = lines.size() - 1; index >= 0; --index) {
         painter.drawText(QPointF(0.0, baseline), lines[index]);
@@ -654,13 +441,14 @@ std::optional<QLineF> GraphView::edgeLine(const NodeViewModel& source,
 
 std::optional<QLineF> GraphView::drawnEdgeLine(const EdgeViewModel& edge,
                                                const EdgeDrawMode& edgeDrawMode) const {
-    if (!nodeCache || nodeCache->empty())
+    if (!m_nodeCache || m_nodeCache->empty())
         return std::nullopt;
-    const NodeViewModel* source = lookUp(*nodeCache, edge.sourceNodeID);
-    const NodeViewModel* destination = lookUp(*nodeCache, edge.destinationNodeID);
+    const NodeCache& cache = *m_nodeCache;
+    const NodeViewModel* source = lookUp(cache, edge.sourceNodeID);
+    const NodeViewModel* destination = lookUp(cache, edge.destinationNodeID);
     if (!source || !destination ||
-        !shouldDrawEdge(*source, *destination, lookUp(*nodeCache, edge.originalSourceNodeID),
-                        lookUp(*nodeCache, edge.originalDestinationNodeID), edgeDrawMode))
+        !shouldDrawEdge(*source, *destination, lookUp(cache, edge.originalSourceNodeID),
+                        lookUp(cache, edge.originalDestinationNodeID), edgeDrawMode))
         return std::nullopt;
     return edgeLine(*source, *destination);
 }
@@ -680,7 +468,11 @@ std::optional<QLineF> GraphView::arrowLine(QPointF from, QPointF to) {
 }
 
 void GraphView::drawEdge(QPainter& painter, QPointF from, QPointF to) {
-    ArrowPainter(painter).draw(from, to);
+    SpriteCache sprites;
+    const QPaintDevice* device = painter.device();
+    const QRectF area =
+        device ? QRectF(0.0, 0.0, device->width(), device->height()) : QRectF(-1e9, -1e9, 2e9, 2e9);
+    ArrowPainter(painter, area, QPointF(), sprites).draw(from, to);
 }
 
 void GraphView::drawGrid(QPainter& painter, double width, double height, double spacing) {

@@ -32,6 +32,9 @@ public:
     virtual void setColorThemeReacting(std::vector<ColorChangeReacting*> observers) = 0;
     /// Appends `observer` to `colorThemeReacting()`.
     virtual void addColorThemeReacting(ColorChangeReacting& observer) = 0;
+    /// Removes every entry of `observer` from `colorThemeReacting()`; nothing when it has none.
+    /// An observer removed while the observers are being told is not called any more.
+    virtual void removeColorThemeReacting(const ColorChangeReacting& observer) = 0;
 
     /// The fill colour of hierarchy `level`: the minimal colour interpolated toward the maximal
     /// one with fraction (level + 1) / (layerCount + 1), clamped to 0...1. Any level and count

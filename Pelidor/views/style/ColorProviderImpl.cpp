@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <utility>
 
 namespace pelidor {
@@ -40,6 +41,10 @@ void ColorProviderImpl::addColorThemeReacting(ColorChangeReacting& observer) {
     m_colorThemeReacting.push_back(&observer);
 }
 
+void ColorProviderImpl::removeColorThemeReacting(const ColorChangeReacting& observer) {
+    std::erase(m_colorThemeReacting, &observer);
+}
+
 void ColorProviderImpl::loadColors(ColorMode mode) {
     const bool dark = mode == ColorMode::dark;
     m_minLayerColor = m_lookup(dark ? "minLayerColorDark" : "minLayerColorLight");
@@ -63,10 +68,12 @@ void ColorProviderImpl::updateAppearance() {
         return;
     loadColors(mode);
     // A copy: an observer that registers another one while being told must not invalidate
-    // the walk.
+    // the walk; one removed meanwhile (destroyed, perhaps) is skipped.
     const auto observers = m_colorThemeReacting;
     for (ColorChangeReacting* observer : observers)
-        observer->colorsChanged();
+        if (std::find(m_colorThemeReacting.begin(), m_colorThemeReacting.end(), observer) !=
+            m_colorThemeReacting.end())
+            observer->colorsChanged();
     m_currentColorMode = mode;
 }
 

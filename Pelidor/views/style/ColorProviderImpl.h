@@ -33,6 +33,7 @@ public:
     }
     void setColorThemeReacting(std::vector<ColorChangeReacting*> observers) override;
     void addColorThemeReacting(ColorChangeReacting& observer) override;
+    void removeColorThemeReacting(const ColorChangeReacting& observer) override;
     RgbColor colorForLayer(int level) const override;
     void updateAppearance() override;
 

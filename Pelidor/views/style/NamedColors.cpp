@@ -9,14 +9,14 @@ namespace pelidor {
 
 namespace {
 
-// Two blue scales that keep dark titles readable on light fills and light titles on dark ones:
-// the shallow levels are the palest (light) or the deepest (dark) and deeper levels move toward
-// the middle.
+// Two blue scales on which the black titles stay readable (a contrast of at least 4.5:1 on
+// every level): the light one from pale to mid blue, the dark one darker at each end, from a
+// steel blue to a lighter one.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> namedColors{{
     {"minLayerColorLight", "#EAF2FA"},
     {"maxLayerColorLight", "#7FA7CC"},
-    {"minLayerColorDark", "#1B2733"},
-    {"maxLayerColorDark", "#3F6C8F"},
+    {"minLayerColorDark", "#4E7A9E"},
+    {"maxLayerColorDark", "#7AA2C7"},
 }};
 
 } // namespace

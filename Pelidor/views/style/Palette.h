@@ -1,13 +1,15 @@
 #pragma once
 
 #include "graph/model/GraphConstants.h"
+#include "support/HistoryColors.h"
 #include "support/RgbColor.h"
 
 #include <array>
 
-// The fixed colours of the graph drawing and of the history entries, each made once on first use
-// (safe from any thread) and never changed. The node size and the range of first root positions
-// are the graph model's: `defaultNodeWidth`, `defaultNodeHeight` (graph/GraphConstants.h).
+// The fixed colours of the graph drawing, each made once on first use (safe from any thread) and
+// never changed; those of the history entries are support's (support/HistoryColors.h). The node
+// size and the range of first root positions are the graph model's: `defaultNodeWidth`,
+// `defaultNodeHeight` (graph/GraphConstants.h).
 
 namespace pelidor {
 
@@ -24,30 +26,5 @@ const RgbColor& closedSupernodeStrokeColor();
 const RgbColor& edgeFillColor();
 /// Arrow outline: black.
 const RgbColor& edgeStrokeColor();
-
-/// Text and background colours of the six kinds of history entry.
-const RgbColor& historyMovedTextColor();
-const RgbColor& historyMovedBackgroundColor();
-const RgbColor& historyOpenedTextColor();
-const RgbColor& historyOpenedBackgroundColor();
-const RgbColor& historyClosedTextColor();
-const RgbColor& historyClosedBackgroundColor();
-const RgbColor& historySelectedTextColor();
-const RgbColor& historySelectedBackgroundColor();
-const RgbColor& historyTagTextColor();
-const RgbColor& historyTagBackgroundColor();
-const RgbColor& historyFrameworkTextColor();
-const RgbColor& historyFrameworkBackgroundColor();
-
-/// One kind of history entry: its short name, its label key and its two colours.
-struct HistoryEntryColors {
-    const char* kind;
-    const char* labelKey;
-    const RgbColor& (*textColor)();
-    const RgbColor& (*backgroundColor)();
-};
-
-/// The six kinds: moved, opened, closed, selected, tag, framework.
-const std::array<HistoryEntryColors, 6>& historyEntryColors();
 
 } // namespace pelidor

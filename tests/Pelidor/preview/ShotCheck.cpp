@@ -147,21 +147,16 @@ void checkLoading(const QImage& first, const QImage& second, const Probes& probe
     std::printf("loading: %d pixels changed inside the mask, %d outside\n", inside, outside);
 }
 
-// The first visible entity of the fixture is filled in its layer's colour (layer count: the
-// deepest level), outlined in black and labelled under it; the first arrow is in the arrow
-// colour; the ground is white.
-void checkGraph(const QImage& shot, const Probes& probes, const QString& fixture) {
-    auto graph = pelidor::preview::readDocumentGraph(fixture.toStdString());
+// The visible entity nearest the graph's upper-left corner is filled in its layer's colour
+// (layer count: the deepest level), outlined in black and labelled under it; an arrow is in the
+// arrow colour; the ground is white.
+void checkGraph(const QImage& shot, const Probes& probes,
+                const ordalis::Result<pelidor::GraphViewModel, std::string>& graph) {
     if (!graph.ok())
         return fail(graph.error());
-    const pelidor::NodeViewModel* entity = nullptr;
-    for (const auto& node : graph->nodes)
-        if (node->type == pelidor::NodeType::entity && node->isVisible()) {
-            entity = node.get();
-            break;
-        }
+    const pelidor::NodeViewModel* entity = pelidor::preview::entityNearestTopLeft(*graph);
     if (!entity)
-        return fail("the fixture has no visible entity");
+        return fail("the graph has no visible entity");
     pelidor::ColorProviderImpl provider;
     provider.setLayerCount(static_cast<int>(pelidor::preview::deepestLevel(*graph)));
     const QColor fill =
@@ -195,6 +190,7 @@ int usage() {
     std::fputs("usage: views_shot_check palette SHOT.png PROBES\n"
                "       views_shot_check loading FIRST.png SECOND.png PROBES\n"
                "       views_shot_check graph SHOT.png PROBES FIXTURE.pelidor\n"
+               "       views_shot_check graph SHOT.png PROBES PROJECT TARGET DEPTH\n"
                "       views_shot_check annotations SHOT.png PROBES\n",
                stderr);
     return 2;
@@ -234,7 +230,17 @@ int main(int argc, char** argv) {
         if (shot.isNull())
             return fail("cannot read " + arguments[2].toStdString()), 1;
         checkGraph(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]),
-                   arguments[4]);
+                   pelidor::preview::readDocumentGraph(arguments[4].toStdString()));
+    } else if (arguments.size() == 7 && arguments[1] == QLatin1String("graph")) {
+        const QImage shot(arguments[2]);
+        if (shot.isNull())
+            return fail("cannot read " + arguments[2].toStdString()), 1;
+        auto graph = pelidor::preview::analyzeProjectGraph(arguments[4].toStdString(),
+                                                           arguments[5].toStdString());
+        if (graph.ok())
+            graph =
+                pelidor::preview::openToDepth(std::move(graph).value(), arguments[6].toLongLong());
+        checkGraph(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]), graph);
     } else if (arguments.size() == 4 && arguments[1] == QLatin1String("annotations")) {
         const QImage shot(arguments[2]);
         if (shot.isNull())

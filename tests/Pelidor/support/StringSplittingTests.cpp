@@ -52,5 +52,31 @@ TEST(StringSplittingTest, SplitIntoHalvesCountsCharacters) {
     }
 }
 
+// Characters are grapheme clusters whether the text is plain ASCII (counted without asking for
+// boundaries) or not: a carriage return before a line feed is one, so is a letter with its marks.
+TEST(StringSplittingTest, CharactersAndPrefixesCountClusters) {
+    struct Case {
+        const char* text;
+        std::size_t count;
+        std::size_t prefix;      // characters asked for
+        std::size_t prefixBytes; // their bytes
+    } cases[] = {
+        {"", 0, 3, 0},
+        {"abc", 3, 2, 2},
+        {"abc", 3, 5, 3},
+        {"a\r\nb", 3, 2, 3},
+        {"a\rb", 3, 2, 2},
+        {"a\n\rb", 4, 2, 2},
+        {"e\u0301tude", 5, 1, 3},
+        {"\U0001F1E9\U0001F1EA\U0001F600", 2, 1, 8},
+        {"ab", 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(characterCount(c.text), c.count);
+        EXPECT_EQ(characterPrefixBytes(c.text, c.prefix), c.prefixBytes);
+    }
+}
+
 } // namespace
 } // namespace pelidor

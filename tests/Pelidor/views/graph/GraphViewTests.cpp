@@ -87,7 +87,7 @@ TEST_F(GraphViewTest, RootNodeIsFilledInItsLayerColour) {
     EXPECT_EQ(at({450.0, 550.0}), QColor(Qt::black));
     EXPECT_EQ(at({350.0, 550.0}), QColor(Qt::white));
 
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     view.render(graph, EdgeDrawMode::all());
     EXPECT_LE(distance(at({450.0, 550.0}), toQColor(provider.colorForLayer(1))), 1);
     // The outline is black and two points wide, centred on the edge.
@@ -117,7 +117,7 @@ TEST_F(GraphViewTest, DrawingAreaGrowsWithTheRootNodes) {
 
 TEST_F(GraphViewTest, NodeLeftOfTheOriginIsDrawnWhole) {
     GraphViewModel graph({makeNode("Root", -50.0, 100.0)}, {});
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     view.render(graph, EdgeDrawMode::all());
     ASSERT_TRUE(view.graphImage());
     EXPECT_EQ(view.graphImage()->size(), QSize(3050, 3050));
@@ -159,6 +159,34 @@ TEST(GraphViewLabelTest, LabelsBreakBeforeCapitals) {
     }
 }
 
+// A label shows at most 64 characters of its title, then an ellipsis, and is laid out in time
+// linear in the title: 20,000 words or a 100,000-character name (a generated type) used to take
+// many seconds before the first drawing.
+TEST(GraphViewLabelTest, LongTitlesAreCutAndLaidOutInLinearTime) {
+    std::string words;
+    for (int index = 0; index < 20000; ++index)
+        words += "Ab";
+    const std::string name(100000, 'x');
+    std::string accented;
+    for (int index = 0; index < 70; ++index)
+        accented += "e\xCC\x81"; // e and a combining acute: one character
+    struct Case {
+        const char* name;
+        std::string title;
+        std::string label;
+    } cases[] = {
+        {"many words", words,
+         "AbAbAbAbAbAbAbAbAbAbAbAbAbAbAbAb\nAbAbAbAbAbAbAbAbAbAbAbAbAbAbAbAb\xE2\x80\xA6"},
+        {"one long name", name, std::string(64, 'x') + "\xE2\x80\xA6"},
+        {"64 characters", std::string(64, 'y'), std::string(64, 'y')},
+        {"combining marks", accented, accented.substr(0, 64 * 3) + "\xE2\x80\xA6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GraphView::labelText(c.title), c.label);
+    }
+}
+
 TEST(GraphViewLabelTest, LabelOriginsLieUnderTheNode) {
     EXPECT_EQ(GraphView::labelOrigin({400.0, 500.0}, "GraphView"), QPointF(400.0, 472.0));
     EXPECT_EQ(GraphView::labelOrigin({400.0, 500.0}, "NodeCache\nService"), QPointF(400.0, 452.0));
@@ -168,7 +196,7 @@ TEST(GraphViewLabelTest, LabelOriginsLieUnderTheNode) {
 
 TEST_F(GraphViewTest, LabelIsDrawnUprightUnderItsNode) {
     GraphViewModel graph({makeNode("T", 400.0, 500.0)}, {});
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     view.render(graph, EdgeDrawMode::all());
     auto darkInRow = [&](double y) {
         int dark = 0;
@@ -255,13 +283,13 @@ TEST_F(GraphViewTest, EdgeIsDrawnInTheArrowColourOnItsLane) {
     EXPECT_EQ(at({70.0, 150.0}), edgeFill);
     EXPECT_EQ(at({30.0, 150.0}), QColor(Qt::white));
 
-    view.nodeCache.reset();
+    view.clearNodeCache();
     GraphViewModel down({makeNode("A", 0.0, 0.0), makeNode("B", 0.0, 200.0)}, {edge("B", "A")});
     view.render(down, EdgeDrawMode::all());
     EXPECT_EQ(at({30.0, 150.0}), edgeFill);
     EXPECT_EQ(at({70.0, 150.0}), QColor(Qt::white));
 
-    view.nodeCache.reset();
+    view.clearNodeCache();
     GraphViewModel near({makeNode("A", 0.0, 0.0), makeNode("B", 0.0, 40.0)}, {edge("A", "B")});
     view.render(near, EdgeDrawMode::all());
     EXPECT_FALSE(hasColor(*view.graphImage(), edgeFill));
@@ -273,10 +301,10 @@ TEST_F(GraphViewTest, EdgeIsDrawnInTheArrowColourOnItsLane) {
 TEST_F(GraphViewTest, EdgeToAFarNodeIsDrawnUpToTheBitmapsEdge) {
     for (const double far : {1e12, 1e300}) {
         SCOPED_TRACE(far);
-        view.nodeCache.reset();
-        GraphViewModel graph({makeNode("A", 0.0, 0.0), makeNode("B", far, 0.0, 100.0, 100.0,
-                                                                NodeType::entity, 2)},
-                             {edge("A", "B")});
+        view.clearNodeCache();
+        GraphViewModel graph(
+            {makeNode("A", 0.0, 0.0), makeNode("B", far, 0.0, 100.0, 100.0, NodeType::entity, 2)},
+            {edge("A", "B")});
         view.render(graph, EdgeDrawMode::all());
         ASSERT_TRUE(view.graphImage());
         EXPECT_EQ(view.graphImage()->size(), QSize(3000, 3000));
@@ -304,7 +332,7 @@ TEST_F(GraphViewTest, RepeatedShapesLookDrawnInPlace) {
         nodes.push_back(std::move(from));
         nodes.push_back(std::move(to));
     }
-    view.colorProvider = &provider;
+    view.setColorProvider(&provider);
     view.render(GraphViewModel(std::move(nodes), std::move(edges)), EdgeDrawMode::all());
     const QImage all = *view.graphImage();
 
@@ -313,7 +341,7 @@ TEST_F(GraphViewTest, RepeatedShapesLookDrawnInPlace) {
         auto [from, to] = pair(offset);
         const std::string fromPath = from->id.fullPath, toPath = to->id.fullPath;
         GraphView alone;
-        alone.colorProvider = &provider;
+        alone.setColorProvider(&provider);
         alone.render(GraphViewModel({std::move(from), std::move(to)}, {edge(fromPath, toPath)}),
                      EdgeDrawMode::all());
         const QImage& single = *alone.graphImage();
@@ -408,9 +436,11 @@ TEST_F(GraphViewTest, ExportIsCroppedAndPutsTheNodesBack) {
     auto first = makeNode("First", 400.0, 500.0);
     auto second = makeNode("Second", 600.0, 500.0, 300.0, 200.0);
     GraphViewModel graph({first, second}, {});
-    view.colorProvider = &provider;
-    const auto image = view.makeImage(graph, EdgeDrawMode::all(), true, false, {});
-    ASSERT_TRUE(image);
+    view.setColorProvider(&provider);
+    const auto exported = view.makeImage(graph, EdgeDrawMode::all());
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->scale, 1.0);
+    const QImage* image = &exported->image;
     EXPECT_EQ(image->size(), QSize(560, 300));
     auto pixel = [&](double x, double y) {
         return image->pixelColor(static_cast<int>(x), static_cast<int>(image->height() - y));
@@ -430,8 +460,8 @@ TEST_F(GraphViewTest, ExportIsCroppedAndPutsTheNodesBack) {
     EXPECT_EQ(first->yPosition, 500.0);
     EXPECT_EQ(second->xPosition, 600.0);
     EXPECT_EQ(second->yPosition, 500.0);
-    ASSERT_TRUE(view.nodeCache);
-    EXPECT_EQ(view.nodeCache->size(), 2u);
+    ASSERT_TRUE(view.nodeCache());
+    EXPECT_EQ(view.nodeCache()->size(), 2u);
 }
 
 TEST_F(GraphViewTest, ExportOfHiddenNodesGivesNoImage) {
@@ -439,16 +469,86 @@ TEST_F(GraphViewTest, ExportOfHiddenNodesGivesNoImage) {
     auto second = makeNode("Second", 600.0, 500.0);
     first->isHidden = second->isHidden = true;
     GraphViewModel graph({first, second}, {});
-    EXPECT_FALSE(view.makeImage(graph, EdgeDrawMode::all(), true, false, {}));
+    const auto exported = view.makeImage(graph, EdgeDrawMode::all());
+    ASSERT_FALSE(exported);
+    EXPECT_EQ(exported.error().kind, ExportFailure::Kind::nothingVisible);
     EXPECT_EQ(first->xPosition, 400.0);
     EXPECT_EQ(second->yPosition, 500.0);
 }
 
+// An export larger than the limits is drawn scaled down to fit both, aspect kept, and says its
+// scale; even a node a trillion points away gives a small image at once.
+TEST_F(GraphViewTest, LargeExportIsScaledToFitTheLimits) {
+    struct Case {
+        const char* name;
+        QPointF far;
+        int maximumSide;
+        std::int64_t maximumPixels;
+        double scale;
+        QSize size;
+    } cases[] = {
+        {"fits", {400.0, 0.0}, 1000, 1000000, 1.0, {560, 200}},
+        {"too wide", {3900.0, 0.0}, 1000, 1000000, 1000.0 / 4060.0, {1000, 49}},
+        {"too many pixels",
+         {3900.0, 900.0},
+         10000,
+         100000,
+         std::sqrt(1e5 / (4060.0 * 1100.0)),
+         {607, 164}},
+        {"a trillion points away",
+         {1e12, 0.0},
+         maximumExportSide,
+         maximumExportPixels,
+         16384.0 / (1e12 + 160.0),
+         {16384, 1}},
+    };
+    view.setColorProvider(&provider);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphViewModel graph({makeNode("A", 0.0, 0.0), makeNode("B", c.far.x(), c.far.y())},
+                             {edge("A", "B")});
+        ExportOptions options;
+        options.maximumSide = c.maximumSide;
+        options.maximumPixels = c.maximumPixels;
+        const auto exported = view.makeImage(graph, EdgeDrawMode::all(), options);
+        ASSERT_TRUE(exported);
+        EXPECT_NEAR(exported->scale, c.scale, 1e-9);
+        EXPECT_EQ(exported->image.size(), c.size);
+        EXPECT_LE(exported->image.width(), c.maximumSide);
+        EXPECT_LE(exported->image.height(), c.maximumSide);
+        EXPECT_LE(std::int64_t{exported->image.width()} * exported->image.height(),
+                  c.maximumPixels);
+        // The first node's fill, scaled, near the lower-left corner.
+        const QImage& image = exported->image;
+        if (image.height() > 10) {
+            const QPoint inside(static_cast<int>(80.0 * exported->scale),
+                                image.height() - 1 - static_cast<int>(100.0 * exported->scale));
+            EXPECT_LE(distance(image.pixelColor(inside), toQColor(provider.colorForLayer(1))), 1);
+        }
+    }
+}
+
+TEST_F(GraphViewTest, ExportThatCannotBeAllocatedSaysSo) {
+    GraphViewModel graph({makeNode("A", 0.0, 0.0), makeNode("B", 60000.0, 60000.0)}, {});
+    ExportOptions options;
+    options.maximumSide = 1000000;
+    options.maximumPixels = std::int64_t{1} << 40;
+    testing::internal::CaptureStdout();
+    const auto exported = view.makeImage(graph, EdgeDrawMode::all(), options);
+    testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(exported);
+    EXPECT_EQ(exported.error().kind, ExportFailure::Kind::cannotAllocate);
+    EXPECT_EQ(exported.error().message,
+              "The export image of 60160 x 60200 pixels could not be made: not enough memory.");
+}
+
 TEST_F(GraphViewTest, UncroppedExportHasTheViewsSizeWithGridAndMarkers) {
-    view.resize(400, 300);
+    view.setFixedSize(400, 300);
     GraphViewModel graph({makeNode("A", 100.0, 100.0)}, {});
-    const auto image = view.makeImage(graph, EdgeDrawMode::all(), false, true, {{300.0, 250.0}});
-    ASSERT_TRUE(image);
+    const auto exported = view.makeImage(graph, EdgeDrawMode::all(),
+                                         {ExportArea::view, GridLines::shown, {{300.0, 250.0}}});
+    ASSERT_TRUE(exported);
+    const QImage* image = &exported->image;
     EXPECT_EQ(image->size(), QSize(400, 300));
     auto pixel = [&](double x, double y) {
         return image->pixelColor(static_cast<int>(x), static_cast<int>(image->height() - y));
@@ -465,9 +565,9 @@ TEST_F(GraphViewTest, NodesWithoutADrawableSizeAreSkippedWithOneLine) {
     testing::internal::CaptureStdout();
     view.render(graph, EdgeDrawMode::all());
     const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
-    EXPECT_THAT(output, testing::HasSubstr("\"Flat\""));
-    EXPECT_THAT(output, testing::HasSubstr("\"Endless\""));
+    // One line for the drawing, naming the count, not one per node.
+    EXPECT_EQ(output, "Skipped 2 node(s) whose width or height is not a positive finite "
+                      "number.\n");
     ASSERT_TRUE(view.graphImage());
     EXPECT_EQ(view.graphImage()->size(), QSize(3000, 3000));
     EXPECT_EQ(at({450.0, 550.0}), QColor(Qt::black));

@@ -2,6 +2,7 @@
 #include "views/style/ColorChangeReacting.h"
 #include "views/style/ColorInterpolation.h"
 #include "views/style/ColorProviderImpl.h"
+#include "views/style/ColorThemeRegistration.h"
 #include "views/style/NamedColors.h"
 #include "views/style/QtColor.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -144,6 +146,48 @@ TEST(ColorProviderTest, AppearanceChangeReloadsColoursAndTellsObserversInOrder) 
     EXPECT_TRUE(calls.empty());
 }
 
+// A view registered through a registration removes itself when it is destroyed, so a later
+// appearance change calls only the living (under ASan a call to a destroyed one is caught); one
+// destroyed by an earlier observer's reaction is not called either.
+TEST(ColorProviderTest, DestroyedObserversAreRemoved) {
+    struct View {
+        View(ColorProviderImpl& provider, std::vector<std::string>& calls, std::string name)
+            : observer(provider, calls, std::move(name))
+            , registration(provider, observer) {}
+        RecordingObserver observer;
+        ColorThemeRegistration registration;
+    };
+    ColorMode probed = ColorMode::light;
+    ColorProviderImpl provider([&probed] { return probed; });
+    std::vector<std::string> calls;
+    auto first = std::make_unique<View>(provider, calls, "first");
+    auto second = std::make_unique<View>(provider, calls, "second");
+    auto third = std::make_unique<View>(provider, calls, "third");
+    EXPECT_EQ(provider.colorThemeReacting().size(), 3u);
+    second.reset();
+    EXPECT_EQ(provider.colorThemeReacting(),
+              (std::vector<ColorChangeReacting*>{&first->observer, &third->observer}));
+    probed = ColorMode::dark;
+    provider.updateAppearance();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
+
+    struct Destroying final : ColorChangeReacting {
+        void colorsChanged() override { victim.reset(); }
+        std::unique_ptr<View>& victim;
+        explicit Destroying(std::unique_ptr<View>& doomed)
+            : victim(doomed) {}
+    } destroying(third);
+    provider.setColorThemeReacting({&destroying, &third->observer});
+    calls.clear();
+    probed = ColorMode::light;
+    provider.updateAppearance();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(provider.colorThemeReacting(), (std::vector<ColorChangeReacting*>{&destroying}));
+    provider.removeColorThemeReacting(destroying);
+    provider.removeColorThemeReacting(destroying);
+    EXPECT_TRUE(provider.colorThemeReacting().empty());
+}
+
 TEST(ColorProviderTest, NamedColoursAreTwoDistinctScales) {
     for (const char* name :
          {"minLayerColorLight", "maxLayerColorLight", "minLayerColorDark", "maxLayerColorDark"}) {
@@ -154,9 +198,39 @@ TEST(ColorProviderTest, NamedColoursAreTwoDistinctScales) {
     EXPECT_FALSE(namedColor("minLayerColor"));
     EXPECT_FALSE(namedColor(""));
     EXPECT_NE(namedColor("minLayerColorLight"), namedColor("minLayerColorDark"));
-    // Light fills are light and dark fills dark, so titles drawn on them stay readable.
-    EXPECT_GT(toQColor(*namedColor("maxLayerColorLight")).lightnessF(), 0.5);
-    EXPECT_LT(toQColor(*namedColor("maxLayerColorDark")).lightnessF(), 0.5);
+    // The dark scale is darker than the light one at both ends.
+    for (const char* end : {"min", "max"}) {
+        SCOPED_TRACE(end);
+        EXPECT_LT(toQColor(*namedColor(std::string(end) + "LayerColorDark")).lightnessF(),
+                  toQColor(*namedColor(std::string(end) + "LayerColorLight")).lightnessF());
+    }
+}
+
+// The relative luminance of an sRGB colour (WCAG 2).
+double luminance(const RgbColor& color) {
+    auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+}
+
+// Labels are black: on every layer fill they are drawn on, at any depth of graph, in both
+// appearances, they reach the contrast of readable text (4.5:1).
+TEST(ColorProviderTest, BlackLabelsAreReadableOnEveryLayerFill) {
+    for (const ColorMode mode : {ColorMode::light, ColorMode::dark}) {
+        ColorProviderImpl provider([mode] { return mode; });
+        for (int layers = 1; layers <= 12; ++layers) {
+            provider.setLayerCount(layers);
+            for (int level = 1; level <= layers; ++level) {
+                SCOPED_TRACE(std::string(mode == ColorMode::dark ? "dark" : "light") + ", level " +
+                             std::to_string(level) + " of " + std::to_string(layers));
+                const double black = 0.0;
+                const double ratio =
+                    (luminance(provider.colorForLayer(level)) + 0.05) / (black + 0.05);
+                EXPECT_GE(ratio, 4.5);
+            }
+        }
+    }
 }
 
 TEST(ColorProviderDeathTest, MissingNamedColoursStopTheProgram) {
