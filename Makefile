@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
@@ -9,7 +10,7 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: run test layers setup build build-asan bench fuzz clean
+.PHONY: run test layers setup build build-asan tsan bench fuzz clean
 
 run: build
 	$(BUILD)/bin/ordalis-example
@@ -39,6 +40,29 @@ build: setup $(BUILD)/build.ninja
 build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The suites whose code runs on several threads (queues, analysis service, run, document, metrics
+# calculator, the parallel converter, the usage report and its client) under ThreadSanitizer, each
+# test in a process of its own, then one whole analysis run on real queues and workers (the run
+# benchmark on TSAN_PROJECT); the first reported race fails it.
+TSAN_SUITES = pelidor_support_tests pelidor_graph_convert_tests pelidor_metrics_tests \
+	quenmarkapi_tests pelidor_usage_tests pelidor_workflow_tests
+TSAN_PROJECT ?= tests/fixtures/xcode/Notes/Notes.xcodeproj
+TSAN_TARGET ?= Notes
+# Qt is not built with ThreadSanitizer: its mutexes are futexes the tool cannot see, so the
+# memory its own code touches through intercepted calls (memmove in QThreadPool's lists) is left
+# out; the synchronisation of those calls, and all of our code, is still checked.
+TSAN_ENV = TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1"
+$(TSAN_BUILD)/build.ninja: | setup
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELIDOR_TSAN=ON \
+		-DPELIDOR_BUILD_BENCH=ON $(CMAKE_FLAGS)
+
+tsan: setup $(TSAN_BUILD)/build.ninja
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_SUITES) pelidor-run-bench
+	cd $(TSAN_BUILD) && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS) \
+		-L '^($(subst $(eval) ,|,$(strip $(TSAN_SUITES))))$$'
+	@echo "== pelidor-run-bench $(TSAN_PROJECT) $(TSAN_TARGET)"
+	@$(TSAN_ENV) $(TSAN_BUILD)/bin/pelidor-run-bench $(TSAN_PROJECT) $(TSAN_TARGET)
+
 bench: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target bench
 
@@ -56,4 +80,4 @@ fuzz: setup
 	done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -126,7 +126,9 @@ std::shared_ptr<AnalysisContent> makeContent(int scale) {
     content->projectStructureViewModel = makeOutline(scale);
     content->graphViewModel = makeGraph(scale, random);
     for (int t = 0; t < 100 * scale; ++t) {
-        auto tag = std::make_shared<Tag>("Tag" + std::to_string(t), t % 10 != 0, t % 10 == 0);
+        auto tag = std::make_shared<Tag>("Tag" + std::to_string(t),
+                                         t % 10 == 0 ? TagOptions::frameworkCompanion()
+                                                     : TagOptions::user());
         for (int e = 0; e < 10; ++e)
             tag->taggedElements.push_back("Entity" + std::to_string(t * 10 + e));
         content->tags.push_back(tag);

@@ -4,16 +4,21 @@
 // interaction service, as the application does, until the run is finished: the phases on the
 // real global queues, the main queue polled on this thread; a run that ends with analysis errors
 // is continued, as from the error sheet. Prints one JSON object with the
-// durations of the run's five phase records: "secondsSource", "secondsVisualization",
-// "secondsPositioning", "secondsFrameworks" and "secondsMetrics"; and "secondsLongestMainWork",
+// durations of the run's phase records: "secondsSource", "secondsVisualization",
+// "secondsPositioning", "secondsFrameworks", "secondsMetrics" and "secondsOtherSteps" (the rest
+// of the run); and "secondsLongestMainWork",
 // the longest single item of main-queue work (the frameworks phase as a whole: storing, detecting,
 // applying, showing, columns, tags), the time the interface would not answer; and
 // "secondsCalculateInitial" and "secondsCalculateAdditional", the longest call of the metrics
-// calculator's `calculate` of each type (the snapshot it takes on the main thread). A tool, not a
-// test.
+// calculator's `calculate` of each type (the snapshot it takes on the main thread);
+// "secondsToFinished", from the start of the run to its `finished` step; "secondsEdgeCache", the
+// time to build the edge cache of the run's graph once more, alone; "peakBytes", the largest
+// resident size of the process until `finished` has been handled; and "secondsRelease", the time
+// to drop the document's content and its services afterwards. A tool, not a test.
 
 #include "annotations/history/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
+#include "editing/GraphServiceImpl.h"
 #include "metrics/calculator/MetricsCalculatorImpl.h"
 #include "support/GlobalQueueImpl.h"
 #include "support/Localization.h"
@@ -35,11 +40,15 @@
 
 #include <QCoreApplication>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -131,9 +140,13 @@ int main(int argc, char** argv) {
     std::atomic<bool> failed = false;
     std::atomic<bool> continuable = false;
     std::atomic<int> calculationsEnded = 0;
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> finished;
     std::map<std::string, double> seconds;
     auto steps = service->loadingStateSubject().sink([&](const pelidor::LoadingStep& step) {
         const auto* sheet = std::get_if<pelidor::loading_step::AnalysisFinishedWithErrors>(&step);
+        if (std::holds_alternative<pelidor::loading_step::Finished>(step))
+            finished = Clock::now();
         if (sheet && sheet->error.continuePossible) {
             continuable = true;
         } else if (sheet) {
@@ -153,6 +166,7 @@ int main(int argc, char** argv) {
         });
 
     double longestMainWork = 0;
+    const auto started = Clock::now();
     service->startAnalysis();
     // Until the run has finished and its additional calculation has ended too.
     while (!(stopped && (failed || calculationsEnded >= 2))) {
@@ -174,17 +188,45 @@ int main(int argc, char** argv) {
         std::cerr << "cannot read " << argv[1] << "\n";
         return 1;
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const std::int64_t peakBytes = static_cast<std::int64_t>(usage.ru_maxrss) * 1024;
+    const auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double secondsEdgeCache = 0;
+    if (content->graphViewModel) {
+        const auto start = Clock::now();
+        const auto cache = pelidor::GraphServiceImpl::projectEdgeCache(*content->graphViewModel);
+        secondsEdgeCache = secondsSince(start);
+    }
+    const double secondsToFinished =
+        finished ? std::chrono::duration<double>(*finished - started).count() : 0.0;
+    const double calculateInitial =
+        timedCalculator.longest(pelidor::MetricCalculationType::initial);
+    const double calculateAdditional =
+        timedCalculator.longest(pelidor::MetricCalculationType::additional);
+    // What a closing window drops: the services, then the content with its graph.
+    records.cancel();
+    steps.cancel();
+    const auto releaseStart = Clock::now();
+    service.reset();
+    content.reset();
+    const double secondsRelease = secondsSince(releaseStart);
     const nlohmann::json report{
         {"secondsSource", seconds["SourceAnalysisPhase"]},
         {"secondsVisualization", seconds["VisualizationPhase"]},
         {"secondsPositioning", seconds["PositioningPhase"]},
         {"secondsFrameworks", seconds["FrameworksPhase"]},
         {"secondsMetrics", seconds["MetricsPhase"]},
+        {"secondsOtherSteps", seconds["OtherStepsPhase"]},
         {"secondsLongestMainWork", longestMainWork},
-        {"secondsCalculateInitial",
-         timedCalculator.longest(pelidor::MetricCalculationType::initial)},
-        {"secondsCalculateAdditional",
-         timedCalculator.longest(pelidor::MetricCalculationType::additional)},
+        {"secondsCalculateInitial", calculateInitial},
+        {"secondsCalculateAdditional", calculateAdditional},
+        {"secondsToFinished", secondsToFinished},
+        {"secondsEdgeCache", secondsEdgeCache},
+        {"peakBytes", peakBytes},
+        {"secondsRelease", secondsRelease},
     };
     std::cout << report.dump() << "\n";
     return 0;

@@ -5,6 +5,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network LinguistTools)
 
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+# Patterns from documents (tag elements, framework entities) are matched in linear time.
+pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 
 if(PELIDOR_BUILD_TESTS OR PELIDOR_FUZZ)
     find_package(GTest REQUIRED)

@@ -1,9 +1,9 @@
 #include "content/AnalysisContent.h"
 
 #include "content/ContentJsonCoding.h"
+#include "support/LogCategory.h"
 
 #include <algorithm>
-#include <iostream>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -15,66 +15,31 @@ using ordalis::JsonError;
 
 namespace {
 
-using PathTable = std::unordered_map<std::string, OutlineElementPtr>;
+// The document's keys, each named once for the writer and the reader.
+namespace key {
+constexpr const char* projectPath = "projectPath";
+constexpr const char* targetName = "targetName";
+constexpr const char* sourcePath = "sourcePath";
+constexpr const char* mock = "mock";
+constexpr const char* outline = "projectStructureViewModel";
+constexpr const char* graph = "graphViewModel";
+constexpr const char* information = "informationViewModel";
+constexpr const char* tags = "tags";
+constexpr const char* frameworks = "frameworks";
+constexpr const char* history = "history";
+} // namespace key
 
-// Links every child below `roots` to its parent, records in `paths` the path of each element
-// (the first in list order wins) and returns the elements below the roots in the order of
-// `OutlineViewModel::flatten`: each element's children, then theirs. One pass, no recursion.
-std::vector<OutlineElementPtr> linkChildren(const std::vector<OutlineElementPtr>& roots,
-                                            PathTable& paths) {
-    struct Item {
-        OutlineElementPtr element;
-        std::string path;
-    };
-    std::vector<Item> pending;
-    for (const auto& root : roots)
-        paths.try_emplace(root->name, root);
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        pending.push_back({*it, (*it)->name});
-    std::vector<OutlineElementPtr> below;
-    while (!pending.empty()) {
-        Item item = std::move(pending.back());
-        pending.pop_back();
-        const auto& children = item.element->children;
-        for (const auto& child : children) {
-            child->parent = item.element;
-            paths.try_emplace(item.path + "/" + child->name, child);
-            below.push_back(child);
-        }
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            pending.push_back({*it, item.path + "/" + (*it)->name});
-    }
-    return below;
-}
-
-// A read outline holds separate copies of every element in its tree, list and framework
-// entries. Rebuild the list from the tree, so that highlighting and framework moves reach the
-// elements the tree shows, and give the elements taken into frameworks (which an analysis keeps
-// in the list) their parents again, so that they return to their source files. Linear in the
-// outline: parents are found through a table of paths.
-void relinkOutline(OutlineViewModel& outline) {
-    PathTable paths;
-    std::vector<OutlineElementPtr> list = outline.elements;
-    for (auto& element : linkChildren(outline.elements, paths))
-        list.push_back(std::move(element));
-    PathTable subtreePaths; // below framework entries: never a parent of another entry
-    std::unordered_set<const OutlineElement*> moved;
-    for (const auto& [framework, elements] : outline.elementsMovedToFramework) {
-        for (const auto& element : elements) {
-            if (!moved.insert(element.get()).second)
-                continue;
-            element->parent.reset();
-            if (element->parentNodeIdentifier) {
-                const auto found = paths.find(element->parentNodeIdentifier->fullPath);
-                if (found != paths.end())
-                    element->parent = found->second;
-            }
-            linkChildren({element}, subtreePaths);
-            list.push_back(element);
-        }
-    }
-    outline.elementsAsList = std::move(list);
-}
+// The texts kept through the content's accessors, in key order.
+struct TextField {
+    const char* key;
+    const std::string& (AnalysisContent::*get)() const;
+    void (AnalysisContent::*set)(std::string);
+};
+constexpr TextField textFields[] = {
+    {key::projectPath, &AnalysisContent::projectPath, &AnalysisContent::setProjectPath},
+    {key::targetName, &AnalysisContent::targetName, &AnalysisContent::setTargetName},
+    {key::sourcePath, &AnalysisContent::sourcePath, &AnalysisContent::setSourcePath},
+};
 
 template <typename T, typename Decode>
 std::vector<T> decodeList(const JsonDecoder& decoder, Decode&& decode) {
@@ -87,26 +52,23 @@ std::vector<T> decodeList(const JsonDecoder& decoder, Decode&& decode) {
 std::shared_ptr<AnalysisContent> decodeContent(const JsonDecoder& decoder) {
     decoder.requireObject();
     auto content = std::make_shared<AnalysisContent>(false);
-    content->setProjectPath(decoder.field("projectPath").string());
-    content->setTargetName(decoder.field("targetName").string());
-    content->setSourcePath(decoder.field("sourcePath").string());
-    content->setMock(decoder.field("mock").boolean());
-    if (auto outline = decoder.optionalField("projectStructureViewModel"))
+    for (const TextField& field : textFields)
+        ((*content).*field.set)(decoder.field(field.key).string());
+    content->setMock(decoder.field(key::mock).boolean());
+    if (auto outline = decoder.optionalField(key::outline))
         content->projectStructureViewModel =
             contentjson::valueOrThrow(OutlineViewModel::fromJson(outline->json(), outline->path()));
-    if (auto graph = decoder.optionalField("graphViewModel"))
+    if (auto graph = decoder.optionalField(key::graph))
         content->graphViewModel =
             contentjson::valueOrThrow(GraphViewModel::fromJson(graph->json(), graph->path()));
-    if (auto information = decoder.optionalField("informationViewModel"))
+    if (auto information = decoder.optionalField(key::information))
         content->informationViewModel = contentjson::valueOrThrow(
             InformationViewModel::fromJson(information->json(), information->path()));
-    content->tags = decodeList<TagPtr>(decoder.field("tags"), contentjson::decodeTag);
+    content->tags = decodeList<TagPtr>(decoder.field(key::tags), contentjson::decodeTag);
     content->frameworks =
-        decodeList<FrameworkPtr>(decoder.field("frameworks"), contentjson::decodeFramework);
+        decodeList<FrameworkPtr>(decoder.field(key::frameworks), contentjson::decodeFramework);
     content->history =
-        decodeList<ActionModelPtr>(decoder.field("history"), contentjson::decodeAction);
-    if (content->projectStructureViewModel)
-        relinkOutline(*content->projectStructureViewModel);
+        decodeList<ActionModelPtr>(decoder.field(key::history), contentjson::decodeAction);
     for (const auto& action : content->history)
         action->wasPersisted = true;
     return content;
@@ -147,24 +109,21 @@ AnalysisContent::AnalysisContent(std::string projectPath, std::string targetName
 ordalis::Result<nlohmann::json, JsonError> AnalysisContent::toJson() const {
     return contentjson::catchingEncode([&] {
         nlohmann::json object = nlohmann::json::object();
-        object["projectPath"] = projectPath();
-        object["targetName"] = targetName();
-        object["sourcePath"] = sourcePath();
-        object["mock"] = mock();
+        for (const TextField& field : textFields)
+            object[field.key] = (this->*field.get)();
+        object[key::mock] = mock();
         if (projectStructureViewModel)
-            object["projectStructureViewModel"] =
-                encodeView(projectStructureViewModel->toJson(), "projectStructureViewModel");
+            object[key::outline] = encodeView(projectStructureViewModel->toJson(), key::outline);
         if (graphViewModel)
-            object["graphViewModel"] = encodeView(graphViewModel->toJson(), "graphViewModel");
+            object[key::graph] = encodeView(graphViewModel->toJson(), key::graph);
         if (informationViewModel)
-            object["informationViewModel"] =
-                encodeView(informationViewModel->toJson(), "informationViewModel");
-        object["tags"] = encodeList(
-            tags, "tags", [](const Tag& tag, const std::string&) { return tag.toJson(); });
-        object["frameworks"] = encodeList(
-            frameworks, "frameworks",
+            object[key::information] = encodeView(informationViewModel->toJson(), key::information);
+        object[key::tags] = encodeList(
+            tags, key::tags, [](const Tag& tag, const std::string&) { return tag.toJson(); });
+        object[key::frameworks] = encodeList(
+            frameworks, key::frameworks,
             [](const Framework& framework, const std::string&) { return framework.toJson(); });
-        object["history"] = encodeList(history, "history", contentjson::encodeAction);
+        object[key::history] = encodeList(history, key::history, contentjson::encodeAction);
         return object;
     });
 }
@@ -189,7 +148,7 @@ ordalis::Result<std::shared_ptr<AnalysisContent>, JsonError>
 AnalysisContent::fromData(std::string_view data) {
     auto content = fromJsonText(data);
     if (!content.ok())
-        std::cout << content.error().description() << '\n';
+        qCWarning(pelidorLog).noquote() << QString::fromStdString(content.error().description());
     return content;
 }
 

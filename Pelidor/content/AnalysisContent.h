@@ -92,8 +92,8 @@ public:
     /// missing value gives the error naming its place ("history[3].type"); never throws.
     static ordalis::Result<std::shared_ptr<AnalysisContent>, ordalis::JsonError>
     fromJsonText(std::string_view data);
-    /// `fromJsonText` for opening a document: on failure the error's description and a line
-    /// feed are also printed on standard output.
+    /// `fromJsonText` for opening a document: on failure the error's description is also
+    /// logged as a warning of `pelidorLog`.
     static ordalis::Result<std::shared_ptr<AnalysisContent>, ordalis::JsonError>
     fromData(std::string_view data);
 

@@ -1,6 +1,7 @@
 #include "content/ContentJsonCoding.h"
 
 #include "content/ActionTypeFields.h"
+#include "content/RecordFields.h"
 
 #include <array>
 #include <cmath>
@@ -14,13 +15,6 @@ namespace {
 
 std::string childPath(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::vector<std::string> decodeStrings(const JsonDecoder& decoder) {
-    std::vector<std::string> strings;
-    for (const auto& item : decoder.array())
-        strings.push_back(item.string());
-    return strings;
 }
 
 // One encoder and one decoder per payload value type.
@@ -37,10 +31,28 @@ nlohmann::json encodeValue(const NodeIdentifier& value, const std::string&) {
     return value.toJson();
 }
 
+nlohmann::json encodeValue(bool value, const std::string&) {
+    return value;
+}
+
+nlohmann::json encodeValue(const Date& value, const std::string& path) {
+    return ordalis::encodeNumber(value.secondsSinceReferenceDate, path);
+}
+
+// A move's offset: within the drawable range, as the graph's positions are.
 nlohmann::json encodeValue(const QPointF& value, const std::string& path) {
-    if (!std::isfinite(value.x()) || !std::isfinite(value.y()))
-        return ordalis::encodeNumber(std::isfinite(value.x()) ? value.y() : value.x(), path);
+    const double coordinates[] = {value.x(), value.y()};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!isDrawable(coordinates[i]))
+            throw JsonError{JsonError::Kind::invalidValue, path + "[" + std::to_string(i) + "]",
+                            std::isfinite(coordinates[i]) ? graphjson::outsideDrawableRange
+                                                          : "number is not finite"};
+    }
     return nlohmann::json::array({value.x(), value.y()});
+}
+
+nlohmann::json encodeValue(const ActionType& value, const std::string& path) {
+    return encodeActionType(value, path);
 }
 
 template <typename T>
@@ -59,6 +71,14 @@ void decodeValue(const JsonDecoder& decoder, std::int64_t& value) {
     value = decoder.integer();
 }
 
+void decodeValue(const JsonDecoder& decoder, bool& value) {
+    value = decoder.boolean();
+}
+
+void decodeValue(const JsonDecoder& decoder, Date& value) {
+    value = Date{decoder.number()};
+}
+
 void decodeValue(const JsonDecoder& decoder, NodeIdentifier& value) {
     value = valueOrThrow(NodeIdentifier::fromJson(decoder.json(), decoder.path()));
 }
@@ -68,12 +88,44 @@ void decodeValue(const JsonDecoder& decoder, QPointF& value) {
     const auto items = decoder.array();
     if (items.size() < 2)
         decoder.fail(JsonError::Kind::dataCorrupted, "expected two numbers");
-    value = QPointF(items[0].number(), items[1].number());
+    value = QPointF(graphjson::decodeDrawable(items[0]), graphjson::decodeDrawable(items[1]));
 }
 
 template <typename T> void decodeValue(const JsonDecoder& decoder, std::vector<T>& values) {
     for (const auto& item : decoder.array())
         decodeValue(item, values.emplace_back());
+}
+
+void decodeValue(const JsonDecoder& decoder, ActionType& value) {
+    value = decodeActionType(decoder);
+}
+
+// The records' field tables are walked by these two.
+
+template <typename Record, typename... T>
+nlohmann::json encodeFields(const Record& record, const std::tuple<Field<Record, T>...>& table,
+                            const std::string& path) {
+    nlohmann::json object = nlohmann::json::object();
+    std::apply(
+        [&](const auto&... field) {
+            ((object[std::string(field.key)] =
+                  encodeValue(record.*(field.member), childPath(path, field.key))),
+             ...);
+        },
+        table);
+    return object;
+}
+
+// Every key is required; the first missing or wrong one, in table order, is the error.
+template <typename Record, typename... T>
+void decodeFields(const JsonDecoder& decoder, Record& record,
+                  const std::tuple<Field<Record, T>...>& table) {
+    decoder.requireObject();
+    std::apply(
+        [&](const auto&... field) {
+            (decodeValue(decoder.field(field.key), record.*(field.member)), ...);
+        },
+        table);
 }
 
 template <typename Payload> Payload decodePayload(const JsonDecoder& decoder, std::int64_t index) {
@@ -134,64 +186,53 @@ ActionType decodeActionType(const JsonDecoder& decoder) {
     return decoders[static_cast<std::size_t>(index)](decoder, index);
 }
 
+// The field tables of the stored records, in the order their keys are written.
+
+constexpr auto actionFields =
+    std::tuple{Field<ActionModel, ActionType>{"type", &ActionModel::type},
+               Field<ActionModel, Date>{"date", &ActionModel::date},
+               Field<ActionModel, bool>{"isUndone", &ActionModel::isUndone}};
+
+constexpr auto tagFields =
+    std::tuple{Field<Tag, std::string>{"title", &Tag::title},
+               Field<Tag, bool>{"isVisible", &Tag::isVisible},
+               Field<Tag, bool>{"isOpen", &Tag::isOpen},
+               Field<Tag, std::vector<std::string>>{"taggedElements", &Tag::taggedElements},
+               Field<Tag, bool>{"isEditable", &Tag::isEditable},
+               Field<Tag, bool>{"createdByFramework", &Tag::createdByFramework}};
+
+constexpr auto frameworkFields =
+    std::tuple{Field<Framework, std::string>{"name", &Framework::name},
+               Field<Framework, std::vector<std::string>>{"entityNames", &Framework::entityNames},
+               Field<Framework, bool>{"isOpen", &Framework::isOpen}};
+
 nlohmann::json encodeAction(const ActionModel& action, const std::string& path) {
-    nlohmann::json object = nlohmann::json::object();
-    object["type"] = encodeActionType(action.type, childPath(path, "type"));
-    const double seconds = action.date.secondsSinceReferenceDate;
-    object["date"] = std::isfinite(seconds)
-                         ? nlohmann::json(seconds)
-                         : ordalis::encodeNumber(seconds, childPath(path, "date"));
-    object["isUndone"] = action.isUndone;
-    return object;
+    return encodeFields(action, actionFields, path);
 }
 
 ActionModelPtr decodeAction(const JsonDecoder& decoder) {
-    decoder.requireObject();
-    ActionType type = decodeActionType(decoder.field("type"));
-    const double seconds = decoder.field("date").number();
-    const bool isUndone = decoder.field("isUndone").boolean();
-    return std::make_shared<ActionModel>(std::move(type), Date{seconds}, isUndone);
+    auto action = std::make_shared<ActionModel>(ActionType::Selected{}, Date{});
+    decodeFields(decoder, *action, actionFields);
+    return action;
 }
 
 nlohmann::json encodeTag(const Tag& tag) {
-    nlohmann::json object = nlohmann::json::object();
-    object["title"] = tag.title;
-    object["isVisible"] = tag.isVisible;
-    object["isOpen"] = tag.isOpen;
-    object["taggedElements"] = tag.taggedElements;
-    object["isEditable"] = tag.isEditable;
-    object["createdByFramework"] = tag.createdByFramework;
-    return object;
+    return encodeFields(tag, tagFields, {});
 }
 
 TagPtr decodeTag(const JsonDecoder& decoder) {
-    decoder.requireObject();
-    std::string title = decoder.field("title").string();
-    const bool isVisible = decoder.field("isVisible").boolean();
-    const bool isOpen = decoder.field("isOpen").boolean();
-    std::vector<std::string> elements = decodeStrings(decoder.field("taggedElements"));
-    const bool isEditable = decoder.field("isEditable").boolean();
-    const bool createdByFramework = decoder.field("createdByFramework").boolean();
-    auto tag = std::make_shared<Tag>(std::move(title), isEditable, createdByFramework);
-    tag->isVisible = isVisible;
-    tag->isOpen = isOpen;
-    tag->taggedElements = std::move(elements);
+    auto tag = std::make_shared<Tag>(std::string());
+    decodeFields(decoder, *tag, tagFields);
     return tag;
 }
 
 nlohmann::json encodeFramework(const Framework& framework) {
-    nlohmann::json object = nlohmann::json::object();
-    object["name"] = framework.name;
-    object["entityNames"] = framework.entityNames;
-    object["isOpen"] = framework.isOpen;
-    return object;
+    return encodeFields(framework, frameworkFields, {});
 }
 
 FrameworkPtr decodeFramework(const JsonDecoder& decoder) {
-    decoder.requireObject();
-    auto framework = std::make_shared<Framework>(decoder.field("name").string());
-    framework->entityNames = decodeStrings(decoder.field("entityNames"));
-    framework->isOpen = decoder.field("isOpen").boolean();
+    auto framework = std::make_shared<Framework>(std::string());
+    decodeFields(decoder, *framework, frameworkFields);
     return framework;
 }
 

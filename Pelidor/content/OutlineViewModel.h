@@ -49,16 +49,23 @@ public:
     /// The descriptions of the root elements joined by a line feed.
     std::string description() const;
 
-    /// {"elements", "elementsAsList", "elementsMovedToFramework"}, every element in full with its
-    /// subtree, "highlighted" always false, "parent" {"fullPath": the parent's path} for an
-    /// element with a parent (or, without a link, its `parentNodeIdentifier`). Fails (nothing
-    /// partial) on elements nested deeper than `maxNestingDepth`.
+    /// {"elements", "elementsAsList", "elementsMovedToFramework"}: the tree under "elements" and
+    /// the moved entries, each element written once with its children; "elementsAsList" is
+    /// empty, as the reader rebuilds the list. "highlighted" is always false. Only an entry of a
+    /// list carries "parent" {"fullPath": the parent's path} (or, without a link, its
+    /// `parentNodeIdentifier`): a child's parent is where it stands. Linear in the outline's
+    /// size. Fails (nothing partial) on elements nested deeper than `maxNestingDepth`, at the
+    /// element the reader would refuse.
     ordalis::Result<nlohmann::json, ordalis::JsonError> toJson() const;
     /// `toJson` as compact JSON text.
     ordalis::Result<std::string, ordalis::JsonError> toJsonText() const;
 
-    /// Reads the form above: every occurrence becomes its own object; read elements have no
-    /// parent links, only `parentNodeIdentifier` from "parent".
+    /// Reads the form above: children are linked to their parents, `elementsAsList` is rebuilt as
+    /// `elements` followed by `flatten(elements)` and then the moved entries in framework order,
+    /// and each moved entry is linked to the first element of the tree whose path its "parent"
+    /// names (none when no element has it; `parentNodeIdentifier` keeps the path). Forms whose
+    /// "elementsAsList" holds every entry in full, as earlier versions wrote them, are read
+    /// too: the entries are checked and dropped. Linear in the size of the text.
     /// Untrusted input: a missing key, a wrong JSON type, an unknown "type" and elements nested
     /// deeper than `maxNestingDepth` are errors naming the key. `codingPath` is where `json`
     /// stands in an enclosing document; it leads the path of an error. Never throws.

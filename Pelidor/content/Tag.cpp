@@ -4,10 +4,10 @@
 
 namespace pelidor {
 
-Tag::Tag(std::string title_, bool isEditable_, bool createdByFramework_)
+Tag::Tag(std::string title_, TagOptions options)
     : title(std::move(title_))
-    , isEditable(isEditable_)
-    , createdByFramework(createdByFramework_) {}
+    , isEditable(options.isEditable)
+    , createdByFramework(options.createdByFramework) {}
 
 nlohmann::json Tag::toJson() const {
     return contentjson::encodeTag(*this);

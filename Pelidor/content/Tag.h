@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/TagOptions.h"
+
 #include <ordalis/support/JsonError.h>
 #include <ordalis/support/Result.h>
 
@@ -15,8 +17,8 @@ namespace pelidor {
 /// the tag service edits them in place. No equality: tags are found by title. Not synchronised.
 class Tag final {
 public:
-    /// A visible, closed tag without elements.
-    Tag(std::string title, bool isEditable, bool createdByFramework);
+    /// A visible, closed tag without elements, made as `options` say.
+    explicit Tag(std::string title, TagOptions options = TagOptions::user());
 
     std::string title;
     /// False while the tag's nodes are hidden in the graph.

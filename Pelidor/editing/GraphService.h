@@ -1,12 +1,12 @@
 #pragma once
 
+#include "editing/TitlePattern.h"
 #include "graph/model/EdgeCache.h"
 #include "graph/model/GraphViewModel.h"
 #include "graph/model/NodeIdentifier.h"
 #include "graph/model/NodeViewModel.h"
 
 #include <QPointF>
-#include <QRegularExpression>
 
 #include <cstdint>
 #include <memory>
@@ -64,23 +64,24 @@ public:
     virtual void shiftSiblings(NodeViewModel& node, bool closing, double oldWidth,
                                double oldHeight) = 0;
     /// Drags `nodes` (duplicates count once) with their subtrees by `offset`, refits their
-    /// containers up to the top and keeps the containers' left paddings.
-    virtual void moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) = 0;
+    /// containers up to the top and keeps the containers' left paddings. A move that would take
+    /// a position, size, offset or padding beyond `maxDrawableMagnitude` is refused: nothing
+    /// changes and the result is false.
+    virtual bool moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) = 0;
 
     /// The visible nodes of `nodesAsList` whose id is among `identifiers`, in list order.
     virtual std::vector<NodeViewModelPtr>
     nodes(const std::vector<NodeIdentifier>& identifiers) const = 0;
     /// `nodes(graph, expressions)` over the content's graph.
     virtual std::vector<NodeViewModelPtr>
-    nodes(const std::vector<QRegularExpression>& expressions) const = 0;
+    nodes(const std::vector<TitlePattern>& expressions) const = 0;
     /// For each expression in order, the nodes of `graph.nodesAsList` whose whole title is one
     /// of its matches; a node matched by two expressions is listed twice.
     virtual std::vector<NodeViewModelPtr>
-    nodes(const GraphViewModel& graph,
-          const std::vector<QRegularExpression>& expressions) const = 0;
+    nodes(const GraphViewModel& graph, const std::vector<TitlePattern>& expressions) const = 0;
     /// Hides (`visible` false) or shows the nodes whose title matches and lays the containers
     /// whose room changes out again; their opened sub-containers end closed.
-    virtual void setNodes(const std::vector<QRegularExpression>& expressions, bool visible) = 0;
+    virtual void setNodes(const std::vector<TitlePattern>& expressions, bool visible) = 0;
 
     /// Adds the column node of framework `name` above the previous column.
     virtual void addFrameworkNode(const std::string& name) = 0;

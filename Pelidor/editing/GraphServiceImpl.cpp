@@ -311,9 +311,50 @@ void GraphServiceImpl::shiftSiblings(NodeViewModel& node, [[maybe_unused]] bool 
     }
 }
 
-void GraphServiceImpl::moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) {
+namespace {
+
+bool drawableNode(const NodeViewModel& node) {
+    return isDrawable(node.xPosition) && isDrawable(node.yPosition) && isDrawable(node.xDiff) &&
+           isDrawable(node.yDiff) && isDrawable(node.width) && isDrawable(node.height) &&
+           (!node.additionalLeftPadding || isDrawable(node.additionalLeftPadding->padding));
+}
+
+bool subtreeStaysDrawable(const NodeViewModel& node, QPointF offset) {
+    if (!isDrawable(node.xPosition + offset.x()) || !isDrawable(node.yPosition + offset.y()))
+        return false;
+    return std::all_of(node.subNodes.begin(), node.subNodes.end(),
+                       [&](const NodeViewModelPtr& n) { return subtreeStaysDrawable(*n, offset); });
+}
+
+bool ancestorsDrawable(const NodeViewModel& node) {
+    for (auto up = node.parentViewModel.lock(); up; up = up->parentViewModel.lock()) {
+        if (!drawableNode(*up))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool GraphServiceImpl::moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) {
     std::vector<NodeViewModelPtr> moved = ordalis::removingDuplicates(nodes);
     std::erase(moved, nullptr);
+    const auto staysDrawable = [&](const NodeViewModelPtr& node) {
+        return isDrawable(node->xDiff + offset.x()) && isDrawable(node->yDiff + offset.y()) &&
+               subtreeStaysDrawable(*node, offset);
+    };
+    if (!std::all_of(moved.begin(), moved.end(), staysDrawable))
+        return false;
+    shiftNodes(moved, offset);
+    // The containers grow to hold what moved; when one would leave the range the move is undone.
+    const auto fits = [](const NodeViewModelPtr& node) { return ancestorsDrawable(*node); };
+    if (std::all_of(moved.begin(), moved.end(), fits))
+        return true;
+    shiftNodes(moved, QPointF(-offset.x(), -offset.y()));
+    return false;
+}
+
+void GraphServiceImpl::shiftNodes(const std::vector<NodeViewModelPtr>& moved, QPointF offset) {
     NodeSet excluded;
     for (const NodeViewModelPtr& node : moved) {
         node->xPosition += offset.x();

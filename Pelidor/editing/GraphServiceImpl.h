@@ -43,16 +43,15 @@ public:
     void closeNode(NodeViewModel& node) override;
     void shiftSiblings(NodeViewModel& node, bool closing, double oldWidth,
                        double oldHeight) override;
-    void moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) override;
+    bool moveNodes(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) override;
 
     std::vector<NodeViewModelPtr>
     nodes(const std::vector<NodeIdentifier>& identifiers) const override;
     std::vector<NodeViewModelPtr>
-    nodes(const std::vector<QRegularExpression>& expressions) const override;
+    nodes(const std::vector<TitlePattern>& expressions) const override;
     std::vector<NodeViewModelPtr>
-    nodes(const GraphViewModel& graph,
-          const std::vector<QRegularExpression>& expressions) const override;
-    void setNodes(const std::vector<QRegularExpression>& expressions, bool visible) override;
+    nodes(const GraphViewModel& graph, const std::vector<TitlePattern>& expressions) const override;
+    void setNodes(const std::vector<TitlePattern>& expressions, bool visible) override;
 
     void addFrameworkNode(const std::string& name) override;
     void removeFrameworkNode(const std::string& name) override;
@@ -75,6 +74,8 @@ public:
     std::int64_t previousFrameworkEntityYLayer() const { return m_previousFrameworkEntityYLayer; }
 
 private:
+    /// The move itself, without checks.
+    void shiftNodes(const std::vector<NodeViewModelPtr>& moved, QPointF offset);
     /// The content's graph, or `scratch` when it holds none.
     GraphViewModel& graphOr(GraphViewModel& scratch) const;
 

@@ -7,10 +7,9 @@
 
 #include <ordalis/support/CanonicalString.h>
 
-#include <QString>
-
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <unordered_set>
 
@@ -58,41 +57,53 @@ std::int64_t nextLayer(std::int64_t layer) {
     return layer < std::numeric_limits<std::int64_t>::max() ? layer + 1 : layer;
 }
 
-bool matchesWholeTitle(const QRegularExpression& expression, const QString& title) {
-    QRegularExpressionMatchIterator matches = expression.globalMatch(title);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        // Matches run left to right: once one starts later, none can cover the whole title.
-        if (match.capturedStart() != 0)
-            return false;
-        if (match.capturedLength() == title.size())
-            return true;
-    }
-    return false;
-}
-
 // The edges the analysis made: every id names a project node, none a column or framework entity
 // node. Column edges, and edges of framework entity nodes that are gone, are left out.
-std::vector<EdgeViewModel> projectEdges(const GraphViewModel& graph) {
-    std::unordered_set<NodeIdentifier> project;
-    std::unordered_set<NodeIdentifier> framework;
-    for (const NodeViewModelPtr& node : graph.nodesAsList) {
-        if (isFrameworkColumn(*node) || isFrameworkEntityNode(*node))
-            framework.insert(node->id);
-        else
-            project.insert(node->id);
+class ProjectEdgeFilter {
+public:
+    explicit ProjectEdgeFilter(const GraphViewModel& graph) {
+        for (const NodeViewModelPtr& node : graph.nodesAsList) {
+            if (isFrameworkColumn(*node) || isFrameworkEntityNode(*node))
+                m_framework.insert(node->id);
+            else
+                m_project.insert(node->id);
+        }
     }
-    const auto isProjectId = [&](const NodeIdentifier& id) {
-        return project.count(id) != 0 && framework.count(id) == 0;
+
+    bool operator()(const EdgeViewModel& edge) {
+        return m_source(edge.sourceNodeID, *this) && m_destination(edge.destinationNodeID, *this) &&
+               m_originalSource(edge.originalSourceNodeID, *this) &&
+               m_originalDestination(edge.originalDestinationNodeID, *this);
+    }
+
+    bool isProjectId(const NodeIdentifier& id) const {
+        return m_project.count(id) != 0 && m_framework.count(id) == 0;
+    }
+
+private:
+    // The edges of one dependency come together and repeat their ids: each field remembers the
+    // answer for the id it had on the previous edge.
+    class Field {
+    public:
+        bool operator()(const NodeIdentifier& id, const ProjectEdgeFilter& filter) {
+            if (!m_known || !(id.fullPath == m_last.fullPath)) {
+                m_known = true;
+                m_last = id;
+                m_answer = filter.isProjectId(id);
+            }
+            return m_answer;
+        }
+
+    private:
+        bool m_known = false;
+        NodeIdentifier m_last;
+        bool m_answer = false;
     };
-    std::vector<EdgeViewModel> edges;
-    for (const EdgeViewModel& edge : graph.edges) {
-        if (isProjectId(edge.sourceNodeID) && isProjectId(edge.destinationNodeID) &&
-            isProjectId(edge.originalSourceNodeID) && isProjectId(edge.originalDestinationNodeID))
-            edges.push_back(edge);
-    }
-    return edges;
-}
+
+    std::unordered_set<NodeIdentifier> m_project;
+    std::unordered_set<NodeIdentifier> m_framework;
+    Field m_source, m_destination, m_originalSource, m_originalDestination;
+};
 
 bool sameOwner(const std::weak_ptr<NodeViewModel>& a, const NodeViewModelPtr& b) {
     return !a.owner_before(b) && !b.owner_before(a);
@@ -114,7 +125,7 @@ GraphServiceImpl::nodes(const std::vector<NodeIdentifier>& identifiers) const {
 }
 
 std::vector<NodeViewModelPtr>
-GraphServiceImpl::nodes(const std::vector<QRegularExpression>& expressions) const {
+GraphServiceImpl::nodes(const std::vector<TitlePattern>& expressions) const {
     if (!m_content->graphViewModel)
         return {};
     return nodes(*m_content->graphViewModel, expressions);
@@ -122,24 +133,18 @@ GraphServiceImpl::nodes(const std::vector<QRegularExpression>& expressions) cons
 
 std::vector<NodeViewModelPtr>
 GraphServiceImpl::nodes(const GraphViewModel& graph,
-                        const std::vector<QRegularExpression>& expressions) const {
-    std::vector<QString> titles;
-    titles.reserve(graph.nodesAsList.size());
-    for (const NodeViewModelPtr& node : graph.nodesAsList)
-        titles.push_back(QString::fromStdString(node->title));
+                        const std::vector<TitlePattern>& expressions) const {
     std::vector<NodeViewModelPtr> matched;
-    for (const QRegularExpression& expression : expressions) {
-        if (!expression.isValid())
-            continue;
-        for (std::size_t index = 0; index < titles.size(); ++index) {
-            if (matchesWholeTitle(expression, titles[index]))
-                matched.push_back(graph.nodesAsList[index]);
+    for (const TitlePattern& pattern : expressions) {
+        for (const NodeViewModelPtr& node : graph.nodesAsList) {
+            if (pattern.matchesWholeTitle(node->title))
+                matched.push_back(node);
         }
     }
     return matched;
 }
 
-void GraphServiceImpl::setNodes(const std::vector<QRegularExpression>& expressions, bool visible) {
+void GraphServiceImpl::setNodes(const std::vector<TitlePattern>& expressions, bool visible) {
     GraphViewModel scratch;
     GraphViewModel& graph = graphOr(scratch);
     for (const NodeViewModelPtr& node : nodes(graph, expressions))
@@ -184,7 +189,8 @@ std::shared_ptr<const EdgeCache> GraphServiceImpl::edgeCache() {
 }
 
 std::shared_ptr<const EdgeCache> GraphServiceImpl::projectEdgeCache(const GraphViewModel& graph) {
-    return EdgeCacheService().buildCache(projectEdges(graph), true);
+    ProjectEdgeFilter isProjectEdge(graph);
+    return EdgeCacheService().buildCache(graph.edges, true, std::ref(isProjectEdge));
 }
 
 void GraphServiceImpl::adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) {

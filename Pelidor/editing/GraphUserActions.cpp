@@ -2,8 +2,6 @@
 
 #include "graph/model/GraphConstants.h"
 
-#include <QString>
-
 #include <utility>
 
 namespace pelidor {
@@ -24,13 +22,12 @@ void toggleNode(GraphService& service, NodeViewModel& node) {
     service.shiftSiblings(node, true, oldWidth, oldHeight);
 }
 
-std::vector<QRegularExpression> hidingPatterns(const std::vector<std::string>& names) {
-    std::vector<QRegularExpression> patterns;
+std::vector<TitlePattern> hidingPatterns(const std::vector<std::string>& names) {
+    std::vector<TitlePattern> patterns;
     patterns.reserve(names.size());
     for (const std::string& name : names) {
-        QRegularExpression pattern(QString::fromStdString(name));
-        if (pattern.isValid())
-            patterns.push_back(std::move(pattern));
+        if (auto pattern = TitlePattern::compile(name))
+            patterns.push_back(std::move(*pattern));
     }
     return patterns;
 }

@@ -2,8 +2,6 @@
 
 #include "editing/GraphService.h"
 
-#include <QRegularExpression>
-
 #include <string>
 #include <vector>
 
@@ -14,9 +12,9 @@ namespace pelidor {
 /// its former size); any other node is opened.
 void toggleNode(GraphService& service, NodeViewModel& node);
 
-/// Each name compiled as a regular expression of its own (no escaping, no options), in order;
-/// names that are not valid patterns are left out without a message.
-std::vector<QRegularExpression> hidingPatterns(const std::vector<std::string>& names);
+/// Each name compiled as a pattern of its own (no escaping, no options), in order; names that
+/// RE2 cannot compile are left out without a message.
+std::vector<TitlePattern> hidingPatterns(const std::vector<std::string>& names);
 
 /// Hides (`visible` false) or shows the nodes whose whole title matches one of `names` taken as
 /// patterns (`hidingPatterns`), and lays their containers out again.

@@ -8,13 +8,11 @@ namespace pelidor {
 
 namespace {
 
-bool isTrimmed(char c)
-{
+bool isTrimmed(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-int hexDigit(char c)
-{
+int hexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'F')
@@ -24,16 +22,14 @@ int hexDigit(char c)
     return -1;
 }
 
-int component(double value)
-{
+int component(double value) {
     const double scaled = std::round(value * 255.0);
     return scaled < 0.0 ? 0 : scaled > 255.0 ? 255 : static_cast<int>(scaled);
 }
 
 } // namespace
 
-std::optional<RgbColor> colorFromHexString(std::string_view text)
-{
+std::optional<RgbColor> colorFromHexString(std::string_view text) {
     while (!text.empty() && isTrimmed(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isTrimmed(text.back()))
@@ -53,8 +49,7 @@ std::optional<RgbColor> colorFromHexString(std::string_view text)
                     (value & 0xFF) / 255.0, 1.0};
 }
 
-std::string hexString(const RgbColor& color)
-{
+std::string hexString(const RgbColor& color) {
     if (!std::isfinite(color.red) || !std::isfinite(color.green) || !std::isfinite(color.blue))
         return "FFFFFF";
     char buffer[8];

@@ -1,5 +1,7 @@
 #include "support/GlobalQueueImpl.h"
 
+#include "support/ExhaustionGuard.h"
+
 #include <QThread>
 #include <QThreadPool>
 
@@ -43,8 +45,10 @@ GlobalQueueImpl::~GlobalQueueImpl() {
 }
 
 void GlobalQueueImpl::async(QualityOfService qos, std::function<void()> work) {
+    // An exception that leaves a pool's task ends the process.
     if (work)
-        m_pools[static_cast<std::size_t>(qos)]->start(std::move(work));
+        m_pools[static_cast<std::size_t>(qos)]->start(
+            [work = std::move(work)] { runReportingExhaustion(work, "global queue"); });
 }
 
 void GlobalQueueImpl::waitForDone() {

@@ -34,14 +34,18 @@ template <typename T> QString argument(const T& value) {
 } // namespace localization_detail
 
 /// The text of a localisation key from the installed id-based translations (`qtTrId`); a key
-/// without a translation gives the key itself. `%1`...`%n` are filled with `args` in order, in
+/// without a translation gives the key itself (filled only when it holds placeholders, as a
+/// format written in place does). `%1`...`%n` are filled with `args` in order, in
 /// one pass, so an argument holding "%2" is not expanded again. Integers are written in full,
 /// doubles in `QString::number`'s shortest form; callers that need a fixed format pass text.
 /// Returns UTF-8. Safe on any thread once the translator is installed.
 template <typename... Args> std::string tr(const char* key, const Args&... args) {
     QString text = localization_detail::lookUp(key);
-    if constexpr (sizeof...(Args) > 0)
-        text = text.arg(localization_detail::argument(args)...);
+    // A key that has no translation and no placeholders has no place for the arguments.
+    if constexpr (sizeof...(Args) > 0) {
+        if (text.contains(u'%') || text != QLatin1String(key))
+            text = text.arg(localization_detail::argument(args)...);
+    }
     return text.toStdString();
 }
 

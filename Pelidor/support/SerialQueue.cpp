@@ -1,5 +1,7 @@
 #include "support/SerialQueue.h"
 
+#include "support/ExhaustionGuard.h"
+
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -24,8 +26,8 @@ struct SerialQueue::State {
                 work = std::move(pending.front());
                 pending.pop_front();
             }
-            if (work)
-                work();
+            // One item that runs out of memory must not keep the later ones from running.
+            runReportingExhaustion(work, "serial queue");
         }
     }
 };

@@ -1,5 +1,7 @@
 #include "support/StringSplitting.h"
 
+#include <ordalis/support/Utf8Scalar.h>
+
 #include <QChar>
 #include <QString>
 #include <QTextBoundaryFinder>
@@ -19,30 +21,13 @@ struct Scalar {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
 // The scalar that starts at `offset`; an invalid or truncated sequence is one replacement
 // character covering one byte.
 Scalar scalarAt(std::string_view text, std::size_t offset) {
-    auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-    unsigned char lead = byte(offset);
-    if (lead < 0x80)
-        return {lead, offset, 1};
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    char32_t value = lead & (0x7F >> length);
-    char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-    bool valid = lead >= 0xC2 && lead <= 0xF4 && offset + length <= text.size();
-    for (std::size_t index = 1; valid && index < length; ++index) {
-        valid = isContinuation(byte(offset + index));
-        value = (value << 6) | (byte(offset + index) & 0x3F);
-    }
-    valid =
-        valid && value >= lowest[length] && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
-    if (!valid)
+    const auto scalar = ordalis::decodeUtf8(text.substr(offset));
+    if (!scalar)
         return {replacementCharacter, offset, 1};
-    return {value, offset, length};
+    return {scalar->value, offset, scalar->length};
 }
 
 std::vector<Scalar> scalarsOf(std::string_view text) {

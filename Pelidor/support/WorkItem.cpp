@@ -1,5 +1,7 @@
 #include "support/WorkItem.h"
 
+#include "support/ExhaustionGuard.h"
+
 #include <utility>
 
 namespace pelidor {
@@ -18,7 +20,7 @@ bool WorkItem::perform() {
     // Only the thread that won the exchange touches m_work from here on.
     auto work = std::exchange(m_work, {});
     if (work)
-        work();
+        runReportingExhaustion(work, "work item");
     return true;
 }
 

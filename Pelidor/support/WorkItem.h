@@ -24,7 +24,9 @@ public:
     WorkItem& operator=(const WorkItem&) = delete;
 
     /// Runs the work unless it was cancelled or has already run; returns whether it ran. The
-    /// work is dropped afterwards, so what it captured is released.
+    /// work is dropped afterwards, so what it captured is released. Work that runs out of memory
+    /// (`std::bad_alloc`, `std::length_error`) ends there, with a line on standard error
+    /// (`runReportingExhaustion`), instead of ending the process.
     bool perform();
     /// Keeps the work from starting; a running or finished item is not affected. Returns
     /// whether this call stopped it.

@@ -546,6 +546,10 @@ What were you doing when it happened?
         <source>The project %1 could not be read.</source>
         <translation>The project %1 could not be read.</translation>
     </message>
+    <message id="analysis_error_stopped_text">
+        <source>The analysis of the project %1 stopped: %2.</source>
+        <translation>The analysis of the project %1 stopped: %2.</translation>
+    </message>
     <message id="analysis_error_finished_title">
         <source>Analysis finished with %1 errors</source>
         <translation>Analysis finished with %1 errors</translation>

@@ -2,11 +2,13 @@
 
 #include "usage/FrameworksPhaseData.h"
 #include "usage/MetricsPhaseData.h"
+#include "usage/OtherStepsPhaseData.h"
 #include "usage/PositioningPhaseData.h"
 #include "usage/SourceAnalysisPhaseData.h"
 #include "usage/VisualizationPhaseData.h"
 
 #include "support/BuildInfo.h"
+#include "support/LogCategory.h"
 #include "support/MainQueue.h"
 
 #include <quenmarkapi/MetricAPI.h>
@@ -15,7 +17,6 @@
 #include <QtGlobal>
 
 #include <cassert>
-#include <cstdio>
 
 namespace pelidor {
 
@@ -87,6 +88,9 @@ std::optional<QString> addPart(Parts& parts, const TrackableEvent& event) {
         const auto& data = recordOf<MetricsPhaseData>(event);
         parts.metrics =
             quenmarkapi::MetricsPhaseReport{data.duration, data.numberOfNodes, data.numberOfEdges};
+    } else if (name == OtherStepsPhaseData::eventName) {
+        // The run's time outside its phases is for the loading sheet and the run bench; the
+        // report carries the five phases only.
     } else {
         qFatal("unexpected event type");
     }
@@ -98,8 +102,8 @@ void sendThroughClient(const quenmarkapi::MetricsData& data) {
     quenmarkapi::MetricAPI::sendMetric(data, quenmarkapi::QuenmarkApiAPI::apiResponseQueue());
 }
 
-void logToStandardError(const QString& message) {
-    std::fprintf(stderr, "usage report: %s\n", qPrintable(message));
+void logWarning(const QString& message) {
+    qCWarning(pelidorLog).noquote() << "usage report:" << message;
 }
 
 } // namespace
@@ -110,7 +114,7 @@ MetricsTrackingImpl::MetricsTrackingImpl(Dependencies dependencies)
     if (!m_dependencies.send)
         m_dependencies.send = sendThroughClient;
     if (!m_dependencies.log)
-        m_dependencies.log = logToStandardError;
+        m_dependencies.log = logWarning;
     if (m_dependencies.buildNumber.isEmpty())
         m_dependencies.buildNumber = BuildInfo::buildNumber();
     if (m_dependencies.shortVersion.isEmpty())

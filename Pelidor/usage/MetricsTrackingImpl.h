@@ -43,7 +43,7 @@ public:
         /// Hands a report to the client; by default `MetricAPI::sendMetric` over the client's
         /// response queue, the result dropped.
         Sender send;
-        /// Why a report was not made; by default a line on standard error.
+        /// Why a report was not made; by default a warning of `pelidorLog` (standard error).
         Log log;
         /// The build's own when empty.
         QString buildNumber;

@@ -8,6 +8,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// A target that keeps state across inputs may let it go here, before static destruction.
+extern "C" __attribute__((weak)) void fuzzReplayFinished();
 
 namespace {
 
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
             ++replayed;
         }
     }
+    if (fuzzReplayFinished)
+        fuzzReplayFinished();
     std::printf("replayed %d inputs\n", replayed);
     return failures == 0 ? 0 : 1;
 }

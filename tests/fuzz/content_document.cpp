@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the document reader. A document that reads must write again, read
-// back to the same records, and hold an outline whose list and tree share their elements.
+// back to the same records, write the same text again, and hold an outline whose list and tree
+// share their elements.
 #include "content/AnalysisContent.h"
 
 #include <cstdint>
@@ -50,5 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(*again.history[i] == *read.history[i]);
     for (std::size_t i = 0; i < read.frameworks.size(); ++i)
         check(*again.frameworks[i] == *read.frameworks[i]);
+    if (again.projectStructureViewModel)
+        checkOutline(*again.projectStructureViewModel);
+    // Saved again, the document is the same text: it never grows on re-saving.
+    const auto rewritten = again.toJsonText();
+    check(rewritten.ok() && rewritten.value() == written.value());
     return 0;
 }

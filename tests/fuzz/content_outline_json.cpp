@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the outline reader. An outline that reads must also write, read back
-// to the same elements, and survive the walks of the model.
+// to the same elements, write the same text again, and survive the walks of the model.
 #include "content/OutlineViewModel.h"
 
 #include <cstdint>
@@ -44,11 +44,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (found == b.elementsMovedToFramework.end() || !sameElements(elements, found->second))
             std::abort();
     }
+    // The list is the tree, then the moved entries; children are linked to their parents.
+    auto list = a.elements;
     const auto flat = pelidor::OutlineViewModel::flatten(a.elements);
-    for (const auto& element : flat) {
-        if (element->path() != element->name || element->depth() != 0)
-            std::abort();
+    list.insert(list.end(), flat.begin(), flat.end());
+    for (const auto& [framework, elements] : a.elementsMovedToFramework)
+        list.insert(list.end(), elements.begin(), elements.end());
+    if (list != a.elementsAsList)
+        std::abort();
+    for (const auto& element : list) {
+        for (const auto& child : element->children) {
+            if (child->parent.lock() != element)
+                std::abort();
+        }
     }
+    // Written again, the text is the same: nothing grows on re-saving.
+    const auto again = b.toJsonText();
+    if (!again.ok() || again.value() != written.value())
+        std::abort();
     (void)a.description();
     return 0;
 }

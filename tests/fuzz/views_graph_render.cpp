@@ -17,15 +17,22 @@
 
 namespace {
 
-// Made on the first input and ended with the process, so that the font caches are let go.
+// Made on the first input. Let go when the replay ends, before static destruction: Qt's
+// per-thread font caches are only freed while their storage still exists.
+std::unique_ptr<QApplication>& applicationInstance() {
+    static std::unique_ptr<QApplication> instance;
+    return instance;
+}
+
 QApplication& application() {
     static int argc = 1;
     static char name[] = "fuzz_views_graph_render";
     static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QApplication> instance = [] {
+    auto& instance = applicationInstance();
+    if (!instance) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+        instance = std::make_unique<QApplication>(argc, argv);
+    }
     return *instance;
 }
 
@@ -58,6 +65,10 @@ private:
 };
 
 } // namespace
+
+extern "C" void fuzzReplayFinished() {
+    applicationInstance().reset();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     application();

@@ -6,11 +6,11 @@
 
 #include <ordalis/analysis/TemporaryFile.h>
 #include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/support/DiagnosticSink.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <system_error>
 #include <utility>
 
@@ -26,22 +26,22 @@ std::filesystem::path fileURLOf(const std::filesystem::path& path) {
 
 // The one trace a file that gives no tree leaves.
 void printParseFailure(const syntax::ParseError& error) {
-    std::cout << error.message << std::endl;
+    reportDiagnostic(error.message);
 }
 
 // A file whose analysis outlasts the time its parse is given fails like one the parser gave up on.
 void printWalkTimeout(const std::optional<std::filesystem::path>& fileURL) {
-    std::cout << (fileURL ? fileURL->string() + ": " : std::string())
-              << "the analysis gave up (time limit)" << std::endl;
+    reportDiagnostic((fileURL ? fileURL->string() + ": " : std::string()) +
+                     "the analysis gave up (time limit)");
 }
 
 // No exception leaves the analyzer: running out of memory on a huge file gives an empty result
-// and one line on standard output, like a file that does not parse.
+// and one diagnostic line, like a file that does not parse.
 template <typename T, typename Work> T guarded(Work&& work) {
     try {
         return work();
     } catch (const std::exception& error) {
-        std::cout << "analysis failed: " << error.what() << std::endl;
+        reportDiagnostic(std::string("analysis failed: ") + error.what());
         return T{};
     }
 }

@@ -1,6 +1,6 @@
 #include "structure/ProjectFileCache.h"
 
-#include <iostream>
+#include <ordalis/support/DiagnosticSink.h>
 
 namespace ordalis {
 
@@ -13,7 +13,7 @@ ProjectFileCache::open(const std::string& path) {
     if (!project.ok()) {
         if (found != m_projects.end())
             m_projects.erase(found);
-        std::cout << "cannot read " << path << ": " << project.error().message << std::endl;
+        reportDiagnostic("cannot read " + path + ": " + project.error().message);
         return StructureAnalyzerError::projectFileNotReadable(path);
     }
     auto& slot = m_projects[path];

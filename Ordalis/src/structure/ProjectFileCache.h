@@ -18,8 +18,8 @@ namespace ordalis {
 class ProjectFileCache {
 public:
     /// The project bundle at `path`, read anew only when it changed since it was last read. Any
-    /// failure becomes `projectFileNotReadable(path)` and prints its reason as one line on
-    /// standard output. The project stays valid until the next `open` of the same path.
+    /// failure becomes `projectFileNotReadable(path)` and reports its reason as one diagnostic
+    /// line (`reportDiagnostic`). The project stays valid until the next `open` of the same path.
     Result<const xcode::ProjectFile*, StructureAnalyzerError> open(const std::string& path);
 
 private:

@@ -3,9 +3,10 @@
 #include <ordalis/support/PathComponents.h>
 
 #include <ordalis/support/CanonicalString.h>
+#include <ordalis/support/DiagnosticSink.h>
 
 #include <algorithm>
-#include <iostream>
+#include <system_error>
 
 namespace ordalis {
 
@@ -45,7 +46,9 @@ SPMFrameworksAnalyzer::derivedDataFolder(const std::string& projectPath) const {
         m_fileManager.homeDirectoryForCurrentUser() / "Library/Developer/Xcode/DerivedData";
     auto folders = m_fileManager.listDirectories(derivedData);
     if (!folders.ok()) {
-        std::cout << folders.error().localizedDescription() << std::endl;
+        // Without Xcode (on Linux always) there is no DerivedData folder: no packages, no news.
+        if (folders.error().code != std::errc::no_such_file_or_directory)
+            reportDiagnostic(folders.error().localizedDescription());
         return std::nullopt;
     }
     const std::string prefix = *name + "-";

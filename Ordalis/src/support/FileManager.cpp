@@ -1,11 +1,12 @@
 #include <ordalis/support/FileManager.h>
 
+#include <ordalis/support/DiagnosticSink.h>
+
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <new>
 #include <system_error>
@@ -116,8 +117,8 @@ std::vector<fs::path> FileManager::listFiles(const std::string& path,
                                         error);
     for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
         if (items.size() == maximumItems) {
-            std::cout << folder.string() << ": more than " << maximumItems
-                      << " items; only the first are listed" << std::endl;
+            reportDiagnostic(folder.string() + ": more than " + std::to_string(maximumItems) +
+                             " items; only the first are listed");
             break;
         }
         items.push_back(it->path());

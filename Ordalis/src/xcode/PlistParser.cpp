@@ -1,6 +1,7 @@
 #include "xcode/PlistParser.h"
 
 #include <ordalis/support/DecodeGuard.h>
+#include <ordalis/support/Utf8Scalar.h>
 
 #include <array>
 #include <cstdint>
@@ -57,36 +58,6 @@ void appendUtf8(std::string& out, char32_t codePoint) {
         out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
-}
-
-// The end of the well-formed UTF-8 sequence that starts at `p` (a byte >= 0x80), or null when
-// the bytes there are not one (overlong forms, surrogates and values above U+10FFFF included).
-const char* endOfUtf8Sequence(const char* p, const char* end) {
-    const auto byte = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p[i]); };
-    const unsigned char lead = byte(0);
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return nullptr;
-    }
-    if (end - p < length || byte(1) < low || byte(1) > high)
-        return nullptr;
-    for (int i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return nullptr;
-    }
-    return p + length;
 }
 
 // Thrown inside the parser only; `parsePlist` turns it into a `PlistError`.
@@ -303,11 +274,11 @@ std::string Parser::parseQuoted() {
 }
 
 void Parser::appendRawUtf8(std::string& out) {
-    const char* next = endOfUtf8Sequence(m_cursor, m_end);
-    if (next == nullptr)
+    const auto scalar = decodeUtf8(std::string_view(m_cursor, m_end));
+    if (!scalar)
         fail(m_cursor, "the text is not valid UTF-8");
-    out.append(m_cursor, next);
-    m_cursor = next;
+    out.append(m_cursor, scalar->length);
+    m_cursor += scalar->length;
 }
 
 void Parser::appendEscape(std::string& out) {

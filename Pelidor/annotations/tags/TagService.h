@@ -37,8 +37,7 @@ public:
 
     /// Appends a visible, closed tag without elements unless one of that title exists (a
     /// companion tag included); when appended, it takes the focus.
-    virtual TagAddition addTag(const std::string& title, bool isEditable,
-                               bool createdByFramework) = 0;
+    virtual TagAddition addTag(const std::string& title, TagOptions options) = 0;
     /// Removes every tag of that title within `scope`; the others keep their order.
     virtual std::vector<TagCellViewModel> deleteTag(const std::string& title,
                                                     TagDeletionScope scope) = 0;

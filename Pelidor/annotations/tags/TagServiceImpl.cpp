@@ -81,11 +81,10 @@ TagServiceImpl::tagCellViewModels(const std::optional<std::string>& searchText) 
     return tagCellViewModels(matching);
 }
 
-TagAddition TagServiceImpl::addTag(const std::string& title, bool isEditable,
-                                   bool createdByFramework) {
+TagAddition TagServiceImpl::addTag(const std::string& title, TagOptions options) {
     if (findTag(title))
         return {false, allRows()};
-    m_content->tags.push_back(std::make_shared<Tag>(title, isEditable, createdByFramework));
+    m_content->tags.push_back(std::make_shared<Tag>(title, options));
     m_currentlyEditingTagName = title;
     return {true, allRows()};
 }

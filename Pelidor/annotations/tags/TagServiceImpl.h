@@ -19,7 +19,7 @@ public:
     TagCellViewModel makeTagCellViewModel(const Tag& tag) const override;
     std::vector<TagCellViewModel>
     tagCellViewModels(const std::optional<std::string>& searchText) const override;
-    TagAddition addTag(const std::string& title, bool isEditable, bool createdByFramework) override;
+    TagAddition addTag(const std::string& title, TagOptions options) override;
     std::vector<TagCellViewModel> deleteTag(const std::string& title,
                                             TagDeletionScope scope) override;
     std::vector<TagCellViewModel> renameTag(const std::string& from,

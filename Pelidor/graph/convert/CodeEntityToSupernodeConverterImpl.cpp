@@ -59,11 +59,10 @@ std::optional<SupernodeType> supernodeType(const Node& node) {
     return std::nullopt;
 }
 
-CodeEntityList childEntities(const Node& node, SupernodeType type, const CodeEntity& own,
-                             const EntityIndex& index) {
+CodeEntityList childEntities(const Node& node, const std::string& path, SupernodeType type,
+                             const CodeEntity& own, const EntityIndex& index) {
     const auto& table = type == SupernodeType::sourcefile ? index.byFilename : index.byDirectory;
-    const auto found =
-        table.find(type == SupernodeType::sourcefile ? node.value().name() : node.hierarchyPath());
+    const auto found = table.find(type == SupernodeType::sourcefile ? node.value().name() : path);
     CodeEntityList children;
     if (found == table.end())
         return children;
@@ -83,10 +82,13 @@ SupernodePtr makeSupernode(const std::shared_ptr<Node>& node, const EntityIndex&
     const auto type = supernodeType(*node);
     if (own == index.firstByName.end() || !type)
         return nullptr;
-    auto supernode = std::make_shared<Supernode>(
-        own->second, childEntities(*node, *type, *own->second, index), parent, *type, std::nullopt,
-        static_cast<std::int64_t>(node->hierarchyNodes().size()), node->hierarchyPath(),
-        std::vector<SupernodePtr>());
+    // The path joins the names of all ancestors: made once per node.
+    std::string path = node->hierarchyPath();
+    auto children = childEntities(*node, path, *type, *own->second, index);
+    auto supernode =
+        std::make_shared<Supernode>(own->second, std::move(children), parent, *type, std::nullopt,
+                                    static_cast<std::int64_t>(node->hierarchyNodes().size()),
+                                    std::move(path), std::vector<SupernodePtr>());
     supernode->childSupernodes = convertNodes(node->children(), index, supernode);
     return supernode;
 }

@@ -136,21 +136,50 @@ struct ExactHash {
     }
 };
 
-// Each distinct path with its `selfAndAncestors`, made once; the keys and chains stay in place
-// as the table grows.
+// A path's id and the ids of its `selfAndAncestors`.
+struct AncestorChain {
+    NodeIdentifier self;
+    std::vector<NodeIdentifier> chain;
+};
+
+// Each distinct path with its `selfAndAncestors` as ids, made once, so that the edges only copy
+// handles; the keys and chains stay in place as the table grows.
 class AncestorChains {
 public:
-    using Entry = std::pair<const std::string, std::vector<std::string>>;
+    using Entry = std::pair<const std::string, AncestorChain>;
 
     const Entry& of(const std::string& path) {
-        auto found = m_chains.find(std::string_view(path));
-        if (found == m_chains.end())
-            found = m_chains.emplace(path, selfAndAncestors(path)).first;
-        return *found;
+        if (const auto found = m_chains.find(std::string_view(path)); found != m_chains.end())
+            return *found;
+        if (path.empty())
+            return *m_chains.emplace(path, AncestorChain{NodeIdentifier{}, {}}).first;
+        // The paths missing from here up, then their chains from the top down: each ancestor's
+        // text is made once, by its first descendant, not once per descendant.
+        std::vector<std::string> missing = {path};
+        const Entry* known = nullptr;
+        for (std::string parent = ordalis::parentPath(path); !parent.empty();
+             parent = ordalis::parentPath(missing.back())) {
+            if (const auto found = m_chains.find(std::string_view(parent));
+                found != m_chains.end()) {
+                known = &*found;
+                break;
+            }
+            missing.push_back(std::move(parent));
+        }
+        for (auto current = missing.rbegin(); current != missing.rend(); ++current) {
+            AncestorChain made{NodeIdentifier{*current}, {}};
+            made.chain.reserve(1 + (known ? known->second.chain.size() : 0));
+            made.chain.push_back(made.self);
+            if (known)
+                made.chain.insert(made.chain.end(), known->second.chain.begin(),
+                                  known->second.chain.end());
+            known = &*m_chains.emplace(std::move(*current), std::move(made)).first;
+        }
+        return *known;
     }
 
 private:
-    std::unordered_map<std::string, std::vector<std::string>, ExactHash, std::equal_to<>> m_chains;
+    std::unordered_map<std::string, AncestorChain, ExactHash, std::equal_to<>> m_chains;
 };
 
 // One (original source, original destination) pair of paths, compared canonically. Equal edges
@@ -163,15 +192,15 @@ struct PathPair {
 
 struct PathPairHash {
     std::size_t operator()(const PathPair& pair) const {
-        return ordalis::canonicalHash(pair.source->first) * 31 +
-               ordalis::canonicalHash(pair.destination->first);
+        return pair.source->second.self.fullPath.canonicalHash() * 31 +
+               pair.destination->second.self.fullPath.canonicalHash();
     }
 };
 
 struct PathPairEqual {
     bool operator()(const PathPair& a, const PathPair& b) const {
-        return ordalis::canonicalEquals(a.source->first, b.source->first) &&
-               ordalis::canonicalEquals(a.destination->first, b.destination->first);
+        return a.source->second.self == b.source->second.self &&
+               a.destination->second.self == b.destination->second.self;
     }
 };
 
@@ -194,10 +223,8 @@ public:
                             continue;
                         if (!source)
                             source = &m_chains.of(entityPath(supernode, entity->name()));
-                        destination.assign(target->path)
-                            .append(1, '/')
-                            .append(connection.dependency);
-                        const PathPair pair{source, &m_chains.of(destination)};
+                        const PathPair pair{
+                            source, &destinationOf(*target, connection.dependency, destination)};
                         if (m_seen.insert(pair).second)
                             m_pairs.push_back(pair);
                     }
@@ -207,30 +234,55 @@ public:
     }
 
     std::vector<EdgeViewModel> edges() const {
-        // Each pair's edges have a fixed place, so the strings are copied on several threads
-        // when there are many.
+        // Each pair's edges have a fixed place, so they are filled on several threads when
+        // there are many.
         std::vector<std::size_t> offsets;
         offsets.reserve(m_pairs.size() + 1);
         offsets.push_back(0);
         for (const auto& pair : m_pairs)
-            offsets.push_back(offsets.back() +
-                              pair.source->second.size() * pair.destination->second.size());
+            offsets.push_back(offsets.back() + pair.source->second.chain.size() *
+                                                   pair.destination->second.chain.size());
         std::vector<EdgeViewModel> edges(offsets.back());
         parallelFor(m_pairs.size(), threadsFor(edges.size()), [&](std::size_t i) {
-            const auto& [source, destination] = m_pairs[i];
+            const AncestorChain& source = m_pairs[i].source->second;
+            const AncestorChain& destination = m_pairs[i].destination->second;
             auto edge = edges.begin() + static_cast<std::ptrdiff_t>(offsets[i]);
-            for (const auto& sourcePath : source->second) {
-                for (const auto& destinationPath : destination->second)
-                    *edge++ = {NodeIdentifier{sourcePath}, NodeIdentifier{destinationPath},
-                               NodeIdentifier{source->first}, NodeIdentifier{destination->first}};
+            for (const auto& sourceId : source.chain) {
+                for (const auto& destinationId : destination.chain)
+                    *edge++ = {sourceId, destinationId, source.self, destination.self};
             }
         });
         return edges;
     }
 
 private:
+    // A dependency's node below the supernode that holds its entity.
+    struct Target {
+        const Supernode* holder;
+        std::string_view name;
+        bool operator==(const Target&) const = default;
+    };
+    struct TargetHash {
+        std::size_t operator()(const Target& target) const {
+            return std::hash<const Supernode*>{}(target.holder) * 31 +
+                   std::hash<std::string_view>{}(target.name);
+        }
+    };
+
+    // Each distinct target's path is joined once, however many dependencies name it.
+    const AncestorChains::Entry& destinationOf(const Supernode& holder, const std::string& name,
+                                               std::string& buffer) {
+        auto [found, added] = m_destinations.try_emplace(Target{&holder, name}, nullptr);
+        if (added) {
+            buffer.assign(holder.path).append(1, '/').append(name);
+            found->second = &m_chains.of(buffer);
+        }
+        return *found->second;
+    }
+
     EntityHolderIndex m_holders;
     AncestorChains m_chains;
+    std::unordered_map<Target, const AncestorChains::Entry*, TargetHash> m_destinations;
     std::unordered_set<PathPair, PathPairHash, PathPairEqual> m_seen;
     std::vector<PathPair> m_pairs;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -32,6 +33,46 @@ AdditionalPadding::PaddingSide decodeSide(const JsonDecoder& decoder) {
     return *side;
 }
 
+// What both directions refuse in a node, as a key and a message, or none: an opened node is
+// drawn around its sub-nodes, so it has a size; levels stay within the nesting of a graph.
+std::optional<std::pair<const char*, const char*>> nodeFault(const NodeViewModel& node) {
+    if (node.opened && !(node.width > 0))
+        return std::pair("width", "an opened node has no width");
+    if (node.opened && !(node.height > 0))
+        return std::pair("height", "an opened node has no height");
+    if (node.hierarchyLevel < 0 ||
+        node.hierarchyLevel > static_cast<std::int64_t>(GraphViewModel::maxNestingDepth))
+        return std::pair("hierarchyLevel", "level outside 0 to 256");
+    return std::nullopt;
+}
+
+// The first of an edge's four ids that names no node of the list, as its key, or none.
+const char* edgeFault(const EdgeViewModel& edge, const std::unordered_set<NodeIdentifier>& nodes) {
+    const std::pair<const char*, const NodeIdentifier*> ids[] = {
+        {"sourceNodeID", &edge.sourceNodeID},
+        {"destinationNodeID", &edge.destinationNodeID},
+        {"originalSourceNodeID", &edge.originalSourceNodeID},
+        {"originalDestinationNodeID", &edge.originalDestinationNodeID},
+    };
+    for (const auto& [key, id] : ids) {
+        if (!nodes.contains(*id))
+            return key;
+    }
+    return nullptr;
+}
+
+std::unordered_set<NodeIdentifier> nodeIds(const std::vector<NodeViewModelPtr>& nodes) {
+    std::unordered_set<NodeIdentifier> ids;
+    ids.reserve(nodes.size());
+    for (const auto& node : nodes)
+        ids.insert(node->id);
+    return ids;
+}
+
+std::string edgePath(std::size_t index) {
+    return "edges[" + std::to_string(index) + "]";
+}
+
 // Absent optionals are written as null, never left out.
 void encodeOptionalParts(nlohmann::json& object, const NodeViewModel& node, const std::string& path,
                          std::size_t depth) {
@@ -55,6 +96,21 @@ nlohmann::json finite(double value, const std::string& path, std::string_view ke
     if (std::isfinite(value))
         return value;
     return ordalis::encodeNumber(value, childPath(path, key));
+}
+
+nlohmann::json drawable(double value, const std::string& path, std::string_view key) {
+    if (isDrawable(value))
+        return value;
+    if (!std::isfinite(value))
+        return ordalis::encodeNumber(value, childPath(path, key));
+    throw JsonError{JsonError::Kind::invalidValue, childPath(path, key), outsideDrawableRange};
+}
+
+double decodeDrawable(const JsonDecoder& decoder) {
+    const double value = decoder.number();
+    if (!isDrawable(value))
+        decoder.fail(JsonError::Kind::dataCorrupted, outsideDrawableRange);
+    return value;
 }
 
 void prefixCodingPath(JsonError& error, const std::string& codingPath) {
@@ -82,14 +138,14 @@ NodeIdentifier decodeIdentifier(const JsonDecoder& decoder) {
 nlohmann::json encodeNode(const NodeViewModel& node, const std::string& path, std::size_t depth) {
     nlohmann::json object = nlohmann::json::object();
     object["id"] = encodeIdentifier(node.id);
-    object["xPosition"] = finite(node.xPosition, path, "xPosition");
-    object["yPosition"] = finite(node.yPosition, path, "yPosition");
+    object["xPosition"] = drawable(node.xPosition, path, "xPosition");
+    object["yPosition"] = drawable(node.yPosition, path, "yPosition");
     object["xColumn"] = node.xColumn;
     object["yLayer"] = node.yLayer;
-    object["xDiff"] = finite(node.xDiff, path, "xDiff");
-    object["yDiff"] = finite(node.yDiff, path, "yDiff");
-    object["width"] = finite(node.width, path, "width");
-    object["height"] = finite(node.height, path, "height");
+    object["xDiff"] = drawable(node.xDiff, path, "xDiff");
+    object["yDiff"] = drawable(node.yDiff, path, "yDiff");
+    object["width"] = drawable(node.width, path, "width");
+    object["height"] = drawable(node.height, path, "height");
     object["title"] = node.title;
     object["opened"] = node.opened;
     object["isHidden"] = node.isHidden;
@@ -97,6 +153,9 @@ nlohmann::json encodeNode(const NodeViewModel& node, const std::string& path, st
     object["type"] = rawValue(node.type);
     encodeOptionalParts(object, node, path, depth);
     object["hierarchyLevel"] = node.hierarchyLevel;
+    if (const auto fault = nodeFault(node))
+        throw JsonError{JsonError::Kind::invalidValue, childPath(path, fault->first),
+                        fault->second};
     return object;
 }
 
@@ -104,14 +163,14 @@ NodeViewModelPtr decodeNode(const JsonDecoder& decoder, std::size_t depth) {
     decoder.requireObject();
     // Read one key after the other, so that the first fault in key order is the one reported.
     NodeIdentifier id = decodeIdentifier(decoder.field("id"));
-    const double xPosition = decoder.field("xPosition").number();
-    const double yPosition = decoder.field("yPosition").number();
+    const double xPosition = decodeDrawable(decoder.field("xPosition"));
+    const double yPosition = decodeDrawable(decoder.field("yPosition"));
     const std::int64_t xColumn = decoder.field("xColumn").integer();
     const std::int64_t yLayer = decoder.field("yLayer").integer();
-    const double xDiff = decoder.field("xDiff").number();
-    const double yDiff = decoder.field("yDiff").number();
-    const double width = decoder.field("width").number();
-    const double height = decoder.field("height").number();
+    const double xDiff = decodeDrawable(decoder.field("xDiff"));
+    const double yDiff = decodeDrawable(decoder.field("yDiff"));
+    const double width = decodeDrawable(decoder.field("width"));
+    const double height = decodeDrawable(decoder.field("height"));
     std::string title = decoder.field("title").string();
     const bool opened = decoder.field("opened").boolean();
     const bool isHidden = decoder.field("isHidden").boolean();
@@ -134,6 +193,8 @@ NodeViewModelPtr decodeNode(const JsonDecoder& decoder, std::size_t depth) {
     node->isMovedToFramework = isMovedToFramework;
     node->parentNodeIdentifier = std::move(parentId);
     node->additionalLeftPadding = std::move(padding);
+    if (const auto fault = nodeFault(*node))
+        decoder.field(fault->first).fail(JsonError::Kind::dataCorrupted, fault->second);
     return node;
 }
 
@@ -147,7 +208,7 @@ nlohmann::json encodePadding(const AdditionalPadding& padding, const std::string
         throw JsonError{JsonError::Kind::invalidValue, childPath(path, "trigger"),
                         "padding without a trigger"};
     nlohmann::json object = nlohmann::json::object();
-    object["padding"] = finite(padding.padding, path, "padding");
+    object["padding"] = drawable(padding.padding, path, "padding");
     object["trigger"] = encodeNode(*padding.trigger, childPath(path, "trigger"), depth);
     object["side"] = rawValue(padding.side);
     return object;
@@ -159,7 +220,7 @@ std::shared_ptr<AdditionalPadding> decodePadding(const JsonDecoder& decoder, std
                      "padding triggers nest deeper than " +
                          std::to_string(AdditionalPadding::maxTriggerDepth));
     decoder.requireObject();
-    const double padding = decoder.field("padding").number();
+    const double padding = decodeDrawable(decoder.field("padding"));
     NodeViewModelPtr trigger = decodeNode(decoder.field("trigger"), depth);
     const auto side = decodeSide(decoder.field("side"));
     return std::make_shared<AdditionalPadding>(padding, std::move(trigger), side);
@@ -265,8 +326,13 @@ nlohmann::json encodeGraph(const GraphViewModel& graph) {
         nodes.push_back(encodeNode(*graph.nodesAsList[i], nodePath(i), 0));
     nlohmann::json edges = nlohmann::json::array();
     edges.get_ref<nlohmann::json::array_t&>().reserve(graph.edges.size());
-    for (const auto& edge : graph.edges)
-        edges.push_back(encodeEdge(edge));
+    const auto listed = nodeIds(graph.nodesAsList);
+    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+        if (const char* key = edgeFault(graph.edges[i], listed))
+            throw JsonError{JsonError::Kind::invalidValue, childPath(edgePath(i), key),
+                            "names no node"};
+        edges.push_back(encodeEdge(graph.edges[i]));
+    }
     nlohmann::json object = nlohmann::json::object();
     object["nodeIdentifier"] = std::move(ids);
     object["nodesAsList"] = std::move(nodes);
@@ -287,8 +353,12 @@ GraphViewModel decodeGraph(const JsonDecoder& decoder) {
         if (ids.contains(node->id))
             graph.nodes.push_back(node);
     }
-    for (const auto& item : decoder.field("edges").array())
+    const auto nodes = nodeIds(graph.nodesAsList);
+    for (const auto& item : decoder.field("edges").array()) {
         graph.edges.push_back(decodeEdge(item));
+        if (const char* key = edgeFault(graph.edges.back(), nodes))
+            item.field(key).fail(JsonError::Kind::dataCorrupted, "names no node");
+    }
     return graph;
 }
 

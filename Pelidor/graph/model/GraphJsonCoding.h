@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/model/AdditionalPadding.h"
+#include "graph/model/GraphConstants.h"
 #include "graph/model/EdgeViewModel.h"
 #include "graph/model/GraphViewModel.h"
 #include "graph/model/NodeIdentifier.h"
@@ -49,6 +50,16 @@ std::string childPath(const std::string& path, std::string_view key);
 /// `invalidValue` error naming that key. The path is only built for the error, which keeps
 /// writing large documents cheap.
 nlohmann::json finite(double value, const std::string& path, std::string_view key);
+
+/// The message of a position, size, offset or padding beyond `maxDrawableMagnitude`.
+inline constexpr const char* outsideDrawableRange =
+    "outside the drawable range (magnitude over 1e9)";
+
+/// `finite` for a position, size, offset or padding: one beyond `maxDrawableMagnitude` is an
+/// `invalidValue` error too, as the reader refuses it.
+nlohmann::json drawable(double value, const std::string& path, std::string_view key);
+/// A finite number within `maxDrawableMagnitude`; others are `dataCorrupted` errors.
+double decodeDrawable(const ordalis::JsonDecoder& decoder);
 
 /// Puts `codingPath`, the place of a value in an enclosing document, in front of the path of
 /// `error`, which is relative to that value.

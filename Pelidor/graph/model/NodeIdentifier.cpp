@@ -2,8 +2,6 @@
 
 #include "graph/model/GraphJsonCoding.h"
 
-#include <ordalis/support/CanonicalString.h>
-
 namespace pelidor {
 
 std::string NodeIdentifier::name() const {
@@ -29,18 +27,18 @@ NodeIdentifier::fromJson(const nlohmann::json& json, const std::string& codingPa
 }
 
 bool operator==(const NodeIdentifier& a, const NodeIdentifier& b) {
-    return ordalis::canonicalEquals(a.fullPath, b.fullPath);
+    return a.fullPath.canonicallyEquals(b.fullPath);
 }
 
 std::weak_ordering operator<=>(const NodeIdentifier& a, const NodeIdentifier& b) {
-    const int order = ordalis::canonicalCompare(a.fullPath, b.fullPath);
+    const int order = a.fullPath.canonicalCompare(b.fullPath);
     if (order < 0)
         return std::weak_ordering::less;
     return order > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent;
 }
 
 std::size_t NodeIdentifierHash::operator()(const NodeIdentifier& id) const {
-    return ordalis::canonicalHash(id.fullPath);
+    return id.fullPath.canonicalHash();
 }
 
 } // namespace pelidor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/model/IdentifierPath.h"
+
 #include <ordalis/support/JsonError.h>
 #include <ordalis/support/Result.h>
 
@@ -15,9 +17,10 @@ namespace pelidor {
 
 /// The identity of a graph node: the names of its hierarchy path from the root down to the node,
 /// joined with "/". Equality, order and hashing use `fullPath` only, by Unicode canonical
-/// equivalence.
+/// equivalence. The path is interned (`IdentifierPath`): an id is one pointer, equality and
+/// hashing take constant time.
 struct NodeIdentifier {
-    std::string fullPath;
+    IdentifierPath fullPath;
 
     /// The last non-empty part of `fullPath` split at "/": "A/B/C" gives "C", "A//B/" gives
     /// "B"; "" and "/" give "".

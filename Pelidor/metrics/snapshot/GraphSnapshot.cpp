@@ -1,9 +1,11 @@
 #include "metrics/snapshot/GraphSnapshot.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace pelidor {
 
@@ -42,23 +44,32 @@ private:
     std::vector<const NodeViewModel*> m_onPath;
 };
 
-// Numbers the distinct paths of the edges. The keys view the live graph's strings, which stay
-// put while the snapshot is made.
+// Numbers the distinct paths of the edges. Ids are interned, so a path is found by its handle's
+// identity without reading its text.
 class PathInterner {
 public:
     explicit PathInterner(std::vector<std::string>& paths)
         : m_paths(paths) {}
 
-    std::size_t indexOf(const std::string& path) {
-        const auto [found, added] = m_index.try_emplace(path, m_paths.size());
+    std::size_t indexOf(const IdentifierPath& path) {
+        // The edges of one dependency repeat a few paths: a small table of the paths met last,
+        // which stays in the processor's cache, answers most lookups.
+        auto& recent = m_recent[(reinterpret_cast<std::uintptr_t>(path.identity()) >> 4) &
+                                (m_recent.size() - 1)];
+        if (recent.first == path.identity())
+            return recent.second;
+        const auto [found, added] = m_index.try_emplace(path.identity(), m_paths.size());
         if (added)
-            m_paths.push_back(path);
+            m_paths.push_back(path.str());
+        recent = {path.identity(), found->second};
         return found->second;
     }
 
 private:
     std::vector<std::string>& m_paths;
-    std::unordered_map<std::string_view, std::size_t> m_index;
+    std::unordered_map<const void*, std::size_t> m_index;
+    std::vector<std::pair<const void*, std::size_t>> m_recent =
+        std::vector<std::pair<const void*, std::size_t>>(std::size_t{1} << 14);
 };
 
 // The edges of one dependency come together and repeat their ids, so each field first compares
@@ -66,15 +77,17 @@ private:
 class EdgeField {
 public:
     std::size_t indexOf(const NodeIdentifier& id, PathInterner& interner) {
-        if (!m_last || *m_last != id.fullPath) {
-            m_last = &id.fullPath;
+        if (!m_seen || m_last != id.fullPath) {
+            m_seen = true;
+            m_last = id.fullPath;
             m_index = interner.indexOf(id.fullPath);
         }
         return m_index;
     }
 
 private:
-    const std::string* m_last = nullptr;
+    bool m_seen = false;
+    IdentifierPath m_last;
     std::size_t m_index = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "views/graph/OffscreenImage.h"
 
+#include "graph/model/GraphConstants.h"
+#include "support/LogCategory.h"
 #include "support/StringSplitting.h"
 
 #include <QFontDatabase>
@@ -12,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace pelidor {
@@ -87,9 +88,8 @@ void drawMarkers(QPainter& painter, const std::vector<QPointF>& markers) {
 void reportSkippedNodes(const GraphScene& scene) {
     if (scene.skippedNodeCount() == 0)
         return;
-    std::printf("Skipped %zu node(s) whose width or height is not a positive finite number.\n",
-                scene.skippedNodeCount());
-    std::fflush(stdout);
+    qCWarning(pelidorLog, "Skipped %zu node(s) whose width or height is not a positive finite number.",
+              scene.skippedNodeCount());
 }
 
 // Where long arrows are cut into bands: a grid from the whole pixel at the drawing area's upper

@@ -103,7 +103,7 @@ public:
     /// Draws the whole graph over `rect`, whose lower-left corner lands on the painter's origin,
     /// onto a ground the caller has made white: optional 50-point grid, opened containers,
     /// edges, closed containers, entities, markers. Visible nodes whose own width or height is
-    /// not a positive finite number are skipped, with one line on standard output naming their
+    /// not a positive finite number are skipped, with one warning of `pelidorLog` naming their
     /// count.
     void drawGraph(QPainter& painter, const QRectF& rect, GridLines grid,
                    const GraphViewModel& viewModel, const EdgeDrawMode& edgeDrawMode,

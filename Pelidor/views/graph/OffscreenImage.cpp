@@ -1,7 +1,8 @@
 #include "views/graph/OffscreenImage.h"
 
+#include "support/LogCategory.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace pelidor {
 
@@ -10,9 +11,8 @@ std::optional<QImage> offscreenImage(QSizeF size, const std::function<void(QPain
     const double widthPoints = std::trunc(size.width());
     const double heightPoints = std::trunc(size.height());
     auto refuse = [&] {
-        std::printf("The graph image of %.0f x %.0f pixels could not be made.\n", widthPoints,
-                    heightPoints);
-        std::fflush(stdout);
+        qCWarning(pelidorLog, "The graph image of %.0f x %.0f pixels could not be made.",
+                  widthPoints, heightPoints);
         return std::nullopt;
     };
     if (!(widthPoints >= 1.0 && heightPoints >= 1.0) ||

@@ -3,7 +3,7 @@
 #include "views/interaction/QueryInterval.h"
 #include "views/interaction/TreeInterval.h"
 
-#include <iostream>
+#include <ostream>
 #include <memory>
 #include <vector>
 
@@ -59,9 +59,9 @@ public:
         return found;
     }
 
-    /// Writes the elements one per line in ascending `start` (in order), or "The tree is
-    /// empty!".
-    void printTree(std::ostream& out = std::cout) const {
+    /// Writes the elements to `out` one per line in ascending `start` (in order), or "The tree
+    /// is empty!".
+    void printTree(std::ostream& out) const {
         if (!root) {
             out << "The tree is empty!\n";
             return;

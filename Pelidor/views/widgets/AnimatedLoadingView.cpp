@@ -1,7 +1,9 @@
 #include "views/widgets/AnimatedLoadingView.h"
 
+#include "support/MainQueueImpl.h"
+
 #include <QPainter>
-#include <QTimer>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +20,20 @@ QImage requiredImage(const char* name) {
     return image;
 }
 
+MainQueue& eventLoopQueue() {
+    static MainQueueImpl queue;
+    return queue;
+}
+
 } // namespace
 
 AnimatedLoadingView::AnimatedLoadingView(QWidget* parent)
-    : AnimatedLoadingView(applicationImages(), parent) {}
+    : AnimatedLoadingView(applicationImages(), eventLoopQueue(), parent) {}
 
-AnimatedLoadingView::AnimatedLoadingView(Images images, QWidget* parent)
+AnimatedLoadingView::AnimatedLoadingView(Images images, MainQueue& queue, QWidget* parent)
     : QWidget(parent)
-    , m_images(std::move(images)) {}
+    , m_images(std::move(images))
+    , m_queue(queue) {}
 
 AnimatedLoadingView::Images AnimatedLoadingView::applicationImages() {
     return Images{requiredImage("LoadingIcon"), requiredImage("LoadingIconBackground"),
@@ -55,11 +63,11 @@ void AnimatedLoadingView::animate(int step) {
                                : QImage();
     m_lastStep = step;
     update();
-    // Bound to this view: destroying the view cancels the pending step.
+    // Destroying the view cancels the pending step: the pointer is null by then.
     const int next = (step % stepCount + 1 + stepCount) % stepCount;
-    QTimer::singleShot(stepInterval, this, [this, next] {
-        if (m_animated)
-            animate(next);
+    m_queue.asyncAfter(stepInterval / 1000.0, [view = QPointer<AnimatedLoadingView>(this), next] {
+        if (view && view->m_animated)
+            view->animate(next);
     });
 }
 

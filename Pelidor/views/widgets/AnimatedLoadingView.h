@@ -8,6 +8,8 @@
 
 namespace pelidor {
 
+class MainQueue;
+
 /// The loading sheet's animated icon: a magnifying glass over a tall background picture that is
 /// seen only through a round mask and slides upwards, one step every 0.1 s, 100 steps a cycle.
 /// Main thread only.
@@ -31,10 +33,12 @@ public:
     static constexpr int cutOutX = 10;
 
     /// Uses the application's pictures ("LoadingIcon", "LoadingIconBackground",
-    /// "LoadingIconMask"); stops the program when one is missing (a packaging fault).
+    /// "LoadingIconMask") and steps on the Qt event loop; stops the program when a picture is
+    /// missing (a packaging fault).
     explicit AnimatedLoadingView(QWidget* parent = nullptr);
-    /// Uses the given pictures; a null background ends every step without drawing.
-    AnimatedLoadingView(Images images, QWidget* parent = nullptr);
+    /// Uses the given pictures (a null background ends every step without drawing) and
+    /// schedules each next step on `queue`, which must outlive the view.
+    AnimatedLoadingView(Images images, MainQueue& queue, QWidget* parent = nullptr);
 
     /// The application's pictures; stops the program when one is missing.
     static Images applicationImages();
@@ -65,6 +69,7 @@ protected:
 
 private:
     Images m_images;
+    MainQueue& m_queue;
     QImage m_backgroundContents;
     std::optional<int> m_lastStep;
     bool m_animated = false;

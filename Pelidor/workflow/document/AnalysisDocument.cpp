@@ -34,6 +34,16 @@ AnalysisDocument::~AnalysisDocument() {
     // The last edits of a closing window are not lost to the autosave delay.
     if (m_pendingAutosave && m_pendingAutosave->cancel())
         autosave();
+    // Freeing a large graph takes a while: when this document held the content last, it goes
+    // on a worker, so that a closing window does not stall. Nothing else can reach it then.
+    m_changeSubscription.cancel();
+    m_interactor = nullptr;
+    m_factory.reset();
+    if (m_content && m_content.use_count() == 1) {
+        m_environment.globalQueue->async(
+            QualityOfService::background,
+            [content = std::move(m_content)]() mutable { content.reset(); });
+    }
 }
 
 ordalis::Result<std::string, DocumentError> AnalysisDocument::data() const {
@@ -122,8 +132,7 @@ void AnalysisDocument::contentChanged() {
         autosave();
     });
     m_pendingAutosave = item;
-    m_environment.mainQueue->asyncAfter(m_environment.autosaveDelay,
-                                        [item] { item->perform(); });
+    m_environment.mainQueue->asyncAfter(m_environment.autosaveDelay, [item] { item->perform(); });
 }
 
 void AnalysisDocument::cancelAutosave() {
@@ -147,9 +156,8 @@ void AnalysisDocument::autosave() {
         m_autosaveFailed.send(queued.error());
 }
 
-ordalis::Status<DocumentError> AnalysisDocument::write(const std::string& path,
-                                                       bool becomesFileName,
-                                                       SaveCompletion completion) {
+ordalis::Status<DocumentError>
+AnalysisDocument::write(const std::string& path, bool becomesFileName, SaveCompletion completion) {
     ordalis::Result<std::string, DocumentError> bytes = data();
     if (!bytes) {
         bytes.error().path = path;

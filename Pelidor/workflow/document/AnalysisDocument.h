@@ -58,7 +58,8 @@ public:
     /// no factory exist. Untrusted input: never throws.
     static ordalis::Result<std::unique_ptr<AnalysisDocument>, DocumentError>
     open(const std::string& path, Environment environment);
-    /// A pending autosave is written before the document goes.
+    /// A pending autosave is written before the document goes. A content no one else holds is
+    /// freed on the global queue (background quality of service), not on the calling thread.
     ~AnalysisDocument();
     AnalysisDocument(const AnalysisDocument&) = delete;
     AnalysisDocument& operator=(const AnalysisDocument&) = delete;

@@ -1,27 +1,37 @@
 #include "workflow/document/DocumentFileStoreImpl.h"
 
-#include <QFile>
+#include <ordalis/support/RegularFile.h>
+
 #include <QSaveFile>
 #include <QString>
 
+#include <utility>
+
 namespace pelidor {
 
-ordalis::Result<std::string, DocumentError> DocumentFileStoreImpl::read(
-    const std::string& path) const {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return DocumentError{DocumentError::Kind::unreadable, path, file.errorString().toStdString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return DocumentError{DocumentError::Kind::unreadable, path, file.errorString().toStdString()};
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+ordalis::Result<std::string, DocumentError>
+DocumentFileStoreImpl::read(const std::string& path) const {
+    auto bytes = ordalis::readRegularFile(path, maxDocumentBytes);
+    if (bytes.ok())
+        return std::move(bytes).value();
+    const ordalis::RegularFileError& error = bytes.error();
+    switch (error.kind) {
+    case ordalis::RegularFileError::Kind::unreadable:
+        return DocumentError{DocumentError::Kind::unreadable, path, error.reason};
+    case ordalis::RegularFileError::Kind::tooLarge:
+        return DocumentError{DocumentError::Kind::unreadable, path, "larger than 1 GiB"};
+    case ordalis::RegularFileError::Kind::outOfMemory:
+        break;
+    }
+    return DocumentError{DocumentError::Kind::unreadable, path, "out of memory"};
 }
 
 ordalis::Status<DocumentError> DocumentFileStoreImpl::write(const std::string& path,
                                                             std::string_view bytes) {
     QSaveFile file(QString::fromStdString(path));
     const auto failure = [&] {
-        return DocumentError{DocumentError::Kind::unwritable, path, file.errorString().toStdString()};
+        return DocumentError{DocumentError::Kind::unwritable, path,
+                             file.errorString().toStdString()};
     };
     if (!file.open(QIODevice::WriteOnly))
         return failure();

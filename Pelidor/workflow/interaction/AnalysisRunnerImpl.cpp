@@ -3,11 +3,15 @@
 #include "annotations/catalogue/SystemFrameworkCatalogue.h"
 #include "content/AnalysisContent.h"
 #include "editing/GraphServiceImpl.h"
+#include "support/ExhaustionGuard.h"
 #include "usage/MetricsPhaseData.h"
+#include "usage/OtherStepsPhaseData.h"
 #include "workflow/interaction/DemoProjectGenerator.h"
 #include "workflow/run/AnalysisErrorViewModel.h"
 
 #include <QtGlobal>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cassert>
@@ -43,12 +47,28 @@ void AnalysisRunnerImpl::updateLoadingStep(const LoadingStep& step) {
 }
 
 void AnalysisRunnerImpl::trackEvent(const TrackableEvent& event) {
+    m_runTime.addPhase(event.eventDuration());
     m_trackableEventSubject.send(std::shared_ptr<const TrackableEvent>(event.clone()));
 }
 
 void AnalysisRunnerImpl::dispatchGlobal(QualityOfService qos, std::function<void()> work) {
-    m_services.globalQueue.async(qos,
-                                 [held = m_lifetime.hold(), work = std::move(work)] { work(); });
+    m_services.globalQueue.async(
+        qos, [this, held = m_lifetime.hold(), work = std::move(work)]() mutable {
+            std::optional<std::string> reason = runGuardingExhaustion(work);
+            // What the phase built is released before the sheet is shown.
+            work = nullptr;
+            if (reason)
+                m_services.mainQueue.async(m_lifetime.weakly(
+                    [this, reason = std::move(*reason)] { stopRunningOutOfRoom(reason); }));
+        });
+}
+
+void AnalysisRunnerImpl::stopRunningOutOfRoom(const std::string& reason) {
+    m_analysisInProgress = false;
+    const auto content = m_content.lock();
+    updateLoadingStep(
+        loading_step::AnalysisFinishedWithErrors{AnalysisErrorViewModel::analysisStopped(
+            content ? content->projectPath() : std::string(), reason)});
 }
 
 QUuid AnalysisRunnerImpl::runIdentifier() const {
@@ -76,6 +96,7 @@ void AnalysisRunnerImpl::startAnalysis() {
         return;
     m_services.panels.setInformationViewModel(InformationViewModel{});
     m_analysisInProgress = true;
+    m_runTime.start(Clock::now());
     dispatchGlobal(QualityOfService::userInitiated,
                    [this, path = content->projectPath(), target = content->targetName()] {
                        runSourceAnalysis(path, target);
@@ -87,11 +108,15 @@ void AnalysisRunnerImpl::continueAnalysis() {
         qFatal("Can't process missing analysis result.");
     // A run stopped at its error sheet is in progress again.
     m_analysisInProgress = true;
-    dispatchGlobal(QualityOfService::userInitiated,
-                   [this, result = *m_analysisResult] { runVisualization(result); });
+    m_runTime.resume(Clock::now());
+    // Moved, not kept: the entities are large and nothing reads them after the visualisation.
+    auto result = std::make_shared<const AnalysisResult>(std::move(*m_analysisResult));
+    m_analysisResult.reset();
+    dispatchGlobal(QualityOfService::userInitiated, [this, result] { runVisualization(*result); });
 }
 
 void AnalysisRunnerImpl::startDemoAnalysis() {
+    m_runTime.start(Clock::now());
     dispatchGlobal(QualityOfService::background, [this] { runDemoAnalysis(); });
 }
 
@@ -137,6 +162,7 @@ void AnalysisRunnerImpl::runSourceAnalysis(const std::string& projectPath,
     }
     // Waiting for the user: a calculation that ends meanwhile must not finish this run.
     m_analysisInProgress = false;
+    m_runTime.pause(Clock::now());
     updateLoadingStep(
         loading_step::AnalysisFinishedWithErrors{AnalysisErrorViewModel::analysisFinishedWithErrors(
             errors.size(), m_analysisWorkflow->errorText(errors))});
@@ -147,6 +173,9 @@ void AnalysisRunnerImpl::runVisualization(const AnalysisResult& result) {
         return;
     auto [outline, graph] = m_analysisWorkflow->runVisualization(result, runIdentifier());
     auto cache = GraphServiceImpl::projectEdgeCache(graph);
+    // The conversion freed much more than the graph keeps, in the arenas of the threads that
+    // made it, where later phases on other threads cannot reuse it: back to the system.
+    malloc_trim(0);
     auto results = std::make_shared<PhaseResults>(PhaseResults{
         std::move(outline), std::move(graph), result.externalFrameworks, std::move(cache)});
     m_services.mainQueue.async(m_lifetime.weakly([this, results] {
@@ -271,6 +300,10 @@ void AnalysisRunnerImpl::runMetricsPhase() {
         std::chrono::duration<double>(now - m_metricCalculationStartTime.value_or(now)).count();
     record.analysisIdentifier = runIdentifier();
     trackEvent(record);
+    OtherStepsPhaseData otherSteps;
+    otherSteps.duration = m_runTime.remainder(Clock::now());
+    otherSteps.analysisIdentifier = record.analysisIdentifier;
+    trackEvent(otherSteps);
     m_trackableEventSubject.complete();
     finishAnalysis(graph);
     m_analysisInProgress = false;

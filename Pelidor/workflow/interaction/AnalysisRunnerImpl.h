@@ -12,6 +12,7 @@
 #include "workflow/run/AnalysisWorkflow.h"
 #include "workflow/run/AnalysisWorkflowDelegate.h"
 #include "workflow/run/AnalysisWorkflowFactory.h"
+#include "workflow/run/RunTimeAccount.h"
 #include "workflow/run/TrackingDataConverter.h"
 
 #include <atomic>
@@ -100,8 +101,12 @@ private:
     /// results to the panels. Main thread.
     void finishAnalysis(const GraphViewModel& graph);
     void showFinalResults();
-    /// Submits `work` to the global queue of `qos`, holding the service while it runs.
+    /// Submits `work` to the global queue of `qos`, holding the service while it runs; work that
+    /// runs out of memory ends the run at the failed sheet with the reason instead of ending the
+    /// process.
     void dispatchGlobal(QualityOfService qos, std::function<void()> work);
+    /// The sheet of a phase that ran out of room (`reason`); the run stops. Main thread.
+    void stopRunningOutOfRoom(const std::string& reason);
     /// The run's identifier, or a new one (not stored) when none is set.
     QUuid runIdentifier() const;
     /// The sheet of a failed analysis; the run stops.
@@ -114,6 +119,8 @@ private:
     std::optional<AnalysisResult> m_analysisResult;
     std::optional<QUuid> m_currentAnalysisProcessUUID;
     std::optional<TrackingDataConverter::Clock::time_point> m_metricCalculationStartTime;
+    /// The run's time outside its phase records, sent as its last record.
+    RunTimeAccount m_runTime;
     // Set by the run's background phases, read on the main thread.
     std::atomic<bool> m_analysisInProgress = false;
     ordalis::Subject<LoadingStep> m_loadingStateSubject;

@@ -74,9 +74,10 @@ const EditRecorderImpl::Steps& EditRecorderImpl::stepsOf(const ActionType& type)
     using V = Visibility;
     // In the order of the cases; `p` is the payload of the row's case.
     static const Steps table[] = {
+        // A move that would leave the drawable range is refused and recorded nowhere.
         row<T::Moved>(
-            R::historyFirst,
-            [](E& e, const auto& p, const A& a) { e.performMove(a.nodes, p.byOffset); },
+            R::whenDone,
+            [](E& e, const auto& p, const A& a) { return e.performMove(a.nodes, p.byOffset); },
             [](E& e, const auto& p, const A& a) { e.performMove(a.nodes, -p.byOffset); }),
         row<T::Opened>(
             R::historyFirst, [](E& e, const auto&, const A& a) { e.performToggle(a.nodes[0]); },

@@ -140,8 +140,9 @@ private:
     bool performRemoveFrameworkEntity(const std::string& entity, const std::string& framework);
     bool performRenameFrameworkEntity(const std::string& from, const std::string& to,
                                       const std::string& framework);
-    /// Nothing when a node is no longer in the content's graph.
-    void performMove(const std::vector<NodeViewModelPtr>& nodes, QPointF offset);
+    /// Nothing, and false, when a node is no longer in the content's graph or the graph service
+    /// refuses the move.
+    bool performMove(const std::vector<NodeViewModelPtr>& nodes, QPointF offset);
     /// Nothing for a node without sub-nodes or one no longer in the content's graph.
     void performToggle(const NodeViewModelPtr& node);
 

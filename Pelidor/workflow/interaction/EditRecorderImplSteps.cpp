@@ -41,13 +41,15 @@ bool allInGraph(const std::optional<GraphViewModel>& graph,
 
 // Canvas.
 
-void EditRecorderImpl::performMove(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) {
+bool EditRecorderImpl::performMove(const std::vector<NodeViewModelPtr>& nodes, QPointF offset) {
     const auto content = m_content.lock();
     if (!content || !allInGraph(content->graphViewModel, nodes))
-        return;
-    m_services.graph.moveNodes(nodes, offset);
+        return false;
+    if (!m_services.graph.moveNodes(nodes, offset))
+        return false;
     m_services.panels.sendGraph();
     m_services.panels.showSelection(nodes);
+    return true;
 }
 
 void EditRecorderImpl::performToggle(const NodeViewModelPtr& node) {
@@ -69,8 +71,8 @@ void EditRecorderImpl::applyHidingPatterns(const std::vector<std::string>& patte
 // Tags.
 
 TagAddition EditRecorderImpl::performAddTag(const std::string& name, TagKind kind) {
-    const bool user = kind == TagKind::user;
-    auto addition = m_services.tags.addTag(name, user, !user);
+    auto addition = m_services.tags.addTag(
+        name, kind == TagKind::user ? TagOptions::user() : TagOptions::frameworkCompanion());
     m_services.panels.sendTagCells(addition.rows);
     return addition;
 }

@@ -8,6 +8,12 @@ AnalysisErrorViewModel AnalysisErrorViewModel::analysisFailed(const std::string&
     return {tr("analysis_error_failed title", 1), tr("analysis_error_text", projectPath), false};
 }
 
+AnalysisErrorViewModel AnalysisErrorViewModel::analysisStopped(const std::string& projectPath,
+                                                               const std::string& reason) {
+    return {tr("analysis_error_failed title", 1),
+            tr("analysis_error_stopped_text", projectPath, reason), false};
+}
+
 AnalysisErrorViewModel AnalysisErrorViewModel::analysisFinishedWithErrors(std::size_t errorCount,
                                                                           std::string detailText) {
     return {tr("analysis_error_finished_title", errorCount), std::move(detailText), true};

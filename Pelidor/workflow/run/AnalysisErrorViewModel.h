@@ -16,6 +16,10 @@ struct AnalysisErrorViewModel {
     /// built: the failed title with 1, the project path in the text; not continuable. The
     /// error itself is not shown.
     static AnalysisErrorViewModel analysisFailed(const std::string& projectPath);
+    /// A phase of the run ran out of room (`reason`, such as "out of memory"): the failed title
+    /// with 1, the project path and the reason in the text; not continuable.
+    static AnalysisErrorViewModel analysisStopped(const std::string& projectPath,
+                                                  const std::string& reason);
     /// The source phase ended with `errorCount` errors (of every kind), described by
     /// `detailText` (`AnalysisWorkflow::errorText`); continuable.
     static AnalysisErrorViewModel analysisFinishedWithErrors(std::size_t errorCount,

@@ -7,6 +7,8 @@
 #include "syntax/parser/SwiftParser.h"
 
 #include <ordalis/model/CodeEntityListOperations.h>
+#include <ordalis/support/RecordingDiagnosticSink.h>
+#include <ordalis/support/ScopedDiagnosticSink.h>
 
 #include <gtest/gtest.h>
 
@@ -100,16 +102,18 @@ TEST(SwiftSyntaxAnalyzer, ErrorsOfOneFileDoNotReachTheNext) {
 TEST(SwiftSyntaxAnalyzer, UnreadableFileGivesEmptyListsAndOneLine) {
     SwiftSyntaxAnalyzer analyzer;
     LocationRecorder recorder(*analyzer.currentLocation());
-    ::testing::internal::CaptureStdout();
+    ordalis::RecordingDiagnosticSink sink;
+    const ordalis::ScopedDiagnosticSink scope(sink);
     const auto result = analyzer.analyze(fixtures / "Missing.swift");
     const auto external = analyzer.analyzeExternalFramework(fixtures / "Missing.swift");
-    const std::string output = ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(result.entities.empty());
     EXPECT_TRUE(result.errors.empty());
     EXPECT_TRUE(external.empty());
     EXPECT_TRUE(recorder.locations.empty());
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << output;
-    EXPECT_NE(output.find("Missing.swift"), std::string::npos) << output;
+    const std::vector<std::string> lines = sink.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("Missing.swift"), std::string::npos) << line;
 }
 
 TEST(SwiftSyntaxAnalyzer, FolderNamedLikeASwiftFileSaysSo) {
@@ -117,11 +121,12 @@ TEST(SwiftSyntaxAnalyzer, FolderNamedLikeASwiftFileSaysSo) {
     const fs::path folder = directory.path() / "x.swift";
     fs::create_directory(folder);
     SwiftSyntaxAnalyzer analyzer;
-    ::testing::internal::CaptureStdout();
+    ordalis::RecordingDiagnosticSink sink;
+    const ordalis::ScopedDiagnosticSink scope(sink);
     const auto result = analyzer.analyze(folder);
-    const std::string output = ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(result.entities.empty());
-    EXPECT_EQ(output, "cannot read " + folder.string() + ": is a folder\n");
+    EXPECT_EQ(sink.lines(),
+              std::vector<std::string>{"cannot read " + folder.string() + ": is a folder"});
 }
 
 TEST(SwiftSyntaxAnalyzer, ContentHasLinesButNoFileNameAndLeavesNoFile) {
@@ -227,6 +232,9 @@ TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
     syntax::SwiftParser parser;
     auto tree = parser.parse(source);
     ASSERT_TRUE(tree.ok());
+    // The walk's own time is what is measured; on a loaded machine the parse may use up most of
+    // the time the two are given together.
+    tree->setDeadline(std::nullopt);
     const auto start = std::chrono::steady_clock::now();
     DependencyVisitor visitor(std::nullopt);
     EXPECT_TRUE(visitor.walkFile(tree->root()));
@@ -236,7 +244,14 @@ TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
     EXPECT_EQ(dump(entities), "A class -\n");
     ASSERT_FALSE(visitor.result().empty());
     EXPECT_EQ(visitor.result().back()->methodCalls().size(), std::size_t(depth));
-    EXPECT_LT(seconds, 5.0);
+    // A walk quadratic in the depth takes minutes; the sanitizers slow a linear one down several
+    // times, more on a loaded machine.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double limit = 30.0;
+#else
+    constexpr double limit = 5.0;
+#endif
+    EXPECT_LT(seconds, limit);
 }
 
 // The time a file's parse is given covers the walks of its tree: a walk past the tree's deadline

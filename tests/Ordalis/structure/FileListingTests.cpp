@@ -1,6 +1,8 @@
 #include <ordalis/structure/CocoapodsProjectAnalyzer.h>
 #include <ordalis/support/FileManager.h>
 #include <ordalis/support/NormalizedPath.h>
+#include <ordalis/support/RecordingDiagnosticSink.h>
+#include <ordalis/support/ScopedDiagnosticSink.h>
 
 #include "common/TemporaryFolder.h"
 
@@ -56,15 +58,16 @@ TEST(FileManager, ListFilesStopsAtTheItemCapWithOneLine) {
     TemporaryFolder folder;
     for (const char* name : {"A", "B", "C/D"})
         folder.addFile(name);
-    ::testing::internal::CaptureStdout();
+    ordalis::RecordingDiagnosticSink sink;
+    const ordalis::ScopedDiagnosticSink scope(sink);
     const auto all = FileManager::defaultManager().listFiles(folder.path().string(), 4);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(sink.lines().empty());
     EXPECT_EQ(all.size(), 4u);
-    ::testing::internal::CaptureStdout();
     const auto first = FileManager::defaultManager().listFiles(folder.path().string(), 3);
     EXPECT_EQ(first.size(), 3u);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              folder.path().string() + ": more than 3 items; only the first are listed\n");
+    EXPECT_EQ(sink.lines(),
+              std::vector<std::string>{folder.path().string() +
+                                       ": more than 3 items; only the first are listed"});
     EXPECT_EQ(FileManager::maximumListedItems, 200000u);
 }
 

@@ -12,7 +12,7 @@
 namespace ordalis::testing {
 
 /// A file system in memory for tests: items are listed in the order they were added, and
-/// `failListing` makes listing one folder fail.
+/// `failListing` makes listing one folder fail as one that may not be read.
 class InMemoryFileManager final : public FileManagerProtocol {
 public:
     explicit InMemoryFileManager(std::filesystem::path home = "/home/user")
@@ -84,7 +84,9 @@ public:
         const Item* folder = find(baseURL);
         const bool failing =
             std::find(m_failing.begin(), m_failing.end(), baseURL.string()) != m_failing.end();
-        if (folder == nullptr || !folder->isDirectory || failing)
+        if (failing)
+            return FileSystemError{baseURL, std::make_error_code(std::errc::permission_denied)};
+        if (folder == nullptr || !folder->isDirectory)
             return FileSystemError{baseURL,
                                    std::make_error_code(std::errc::no_such_file_or_directory)};
         std::vector<std::filesystem::path> result;

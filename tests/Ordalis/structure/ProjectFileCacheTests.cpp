@@ -2,6 +2,8 @@
 
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
 #include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/support/RecordingDiagnosticSink.h>
+#include <ordalis/support/ScopedDiagnosticSink.h>
 
 #include "Ordalis/structure/HierarchyText.h"
 #include "Ordalis/structure/InMemoryFileManager.h"
@@ -64,10 +66,11 @@ TEST_F(ProjectFileCacheTest, ReadsAProjectOnceAndAgainWhenItChanges) {
     EXPECT_EQ(changed.value()->nativeTarget("Lib"), nullptr);
 
     fs::remove(file);
-    ::testing::internal::CaptureStdout();
+    ordalis::RecordingDiagnosticSink sink;
+    const ordalis::ScopedDiagnosticSink scope(sink);
     EXPECT_FALSE(cache.open(bundle).ok());
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "cannot read " + bundle.string() + ": no file at " + file.string() + "\n");
+    EXPECT_EQ(sink.lines(), std::vector<std::string>{"cannot read " + bundle.string() +
+                                                     ": no file at " + file.string()});
 }
 
 TEST_F(ProjectFileCacheTest, ASynchronizedFolderThatChangesIsReadAgain) {
@@ -88,13 +91,14 @@ TEST_F(ProjectFileCacheTest, ASynchronizedFolderThatChangesIsReadAgain) {
 TEST_F(ProjectFileCacheTest, AnUnreadableProjectPrintsItsReason) {
     const std::string bundle = (m_folder / "Hostile/Truncated.xcodeproj").string();
     XcodeProjectAnalyzer analyzer;
-    ::testing::internal::CaptureStdout();
+    ordalis::RecordingDiagnosticSink sink;
+    const ordalis::ScopedDiagnosticSink scope(sink);
     EXPECT_FALSE(analyzer.targets(bundle).ok());
-    const std::string output = ::testing::internal::GetCapturedStdout();
+    const std::vector<std::string> lines = sink.lines();
+    ASSERT_EQ(lines.size(), 1u);
     const std::string start = "cannot read " + bundle + ": line ";
-    EXPECT_EQ(output.substr(0, start.size()), start);
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    EXPECT_EQ(output.back(), '\n');
+    EXPECT_EQ(lines[0].substr(0, start.size()), start);
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos) << lines[0];
 }
 
 TEST_F(ProjectFileCacheTest, AWorkspaceReadsAProjectItListsManyTimesOnce) {

@@ -1,6 +1,8 @@
 #include <ordalis/structure/SPMFrameworksAnalyzer.h>
 #include <ordalis/structure/SPMPackageAnalyzer.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/support/RecordingDiagnosticSink.h>
+#include <ordalis/support/ScopedDiagnosticSink.h>
 
 #include "Ordalis/structure/HierarchyText.h"
 #include "Ordalis/structure/InMemoryFileManager.h"
@@ -49,18 +51,35 @@ TEST(SPMFrameworksAnalyzer, BuildFolderIsTheProjectNameFollowedByADash) {
     }
 }
 
-TEST(SPMFrameworksAnalyzer, MissingDerivedDataIsPrintedAndGivesNoPackages) {
-    InMemoryFileManager files;
-    SPMFrameworksAnalyzer analyzer(files);
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(analyzer.derivedDataFolder("/w/App.xcodeproj"), std::nullopt);
-    EXPECT_FALSE(analyzer.hasPackageCheckouts("/w/App.xcodeproj"));
-    auto modules = analyzer.externalFrameworks("/w/App.xcodeproj");
-    const std::string printed = ::testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(modules.ok());
-    EXPECT_TRUE(modules->empty());
-    const std::string line = derivedData.string() + ": No such file or directory\n";
-    EXPECT_EQ(printed, line + line + line);
+// Without Xcode there is no DerivedData folder, which is normal and says nothing; one that
+// cannot be read is worth a line each time it is looked at.
+TEST(SPMFrameworksAnalyzer, DerivedDataThatCannotBeListedGivesNoPackages) {
+    struct Case {
+        const char* name;
+        bool exists;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"missing", false, {}},
+        {"unreadable", true,
+         std::vector<std::string>(3, derivedData.string() + ": Permission denied")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InMemoryFileManager files;
+        if (c.exists) {
+            files.addDirectory(derivedData);
+            files.failListing(derivedData);
+        }
+        SPMFrameworksAnalyzer analyzer(files);
+        ordalis::RecordingDiagnosticSink sink;
+        const ordalis::ScopedDiagnosticSink scope(sink);
+        EXPECT_EQ(analyzer.derivedDataFolder("/w/App.xcodeproj"), std::nullopt);
+        EXPECT_FALSE(analyzer.hasPackageCheckouts("/w/App.xcodeproj"));
+        auto modules = analyzer.externalFrameworks("/w/App.xcodeproj");
+        ASSERT_TRUE(modules.ok());
+        EXPECT_TRUE(modules->empty());
+        EXPECT_EQ(sink.lines(), c.lines);
+    }
 }
 
 // Two packages: P with sources, a nested folder and a README; Bare with no sources folder.

@@ -56,6 +56,35 @@ TEST(JsonCoding, RefusesDeepNestingWithoutCrashing) {
     EXPECT_TRUE(parseJson(std::string(200, '[') + std::string(200, ']')).ok());
 }
 
+TEST(JsonCoding, AKeyTwiceInOneObjectIsRefusedNamingIt) {
+    struct Case {
+        const char* text;
+        const char* path; // empty: parsed
+        const char* message;
+    } cases[] = {
+        {R"({"a":1,"a":null})", "a", "duplicate key \"a\""},
+        {R"({"a":{"b":1},"c":[{"d":1},{"e":2,"e":3}]})", "c[1].e", "duplicate key \"e\""},
+        {R"([1,[2,{"k":1,"k":1}]])", "[1][1].k", "duplicate key \"k\""},
+        {R"({"a":{"x":1},"b":{"x":1},"c":[{"x":1},{"x":1}]})", "", ""},
+        {R"({"a":1,"A":2,"a ":3})", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto result = parseJson(c.text);
+        if (std::string(c.path).empty() && std::string(c.message).empty()) {
+            EXPECT_TRUE(result.ok()) << result.error().description();
+            EXPECT_EQ(result.value(), nlohmann::json::parse(c.text));
+            continue;
+        }
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error().kind, JsonError::Kind::dataCorrupted);
+        EXPECT_EQ(result.error().codingPath, c.path);
+        EXPECT_EQ(result.error().message, c.message);
+    }
+    // The decoding entry refuses it the same way.
+    EXPECT_EQ(readPoint(R"({"x":1,"name":"a","x":2})").error().codingPath, "x");
+}
+
 TEST(JsonCoding, BracketsInStringsDoNotCountAsNesting) {
     const std::string brackets(1000, '[');
     auto result = parseJson("[\"\\\"" + brackets + "\", {\"k\": \"}}" + brackets + "\"}]");

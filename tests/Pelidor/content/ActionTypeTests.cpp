@@ -170,12 +170,39 @@ TEST(ActionTypeTests, EqualityComparesEveryPayloadValue) {
     EXPECT_EQ(ActionType(A::TagAdded{"caf\u00e9"}), ActionType(A::TagAdded{"cafe\u0301"}));
 }
 
-TEST(ActionTypeTests, NonFiniteOffsetFailsTheWrite) {
-    const ActionType move = A::Moved{{idA}, QPointF(1.0, std::numeric_limits<double>::quiet_NaN())};
-    const auto written = move.toJson("history[0].type");
-    ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().kind, JsonError::Kind::invalidValue);
-    EXPECT_EQ(written.error().codingPath, "history[0].type.secondAssociatedValue");
+TEST(ActionTypeTests, AnOffsetOutsideTheDrawableRangeIsRefusedBothWaysAtTheSameKey) {
+    struct OffsetCase {
+        const char* name;
+        QPointF offset;
+        const char* path; // empty: written and read
+    } cases[] = {
+        {"not a number", QPointF(1.0, std::numeric_limits<double>::quiet_NaN()),
+         "history[0].type.secondAssociatedValue[1]"},
+        {"beyond the range", QPointF(-1e308, 0.0), "history[0].type.secondAssociatedValue[0]"},
+        {"at its edge", QPointF(-1e9, 1e9), ""},
+    };
+    for (const OffsetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ActionType move = A::Moved{{idA}, c.offset};
+        const auto written = move.toJson("history[0].type");
+        nlohmann::json stored = {{"rawValue", 0},
+                                 {"associatedValue", {{{"fullPath", "A"}}}},
+                                 {"secondAssociatedValue", {c.offset.x(), c.offset.y()}}};
+        const auto read = ActionType::fromJson(stored, "history[0].type");
+        if (std::string(c.path).empty()) {
+            EXPECT_TRUE(written.ok());
+            EXPECT_TRUE(read.ok());
+            continue;
+        }
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error().kind, JsonError::Kind::invalidValue);
+        EXPECT_EQ(written.error().codingPath, c.path);
+        // NaN has no JSON form: the text would hold null, refused as a wrong type.
+        if (!std::isnan(c.offset.y())) {
+            ASSERT_FALSE(read.ok());
+            EXPECT_EQ(read.error().codingPath, c.path);
+        }
+    }
 }
 
 TEST(ActionModelTests, EntriesAreEqualByTypeAndDateOnly) {

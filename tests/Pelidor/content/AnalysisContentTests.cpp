@@ -1,5 +1,9 @@
 #include "content/AnalysisContent.h"
 
+#include "common/QtMessageRecorder.h"
+
+#include <QString>
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -52,9 +56,9 @@ std::shared_ptr<AnalysisContent> filledContent() {
         std::vector<Metric>{Metric{"metric_files_name", "d", 2.0, std::nullopt}});
     content->informationViewModel = InformationViewModel{
         {NodeInformationViewModel{NodeIdentifier{"App"}, NodeType::module, {set}}}, {set}};
-    auto first = std::make_shared<Tag>("T", true, false);
+    auto first = std::make_shared<Tag>("T");
     first->taggedElements = {"b", "a"};
-    content->tags = {first, std::make_shared<Tag>("T", false, true)};
+    content->tags = {first, std::make_shared<Tag>("T", TagOptions::frameworkCompanion())};
     content->frameworks = {std::make_shared<Framework>("F")};
     content->frameworks[0]->entityNames = {"E"};
     content->history = {
@@ -208,15 +212,18 @@ TEST(AnalysisContentTests, BadBytesGiveNoContentAndPrintTheError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ::testing::internal::CaptureStdout();
+        const pelidor::testing::QtMessageRecorder recorder;
         const auto content = AnalysisContent::fromData(c.data);
-        const std::string printed = ::testing::internal::GetCapturedStdout();
         ASSERT_FALSE(content.ok());
-        EXPECT_EQ(printed, content.error().description() + "\n");
+        // The message is Qt text: bytes that are not UTF-8 come back as replacement characters.
+        const std::string description =
+            QString::fromStdString(content.error().description()).toStdString();
+        const pelidor::testing::QtMessage expected{QtWarningMsg, "pelidor", description};
+        EXPECT_EQ(recorder.messages(), std::vector<pelidor::testing::QtMessage>{expected});
     }
-    ::testing::internal::CaptureStdout();
+    const pelidor::testing::QtMessageRecorder recorder;
     EXPECT_TRUE(AnalysisContent::fromData(written(AnalysisContent(false)).dump()).ok());
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(recorder.messages().empty());
 }
 
 TEST(AnalysisContentTests, NonFiniteNumberOrMissingRecordFailsTheWrite) {
@@ -232,7 +239,7 @@ TEST(AnalysisContentTests, NonFiniteNumberOrMissingRecordFailsTheWrite) {
          [](AnalysisContent& c, double v) {
              std::get<ActionType::Moved>(c.history[1]->type.value).byOffset.setX(v);
          },
-         "history[1].type.secondAssociatedValue"},
+         "history[1].type.secondAssociatedValue[0]"},
         {"graph node",
          [](AnalysisContent& c, double v) { c.graphViewModel->nodesAsList[0]->width = v; },
          "graphViewModel.nodesAsList[0].width"},

@@ -71,36 +71,117 @@ TEST(OutlineElement, PathDepthEqualityAndDescriptionFollowTheParents) {
     EXPECT_TRUE(*entityElement("Caf\u00e9") == *entityElement("Cafe\u0301"));
 }
 
-TEST(OutlineViewModelJson, WritesEveryOccurrenceInFullAndNeverAHighlight) {
+TEST(OutlineViewModelJson, WritesEachElementOnceAndNeverAHighlight) {
     auto entity = entityElement("Car");
     entity->highlighted = true;
-    auto sources =
-        outline("Sources", Type::group, {outline("Car.swift", Type::sourcefile, {entity})});
+    auto file = outline("Car.swift", Type::sourcefile, {entity});
+    auto sources = outline("Sources", Type::group, {file});
     OutlineViewModel model({outline("App", Type::module, {sources})});
     model.elementsMovedToFramework["Kit"] = {entity};
+    std::erase(file->children, entity);
 
     const nlohmann::json json = model.toJson().value();
     const auto& root = json["elements"][0];
     EXPECT_FALSE(root.contains("parent"));
-    EXPECT_EQ(root["children"][0]["children"][0]["parent"],
-              nlohmann::json({{"fullPath", "App/Sources"}}));
-    EXPECT_EQ(json["elementsAsList"].size(), 4u);
-    EXPECT_EQ(json["elementsAsList"][3], json["elementsMovedToFramework"]["Kit"][0]);
-    EXPECT_EQ(json["elementsAsList"][3]["highlighted"], false);
-    EXPECT_EQ(json["elementsAsList"][3]["parent"]["fullPath"], "App/Sources/Car.swift");
+    // A child's parent is where it stands; only a moved entry names its parent.
+    EXPECT_FALSE(root["children"][0]["children"][0].contains("parent"));
+    EXPECT_TRUE(json["elementsAsList"].empty());
+    const auto& moved = json["elementsMovedToFramework"]["Kit"][0];
+    EXPECT_EQ(moved["highlighted"], false);
+    EXPECT_EQ(moved["parent"]["fullPath"], "App/Sources/Car.swift");
 
     const auto read = OutlineViewModel::fromJsonText(model.toJsonText().value());
     ASSERT_TRUE(read.ok()) << read.error().description();
     const OutlineViewModel& copy = *read.value();
+    // The list is the tree, then the moved entries; tree and list share their elements.
     EXPECT_EQ(names(copy.elementsAsList), "App,Sources,Car.swift,Car");
-    EXPECT_FALSE(copy.elementsAsList[3]->highlighted);
-    EXPECT_EQ(copy.elementsAsList[3]->parentNodeIdentifier->fullPath, "App/Sources/Car.swift");
-    EXPECT_TRUE(copy.elementsAsList[3]->parent.expired());
-    EXPECT_EQ(copy.elementsAsList[3]->type, Type::entity);
-    // Every occurrence is its own object.
-    EXPECT_NE(copy.elementsAsList[0], copy.elements[0]);
-    EXPECT_EQ(copy.elementsMovedToFramework.at("Kit").size(), 1u);
-    EXPECT_TRUE(*copy.elementsAsList[0] == *model.elements[0]);
+    EXPECT_EQ(copy.elementsAsList[0], copy.elements[0]);
+    const OutlineElementPtr& car = copy.elementsAsList[3];
+    EXPECT_EQ(car, copy.elementsMovedToFramework.at("Kit")[0]);
+    EXPECT_FALSE(car->highlighted);
+    EXPECT_EQ(car->type, Type::entity);
+    EXPECT_EQ(car->parent.lock(), copy.elementsAsList[2]);
+    EXPECT_EQ(car->path(), "App/Sources/Car.swift/Car");
+    EXPECT_EQ(copy.elementsAsList[2]->parent.lock(), copy.elementsAsList[1]);
+    EXPECT_TRUE(*copy.elements[0] == *model.elements[0]);
+    EXPECT_EQ(copy.toJson().value(), json);
+}
+
+TEST(OutlineViewModelJson, AFormWithEveryListEntryInFullReadsAsTheTree) {
+    // As earlier versions wrote it: every list entry again with its subtree, every element with
+    // its parent's path.
+    const auto read = OutlineViewModel::fromJsonText(R"({"elements": [
+        {"name": "App", "type": "module", "highlighted": false, "children": [
+          {"name": "A.swift", "type": "sourcefile", "highlighted": false,
+           "parent": {"fullPath": "App"}, "children": []}]}],
+      "elementsAsList": [
+        {"name": "App", "type": "module", "highlighted": false, "children": [
+          {"name": "A.swift", "type": "sourcefile", "highlighted": false,
+           "parent": {"fullPath": "App"}, "children": []}]},
+        {"name": "A.swift", "type": "sourcefile", "highlighted": false,
+         "parent": {"fullPath": "App"}, "children": []},
+        {"name": "E", "type": "entity", "highlighted": false,
+         "parent": {"fullPath": "App/A.swift"}, "children": []}],
+      "elementsMovedToFramework": {"Kit": [
+        {"name": "E", "type": "entity", "highlighted": false,
+         "parent": {"fullPath": "App/A.swift"}, "children": []}],
+        "Gone": [{"name": "G", "type": "entity", "highlighted": false,
+         "parent": {"fullPath": "No/Where"}, "children": []}]}})");
+    ASSERT_TRUE(read.ok()) << read.error().description();
+    const OutlineViewModel& model = *read.value();
+    EXPECT_EQ(names(model.elementsAsList), "App,A.swift,G,E");
+    EXPECT_EQ(model.elementsAsList[1], model.elements[0]->children[0]);
+    EXPECT_EQ(model.elementsAsList[3]->parent.lock(), model.elementsAsList[1]);
+    EXPECT_TRUE(model.elementsAsList[2]->parent.expired());
+    EXPECT_EQ(model.elementsAsList[2]->parentNodeIdentifier->fullPath, "No/Where");
+}
+
+TEST(OutlineViewModelJson, AMovedEntryFindsTheFirstElementOfItsParentPath) {
+    // Names may hold "/": "a/b" under "R" and "b" under "R/a"... both have the path "R/a/b".
+    const auto read = OutlineViewModel::fromJsonText(R"({"elements": [
+        {"name": "R", "type": "module", "highlighted": false, "children": [
+          {"name": "a", "type": "group", "highlighted": false, "children": [
+            {"name": "b", "type": "group", "highlighted": false, "children": []}]},
+          {"name": "a/b", "type": "group", "highlighted": false, "children": []}]},
+        {"name": "R/a", "type": "module", "highlighted": false, "children": []}],
+      "elementsAsList": [],
+      "elementsMovedToFramework": {"K": [
+        {"name": "x", "type": "entity", "highlighted": false,
+         "parent": {"fullPath": "R/a/b"}, "children": []},
+        {"name": "y", "type": "entity", "highlighted": false,
+         "parent": {"fullPath": "R/a"}, "children": []},
+        {"name": "z", "type": "entity", "highlighted": false,
+         "parent": {"fullPath": "R/a/"}, "children": []}]}})");
+    ASSERT_TRUE(read.ok()) << read.error().description();
+    const auto& moved = read.value()->elementsMovedToFramework.at("K");
+    // In list order: R, R/a, then R's children a and a/b, then b.
+    EXPECT_EQ(moved[0]->parent.lock(), read.value()->elements[0]->children[1]);
+    EXPECT_EQ(moved[1]->parent.lock(), read.value()->elements[1]);
+    EXPECT_TRUE(moved[2]->parent.expired());
+}
+
+TEST(OutlineViewModelJson, ALongNamedRootWithManyChildrenStaysItsSizeWhenWrittenAgain) {
+    // Every child's path carries the root's name: building or writing it per child is quadratic.
+    nlohmann::json children = nlohmann::json::array();
+    for (int i = 0; i < 6000; ++i)
+        children.push_back({{"name", "F" + std::to_string(i) + ".swift"},
+                            {"type", "sourcefile"},
+                            {"highlighted", false},
+                            {"children", nlohmann::json::array()}});
+    const std::string text = nlohmann::json{{"elements",
+                                             {{{"name", std::string(200000, 'r')},
+                                               {"type", "group"},
+                                               {"highlighted", false},
+                                               {"children", children}}}},
+                                            {"elementsAsList", nlohmann::json::array()},
+                                            {"elementsMovedToFramework", nlohmann::json::object()}}
+                                 .dump();
+    const auto read = OutlineViewModel::fromJsonText(text);
+    ASSERT_TRUE(read.ok()) << read.error().description();
+    EXPECT_EQ(read.value()->elementsAsList.size(), 6001u);
+    const auto written = read.value()->toJsonText();
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.value().size(), text.size());
 }
 
 TEST(OutlineViewModelJson, AReadElementKeepsItsParentPathWhenWrittenAgain) {
@@ -181,6 +262,8 @@ TEST(OutlineViewModelJson, ReadsAndWritesExactlyTheDeepestAllowedNesting) {
     const auto written = read.value()->toJson();
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().kind, ordalis::JsonError::Kind::invalidValue);
+    // The writer names the element that the reader would refuse.
+    EXPECT_EQ(written.error().codingPath, "elements[0]" + repeated(".children[0]", 256));
 }
 
 TEST(OutlineViewModelJson, ACodingPathLeadsTheErrorOfANestedOutline) {

@@ -16,7 +16,7 @@ using Json = nlohmann::json;
 namespace {
 
 TEST(TagTests, WritesEveryKeyAndReadsBack) {
-    Tag tag("Views", false, true);
+    Tag tag("Views", TagOptions::frameworkCompanion());
     tag.isVisible = false;
     tag.taggedElements = {"Zeta", "alpha", "Beta"};
     const Json json = tag.toJson();
@@ -30,7 +30,7 @@ TEST(TagTests, WritesEveryKeyAndReadsBack) {
     EXPECT_FALSE(read.value()->isEditable);
     EXPECT_TRUE(read.value()->createdByFramework);
 
-    const Tag empty("t", true, false);
+    const Tag empty("t");
     EXPECT_EQ(empty.toJson()["taggedElements"], Json::array());
     EXPECT_TRUE(Tag::fromJson(empty.toJson()).value()->taggedElements.empty());
 }
@@ -49,7 +49,7 @@ TEST(FrameworkTests, WritesEveryKeyAndReadsBackEqual) {
 
 // Both records fail on a missing key, a null or a wrong type, and ignore extra keys.
 TEST(TagAndFrameworkTests, EveryKeyIsRequiredAndExtraKeysAreIgnored) {
-    Tag tag("t", true, false);
+    Tag tag("t");
     Framework framework("F");
     struct Record {
         const char* name;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -243,6 +245,33 @@ TEST(GraphServiceGeometryTest, DraggingTheLeftmostNodeLeftMakesALeftPaddingAndBa
     g.fixture.service.moveNodes({g.a}, QPointF(40, 0));
     EXPECT_EQ(frameText(*g.parent), "10 0 400 240");
     EXPECT_FALSE(g.parent->additionalLeftPadding);
+}
+
+TEST(GraphServiceGeometryTest, AMoveThatWouldLeaveTheDrawableRangeChangesNothing) {
+    struct Case {
+        const char* name;
+        QPointF offset;
+        bool moves;
+    } cases[] = {
+        {"far but drawable", QPointF(-1e8, 5e8), true},
+        {"a huge offset", QPointF(1e308, 0), false},
+        {"not a number", QPointF(std::nan(""), 0), false},
+        {"the node beyond the range", QPointF(0, -1.1e9), false},
+        // The node stays inside, but its container would grow wider than the range.
+        {"the container beyond the range", QPointF(-1.5e9, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoSiblingGraph g;
+        g.parent->xPosition = 9e8;
+        g.a->xPosition += 9e8;
+        g.b->xPosition += 9e8;
+        const std::string before = g.fixture.graph().toJsonText().value();
+        EXPECT_EQ(g.fixture.service.moveNodes({g.a}, c.offset), c.moves);
+        const auto after = g.fixture.graph().toJsonText();
+        ASSERT_TRUE(after.ok()) << after.error().description();
+        EXPECT_EQ(after.value() == before, !c.moves);
+    }
 }
 
 TEST(GraphServiceGeometryTest, DraggingANonTriggerFurtherLeftReplacesThePadding) {

@@ -14,11 +14,8 @@ using namespace pelidor::testing;
 
 namespace {
 
-std::vector<QRegularExpression> patterns(const std::vector<std::string>& names) {
-    std::vector<QRegularExpression> result;
-    for (const std::string& name : names)
-        result.emplace_back(QString::fromStdString(name));
-    return result;
+std::vector<TitlePattern> patterns(const std::vector<std::string>& names) {
+    return hidingPatterns(names);
 }
 
 TEST(GraphServiceVisibilityTest, APatternMatchesOnlyTitlesItCoversWhole) {
@@ -37,7 +34,12 @@ TEST(GraphServiceVisibilityTest, APatternMatchesOnlyTitlesItCoversWhole) {
         {".Face", "M/🙂Face"}, // one character, two UTF-16 units
         {"A.B", "M/A.B"},
         {"x*", "M/"},
-        {"(", ""}, // not a valid pattern
+        {"x*|ab", "M/ab M/"}, // an empty first match gives way to a longer one at the same place
+        {"utils", "M/utils"},
+        {"(", ""},          // not a valid pattern
+        {"(U)tils\\1", ""}, // a backreference: not in the linear-time syntax
+        {"(?=U)Utils", ""}, // lookaround: neither
+        {"(?i)utils", "M/Utils M/utils"},
     };
     const NodeViewModelPtr module = makeNode("M", NodeType::module);
     for (const std::string& title : titles)
@@ -159,6 +161,16 @@ TEST(GraphServiceVisibilityTest, AnOpenedTopLevelNodeShownAgainIsFittedAroundIts
     g.fixture.service.fitToSubNodes(*g.module, 70, 70);
     EXPECT_EQ(shown, frameText(*g.module));
     EXPECT_EQ(shown, "0 0 1030 520");
+}
+
+TEST(GraphServiceVisibilityTest, APatternThatBacktracksExponentiallyElsewhereMatchesAtOnce) {
+    // With a backtracking engine each title below takes about 2^29 steps.
+    const NodeViewModelPtr module = makeNode("M", NodeType::module);
+    for (int i = 0; i < 100; ++i)
+        addChild(module, "T" + std::to_string(i), NodeType::entity)->title =
+            std::string(28, 'a') + (i % 2 == 0 ? "b" : "a");
+    ServiceFixture fixture({module});
+    EXPECT_EQ(fixture.service.nodes(patterns({"^(a|a)+$"})).size(), 50u);
 }
 
 TEST(GraphServiceVisibilityTest, InvalidPatternsAreSkippedAndTheOthersApplied) {

@@ -4,6 +4,8 @@
 #include "views/about/AboutViewController.h"
 #include "views/sheets/EmailService.h"
 
+#include "common/QtMessageRecorder.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
@@ -19,6 +21,8 @@ public:
 };
 
 TEST(AboutWindow, OneWindowAtATimeWithTheBuildsVersionAndThisYear) {
+    // Raising the window is all the offscreen platform has to say, once per request.
+    const testing::QtMessageRecorder recorder;
     NoMail mail;
     AboutWindowPresenter presenter(mail, AboutInfoProvider(), QStringLiteral("© "),
                                    QStringLiteral("Pelidor"), QString());
@@ -41,6 +45,8 @@ TEST(AboutWindow, OneWindowAtATimeWithTheBuildsVersionAndThisYear) {
     EXPECT_EQ(presenter.aboutWindow(), nullptr);
     presenter.showAboutWindow();
     EXPECT_NE(presenter.aboutWindow(), nullptr);
+    for (const testing::QtMessage& message : recorder.messages())
+        EXPECT_EQ(message.text, "This plugin does not support raise()") << message;
 }
 
 TEST(AboutInfoProvider, TheBuildsVersionAndTheCurrentYear) {

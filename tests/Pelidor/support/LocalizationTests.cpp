@@ -7,6 +7,8 @@ namespace {
 
 TEST(LocalizationTests, KeyWithoutTranslationIsTheKey) {
     EXPECT_EQ(tr("analysis_error_failed title"), "analysis_error_failed title");
+    // Its arguments have no placeholder to fill, which is no fault of the text (Qt would warn).
+    EXPECT_EQ(tr("tags_tab_add_element_placeholder", "Tag"), "tags_tab_add_element_placeholder");
 }
 
 TEST(LocalizationTests, ArgumentsFillInOrderInOnePass) {

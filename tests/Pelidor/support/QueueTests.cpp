@@ -1,3 +1,4 @@
+#include "support/ExhaustionGuard.h"
 #include "support/GlobalQueueImpl.h"
 #include "support/MainQueueImpl.h"
 #include "support/ManualQueue.h"
@@ -13,9 +14,13 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -148,6 +153,50 @@ TEST(SerialQueueTests, NeverOverlapsOnAConcurrentPool) {
     ASSERT_EQ(order.size(), 200u);
     for (int i = 0; i < 200; ++i)
         EXPECT_EQ(order[i], i);
+}
+
+TEST(ExhaustionGuardTests, RunningOutOfRoomIsAReasonOtherExceptionsPass) {
+    struct Case {
+        const char* name;
+        std::function<void()> work;
+        std::optional<std::string> reason;
+    } cases[] = {
+        {"returns", [] {}, std::nullopt},
+        {"bad_alloc", [] { throw std::bad_alloc(); }, "out of memory"},
+        {"vector too long", [] { std::vector<int>().reserve(std::size_t(-1)); },
+         "too large: vector::reserve"},
+        {"length_error", [] { throw std::length_error("basic_string::_M_create"); },
+         "too large: basic_string::_M_create"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runGuardingExhaustion(c.work), c.reason);
+    }
+    EXPECT_THROW(runGuardingExhaustion([] { throw std::runtime_error("other"); }),
+                 std::runtime_error);
+}
+
+// A task that runs out of memory ends alone: the process and the later tasks go on.
+TEST(ExhaustionGuardTests, EveryQueueKeepsGoingAfterATaskRanOutOfMemory) {
+    const auto exhausted = [] { throw std::bad_alloc(); };
+    const auto tooLong = [] { std::string().resize(std::string().max_size() + 1); };
+    std::atomic<int> after = 0;
+
+    auto item = WorkItem::create(exhausted);
+    EXPECT_TRUE(item->perform());
+
+    GlobalQueueImpl pool;
+    pool.async(QualityOfService::utility, exhausted);
+    pool.async(QualityOfService::utility, tooLong);
+    pool.async(QualityOfService::utility, [&] { ++after; });
+    {
+        SerialQueue serial(pool, QualityOfService::background);
+        serial.async(exhausted);
+        serial.async(tooLong);
+        serial.async([&] { ++after; });
+    }
+    pool.waitForDone();
+    EXPECT_EQ(after.load(), 2);
 }
 
 TEST(GlobalQueueImplTests, RunsWorkOfEveryClassOffTheCallingThread) {

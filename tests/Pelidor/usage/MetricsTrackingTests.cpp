@@ -1,6 +1,7 @@
 #include "usage/FrameworksPhaseData.h"
 #include "usage/MetricsPhaseData.h"
 #include "usage/MetricsTrackingImpl.h"
+#include "usage/OtherStepsPhaseData.h"
 #include "usage/PositioningPhaseData.h"
 #include "usage/SourceAnalysisPhaseData.h"
 #include "usage/VisualizationPhaseData.h"
@@ -123,6 +124,20 @@ TEST(MetricsTracking, FiveRecordsGiveOneReportByTheMappingTable) {
     EXPECT_EQ(data.positioningPhaseMetric.numberMainGroupEdges, 21);
     EXPECT_EQ(data.frameworksPhaseMetric.numberFrameworkEntities, 14);
     EXPECT_EQ(data.metricsPhaseMetric.numberEdges, 301);
+}
+
+TEST(MetricsTracking, TheRecordOfTheRestOfARunIsLeftOutOfTheReport) {
+    World world;
+    MetricsTrackingImpl reporter(world.dependencies);
+    auto records = fiveRecords();
+    OtherStepsPhaseData otherSteps;
+    otherSteps.duration = 2.5;
+    records.insert(records.begin() + 2, record(otherSteps));
+    auto report = reporter.makeMetricRequest(records);
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    EXPECT_EQ(report.value().positioningPhaseMetric.numberMainGroupEdges, 21);
+    EXPECT_EQ(report.value().metricsPhaseMetric.numberEdges, 301);
+    EXPECT_FALSE(reporter.makeMetricRequest({record(otherSteps)}).ok()) << "not one of the five";
 }
 
 TEST(MetricsTracking, MemoryIsCountedInUnitsOf1024000000Bytes) {

@@ -1,5 +1,7 @@
 // One QApplication for the whole suite, on the offscreen platform so that no display is needed.
 
+#include "common/TemporaryFolder.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,9 @@ class QtTestEnvironment final : public testing::Environment {
 public:
     void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt wants a private runtime folder, and warns when the environment names none.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            qputenv("XDG_RUNTIME_DIR", m_runtimeFolder.path().c_str());
         static int argc = 1;
         static char name[] = "pelidor_views_tests";
         static char* argv[] = {name, nullptr};
@@ -21,6 +26,7 @@ public:
     void TearDown() override { m_application.reset(); }
 
 private:
+    pelidor::testing::TemporaryFolder m_runtimeFolder;
     std::unique_ptr<QApplication> m_application;
 };
 

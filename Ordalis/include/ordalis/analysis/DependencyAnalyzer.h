@@ -38,7 +38,7 @@ public:
 
     /// The merged entities and the errors of the source file at `path` (a relative path is
     /// taken relative to the current directory). A file that cannot be read or parsed gives
-    /// two empty lists and one line on standard output.
+    /// two empty lists and one diagnostic line (`reportDiagnostic`).
     virtual SwiftSyntaxAnalyzerResult analyze(const std::filesystem::path& path) = 0;
 
     /// The same for source text: the entities and locations carry lines but no file name.

@@ -62,7 +62,7 @@ public:
     void prepareVisitor(const std::optional<std::filesystem::path>& fileURL);
     /// Parses the file at `fileURL` and walks it with the visitor of `prepareVisitor` (calling
     /// it without one stops the program); returns the visitor's raw entities. A file that
-    /// cannot be read or parsed gives none and one line on standard output.
+    /// cannot be read or parsed gives none and one diagnostic line.
     CodeEntityList parseAndVisit(const std::filesystem::path& fileURL);
     /// Files over this many bytes are refused unread, with one line "<path>: file too large";
     /// 16 MiB unless set.

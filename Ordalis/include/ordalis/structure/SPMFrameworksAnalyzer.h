@@ -26,7 +26,8 @@ public:
     /// is the project's name followed by "-" (Xcode names them "<name>-<hash>"). The name is the
     /// bundle's last path component without its extension ("My.App" for My.App.xcodeproj).
     /// Absent when the name cannot be derived or no folder matches; a DerivedData folder that
-    /// cannot be listed is printed as one line on standard output and gives absent.
+    /// does not exist gives absent silently (there is none without Xcode); one that cannot be
+    /// listed for another reason also gives absent, with one diagnostic line.
     std::optional<std::filesystem::path> derivedDataFolder(const std::string& projectPath) const;
 
     /// The "Source" (tried first) or "Sources" item of the checkout named `packageName` in the

@@ -20,8 +20,8 @@ struct Target;
 /// The structure reader of Xcode project bundles (".xcodeproj"). A project is read once and
 /// reused while its project file and the folders of its synchronized groups are unchanged on
 /// disk, so one analysis run reads it once; a project that cannot be opened, for any reason,
-/// fails with `projectFileNotReadable` carrying the path as passed, and prints its reason as one
-/// line on standard output. Used by one thread at a time.
+/// fails with `projectFileNotReadable` carrying the path as passed, and reports its reason as one
+/// diagnostic line (`reportDiagnostic`). Used by one thread at a time.
 class ORDALIS_EXPORT XcodeProjectAnalyzer final : public StructureAnalyzer {
 public:
     /// Package checkouts are looked up on the real file system.

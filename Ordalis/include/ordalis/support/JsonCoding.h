@@ -163,9 +163,112 @@ inline bool nestsDeeperThan(std::string_view text, std::size_t maxDepth) {
     return false;
 }
 
-/// Parses JSON text, refusing documents nested deeper than `maxDepth`. The depth is checked
-/// before parsing rather than with a parser callback, whose bookkeeping is quadratic in the
-/// length of an array of objects.
+/// Builds the parsed value as `nlohmann::json::parse` does, through the parser's events, and
+/// stops at the first key that an object already holds: the library would keep the last one
+/// silently, so that a later `"graph": null` would drop what came before. The object's own map
+/// tells whether a key is new, so the check costs nothing; one frame per open array or object
+/// keeps the way to the value for the error.
+class JsonTreeBuilder {
+public:
+    using Json = nlohmann::json;
+
+    explicit JsonTreeBuilder(Json& root)
+        : m_root(root) {}
+
+    /// After a parse that stopped early: the duplicate key's or the syntax error.
+    const std::optional<JsonError>& error() const { return m_error; }
+
+    bool null() { return put(Json()); }
+    bool boolean(bool value) { return put(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return put(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return put(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        return put(Json(value));
+    }
+    bool string(Json::string_t& value) { return put(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(Json::string_t& key) {
+        Frame& frame = m_frames.back();
+        auto [slot, added] = frame.value->get_ref<Json::object_t&>().try_emplace(std::move(key));
+        if (!added) {
+            m_error = JsonError{JsonError::Kind::dataCorrupted, path() + segment(slot->first),
+                                "duplicate key \"" + slot->first + "\""};
+            return false;
+        }
+        frame.key = &slot->first;
+        m_slot = &slot->second;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        m_error = JsonError{JsonError::Kind::dataCorrupted, "", error.what()};
+        return false;
+    }
+
+private:
+    struct Frame {
+        Json* value;
+        const std::string* key = nullptr; // in an object: the key of the value being read
+    };
+
+    // Puts a value where the parser stands: the root, the end of an array, or the slot of the
+    // key just read.
+    Json* place(Json&& value) {
+        if (m_frames.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        Json& container = *m_frames.back().value;
+        if (container.is_array()) {
+            auto& array = container.get_ref<Json::array_t&>();
+            array.push_back(std::move(value));
+            return &array.back();
+        }
+        *m_slot = std::move(value);
+        return m_slot;
+    }
+    bool put(Json&& value) {
+        place(std::move(value));
+        return true;
+    }
+    bool open(Json&& container) {
+        m_frames.push_back(Frame{place(std::move(container))});
+        return true;
+    }
+    bool close() {
+        m_frames.pop_back();
+        return true;
+    }
+
+    std::string segment(const std::string& key) const {
+        return m_frames.size() <= 1 ? key : "." + key;
+    }
+    // The way to the innermost open value; an array's open element is its last.
+    std::string path() const {
+        std::string text;
+        for (std::size_t i = 1; i < m_frames.size(); ++i) {
+            const Frame& parent = m_frames[i - 1];
+            if (parent.value->is_array())
+                text += "[" + std::to_string(parent.value->size() - 1) + "]";
+            else
+                text += (i == 1 ? "" : ".") + *parent.key;
+        }
+        return text;
+    }
+
+    Json& m_root;
+    std::vector<Frame> m_frames;
+    Json* m_slot = nullptr;
+    std::optional<JsonError> m_error;
+};
+
+/// Parses JSON text, refusing documents nested deeper than `maxDepth` and objects that hold a
+/// key twice (`dataCorrupted` at the second one, naming it). The depth is checked before
+/// parsing rather than with a parser callback, whose bookkeeping is quadratic in the length of
+/// an array of objects.
 inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
                                                    std::size_t maxDepth = maxJsonDepth) {
     if (nestsDeeperThan(text, maxDepth))
@@ -173,7 +276,13 @@ inline Result<nlohmann::json, JsonError> parseJson(std::string_view text,
                          "nested deeper than " + std::to_string(maxDepth)};
     return guardedDecode(
         [&]() -> Result<nlohmann::json, JsonError> {
-            return nlohmann::json::parse(text.begin(), text.end());
+            nlohmann::json root;
+            JsonTreeBuilder builder(root);
+            if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder))
+                return root;
+            if (builder.error())
+                return *builder.error();
+            return JsonError{JsonError::Kind::dataCorrupted, "", "not JSON"};
         },
         [](DecodeFault, std::string_view what) -> Result<nlohmann::json, JsonError> {
             return JsonError{JsonError::Kind::dataCorrupted, "", std::string(what)};

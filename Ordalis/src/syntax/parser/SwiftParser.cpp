@@ -4,16 +4,12 @@
 #include "syntax/parser/SourcePreparer.h"
 #include "syntax/parser/TreeBuilder.h"
 
+#include <ordalis/support/RegularFile.h>
+#include <ordalis/support/Utf8Scalar.h>
+
 #include <tree_sitter/api.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <chrono>
-#include <cerrno>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -33,48 +29,6 @@ struct TreeDeleter {
 using ParserHandle = std::unique_ptr<TSParser, ParserDeleter>;
 using TreeHandle = std::unique_ptr<TSTree, TreeDeleter>;
 
-// Well-formed UTF-8 as Unicode defines it: no overlong forms, surrogates or values above
-// U+10FFFF.
-bool isValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    while (i < size) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (byte >= 0xC2 && byte <= 0xDF) {
-            length = 2;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            length = 3;
-            low = byte == 0xE0 ? 0xA0 : 0x80;
-            high = byte == 0xED ? 0x9F : 0xBF;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            length = 4;
-            low = byte == 0xF0 ? 0x90 : 0x80;
-            high = byte == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (i + length > size)
-            return false;
-        auto second = static_cast<unsigned char>(text[i + 1]);
-        if (second < low || second > high)
-            return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if (next < 0x80 || next > 0xBF)
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 ParseError unreadable(const std::filesystem::path& path, const std::string& reason) {
     return ParseError{ParseError::Kind::Unreadable, "cannot read " + path.string() + ": " + reason};
 }
@@ -86,22 +40,6 @@ ParseError fileTooLarge(const std::filesystem::path& path) {
 ParseError outOfMemory() {
     return ParseError{ParseError::Kind::OutOfMemory, "out of memory"};
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
@@ -145,7 +83,7 @@ SwiftParser::~SwiftParser() = default;
 Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
     if (source.size() >= std::numeric_limits<std::uint32_t>::max())
         return ParseError{ParseError::Kind::TooLarge, "source text is larger than 4 GiB"};
-    if (!isValidUtf8(source))
+    if (!isWellFormedUtf8(source))
         return ParseError{ParseError::Kind::InvalidUtf8, "source text is not valid UTF-8"};
     try {
         SourcePreparer::Prepared prepared;
@@ -172,47 +110,18 @@ Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
 
 Result<std::string, ParseError> SwiftParser::readSourceFile(const std::filesystem::path& path,
                                                             std::uint64_t maxBytes) {
-    // Opening without blocking lets a FIFO without writer be refused instead of waited for.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0)
-        return unreadable(path, std::strerror(errno));
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0)
-        return unreadable(path, std::strerror(errno));
-    if (S_ISDIR(status.st_mode))
-        return unreadable(path, "is a folder");
-    if (!S_ISREG(status.st_mode))
-        return unreadable(path, "not a regular file");
-    if (std::uint64_t(status.st_size) > maxBytes)
+    Result<std::string, RegularFileError> content = readRegularFile(path, maxBytes);
+    if (content.ok())
+        return std::move(content).value();
+    switch (content.error().kind) {
+    case RegularFileError::Kind::unreadable:
+        return unreadable(path, content.error().reason);
+    case RegularFileError::Kind::tooLarge:
         return fileTooLarge(path);
-    try {
-        // One byte more than the size, so that reading to the end needs no second block.
-        std::string content(std::size_t(status.st_size) + 1, '\0');
-        std::size_t filled = 0;
-        // The file may change while it is read: read to its end, never past the limit.
-        for (;;) {
-            if (filled == content.size()) {
-                if (content.size() > maxBytes)
-                    return fileTooLarge(path);
-                content.resize(std::min<std::uint64_t>(content.size() * 2, maxBytes + 1));
-            }
-            const ssize_t count =
-                ::read(file.get(), content.data() + filled, content.size() - filled);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0)
-                return unreadable(path, std::strerror(errno));
-            if (count == 0)
-                break;
-            filled += std::size_t(count);
-        }
-        if (filled > maxBytes)
-            return fileTooLarge(path);
-        content.resize(filled);
-        return content;
-    } catch (const std::bad_alloc&) {
-        return outOfMemory();
+    case RegularFileError::Kind::outOfMemory:
+        break;
     }
+    return outOfMemory();
 }
 
 Result<SyntaxTree, ParseError> SwiftParser::parseFile(const std::filesystem::path& path) {

@@ -22,7 +22,7 @@ struct TagFixture {
 
     Tag& add(const std::string& title, std::vector<std::string> elements = {},
              bool companion = false) {
-        service.addTag(title, !companion, companion);
+        service.addTag(title, companion ? TagOptions::frameworkCompanion() : TagOptions::user());
         Tag& tag = *content->tags.back();
         tag.taggedElements = std::move(elements);
         return tag;
@@ -51,7 +51,7 @@ TEST(TagServiceTests, AnExistingTitleIsRefusedAndKeepsTheFocus) {
 
     for (const std::string title : {"Kit", "Mine"}) {
         SCOPED_TRACE(title);
-        const TagAddition addition = f.service.addTag(title, true, false);
+        const TagAddition addition = f.service.addTag(title, TagOptions::user());
         EXPECT_FALSE(addition.appended);
         EXPECT_EQ(f.content->tags.size(), 2u);
         EXPECT_EQ(f.service.currentlyEditingTagName(), "Mine");
@@ -62,7 +62,7 @@ TEST(TagServiceTests, AnExistingTitleIsRefusedAndKeepsTheFocus) {
 TEST(TagServiceTests, ANewTagIsAppendedShownSortedAndFocused) {
     TagFixture f;
     f.add("b");
-    const TagAddition addition = f.service.addTag("a", true, false);
+    const TagAddition addition = f.service.addTag("a", TagOptions::user());
     EXPECT_TRUE(addition.appended);
     EXPECT_THAT(titles(*f.content), ElementsAre("b", "a"));
     ASSERT_THAT(names(addition.rows), ElementsAre("a", "b"));
@@ -155,7 +155,7 @@ TEST(TagServiceTests, DuplicateTitlesAfterARename) {
 TEST(TagServiceTests, DeleteCanBeLimitedToCompanionTags) {
     TagFixture f;
     f.add("Kit");
-    f.content->tags.push_back(std::make_shared<Tag>("Kit", false, true));
+    f.content->tags.push_back(std::make_shared<Tag>("Kit", TagOptions::frameworkCompanion()));
     f.add("Other");
     f.service.deleteTag("Kit", TagDeletionScope::createdByFramework);
     ASSERT_EQ(f.content->tags.size(), 2u);

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pelidor {
@@ -166,6 +167,54 @@ TEST(CodeEntityConverterTest, ConvertAndPositionBuildTheGraphOfTheProject) {
         entityEdge |= edge.sourceNodeID.fullPath == "M/G/F.swift/A" &&
                       edge.destinationNodeID.fullPath == "M/G/F.swift/B";
     EXPECT_TRUE(entityEdge);
+}
+
+// Ids are interned in one table of the process: two runs that build the graph of one project at
+// the same time intern the same new paths at once. Each gets the whole graph, and the ids they
+// share are the same immutable texts (a data race here shows under ThreadSanitizer).
+TEST(CodeEntityConverterTest, TwoGraphsOfOneProjectBuiltAtOnceAreEqual) {
+    ordalis::NodeList files;
+    ordalis::CodeEntityList entities;
+    for (int i = 0; i < 40; ++i) {
+        // A decomposed accent: the interning also makes the canonical form of each path.
+        const std::string file = "Conc\u0065\u0301rrent" + std::to_string(i) + ".swift";
+        files.push_back(testing::file(file));
+        for (int j = 0; j < 5; ++j) {
+            const std::string name = "T" + std::to_string(i) + "x" + std::to_string(j);
+            entities.push_back(testing::entity(
+                name, file,
+                {"T" + std::to_string((i + 1) % 40) + "x" + std::to_string(j),
+                 "T" + std::to_string((i + 7) % 40) + "x" + std::to_string((j + 1) % 5)}));
+        }
+    }
+    const ordalis::NodeList hierarchy = {
+        testing::module("Parallel", {testing::group("Shared", files)})};
+    const auto build = [&] {
+        CodeEntityConverterImpl converter;
+        return converter.position(converter.convert(hierarchy, entities));
+    };
+    const auto text = [](const GraphViewModel& graph) {
+        std::string dump;
+        for (const auto& node : graph.nodesAsList)
+            dump += node->id.fullPath + "\n";
+        for (const auto& edge : graph.edges)
+            dump += edge.sourceNodeID.fullPath + ">" + edge.destinationNodeID.fullPath + " " +
+                    edge.originalSourceNodeID.fullPath + ">" +
+                    edge.originalDestinationNodeID.fullPath + "\n";
+        return dump;
+    };
+    GraphViewModel first;
+    std::thread other([&] { first = build(); });
+    const GraphViewModel second = build();
+    other.join();
+
+    ASSERT_FALSE(second.edges.empty());
+    EXPECT_EQ(text(first), text(second));
+    ASSERT_EQ(first.edges.size(), second.edges.size());
+    for (std::size_t i = 0; i < first.edges.size(); ++i) {
+        ASSERT_EQ(first.edges[i].sourceNodeID.fullPath.identity(),
+                  second.edges[i].sourceNodeID.fullPath.identity());
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <variant>
@@ -84,7 +85,7 @@ TEST(GraphViewModelJson, RoundTripRelinksTheTreesInListOrder) {
     e2->yLayer = 3;
     f->additionalLeftPadding =
         std::make_shared<AdditionalPadding>(30.5, e2, AdditionalPadding::PaddingSide::left);
-    GraphViewModel graph({m, n}, {EdgeViewModel{{"M/G/F.swift/E1"}, {"N"}, {"a"}, {"b"}}});
+    GraphViewModel graph({m, n}, {EdgeViewModel{{"M/G/F.swift/E1"}, {"N"}, {"M/G"}, {"M"}}});
     graph.nodes = {n, g, m};
     // Sub-nodes follow the flat list, not the order they had.
     std::swap(graph.nodesAsList[4], graph.nodesAsList[5]);
@@ -232,6 +233,104 @@ TEST(GraphViewModelJson, AcceptsDocumentsJustInsideTheLimits) {
         GraphViewModel::fromJson(nestedPaddingJson(AdditionalPadding::maxTriggerDepth));
     ASSERT_TRUE(padded.ok()) << padded.error().description();
     EXPECT_TRUE(padded->nodesAsList[0]->additionalLeftPadding);
+}
+
+// Each fault that the reader refuses in a document, the writer refuses in the model first, at the
+// same key, so that nothing written is unreadable.
+TEST(GraphViewModelJson, WhatTheReaderRefusesTheWriterRefusesAtTheSameKey) {
+    struct Case {
+        const char* name;
+        std::function<void(NodeViewModel& module, NodeViewModel& sub, GraphViewModel&)> spoil;
+        std::function<void(nlohmann::json&)> spoilJson;
+        const char* path; // empty: both directions accept it
+    } cases[] = {
+        {"a position beyond the drawable range",
+         [](NodeViewModel&, NodeViewModel& a, GraphViewModel&) { a.xPosition = 1e308; },
+         [](nlohmann::json& j) { j["nodesAsList"][1]["xPosition"] = 1e308; },
+         "nodesAsList[1].xPosition"},
+        {"an offset beyond it",
+         [](NodeViewModel&, NodeViewModel& a, GraphViewModel&) { a.yDiff = -2e9; },
+         [](nlohmann::json& j) { j["nodesAsList"][1]["yDiff"] = -2e9; }, "nodesAsList[1].yDiff"},
+        {"a size beyond it",
+         [](NodeViewModel& m, NodeViewModel&, GraphViewModel&) { m.height = 1.5e9; },
+         [](nlohmann::json& j) { j["nodesAsList"][0]["height"] = 1.5e9; }, "nodesAsList[0].height"},
+        {"a padding beyond it",
+         [](NodeViewModel& m, NodeViewModel& a, GraphViewModel&) {
+             m.additionalLeftPadding = std::make_shared<AdditionalPadding>(
+                 1e10, makeNode(a.id.fullPath), AdditionalPadding::PaddingSide::left);
+         },
+         [](nlohmann::json& j) {
+             j["nodesAsList"][0]["additionalLeftPadding"] = {
+                 {"padding", 1e10}, {"trigger", j["nodesAsList"][1]}, {"side", "left"}};
+         },
+         "nodesAsList[0].additionalLeftPadding.padding"},
+        {"positions at the edge of the range",
+         [](NodeViewModel& m, NodeViewModel& a, GraphViewModel&) {
+             m.xPosition = -1e9;
+             a.yPosition = 1e9;
+         },
+         [](nlohmann::json& j) {
+             j["nodesAsList"][0]["xPosition"] = -1e9;
+             j["nodesAsList"][1]["yPosition"] = 1e9;
+         },
+         ""},
+        {"an opened node without width",
+         [](NodeViewModel& m, NodeViewModel&, GraphViewModel&) { m.width = 0; },
+         [](nlohmann::json& j) { j["nodesAsList"][0]["width"] = 0; }, "nodesAsList[0].width"},
+        {"an opened node of negative height",
+         [](NodeViewModel& m, NodeViewModel&, GraphViewModel&) { m.height = -5; },
+         [](nlohmann::json& j) { j["nodesAsList"][0]["height"] = -5; }, "nodesAsList[0].height"},
+        {"a closed node without size",
+         [](NodeViewModel&, NodeViewModel& a, GraphViewModel&) { a.width = a.height = 0; },
+         [](nlohmann::json& j) {
+             j["nodesAsList"][1]["width"] = j["nodesAsList"][1]["height"] = 0;
+         },
+         ""},
+        {"a level beyond the nesting limit",
+         [](NodeViewModel&, NodeViewModel& a, GraphViewModel&) { a.hierarchyLevel = 257; },
+         [](nlohmann::json& j) { j["nodesAsList"][1]["hierarchyLevel"] = 257; },
+         "nodesAsList[1].hierarchyLevel"},
+        {"a negative level",
+         [](NodeViewModel& m, NodeViewModel&, GraphViewModel&) { m.hierarchyLevel = -1; },
+         [](nlohmann::json& j) { j["nodesAsList"][0]["hierarchyLevel"] = -1; },
+         "nodesAsList[0].hierarchyLevel"},
+        {"an edge to a node that does not exist",
+         [](NodeViewModel&, NodeViewModel&, GraphViewModel& g) {
+             g.edges[0].destinationNodeID = NodeIdentifier{"M/Gone"};
+         },
+         [](nlohmann::json& j) { j["edges"][0]["destinationNodeID"]["fullPath"] = "M/Gone"; },
+         "edges[0].destinationNodeID"},
+        {"an edge found at a node that does not exist",
+         [](NodeViewModel&, NodeViewModel&, GraphViewModel& g) {
+             g.edges[0].originalSourceNodeID = NodeIdentifier{"X"};
+         },
+         [](nlohmann::json& j) { j["edges"][0]["originalSourceNodeID"]["fullPath"] = "X"; },
+         "edges[0].originalSourceNodeID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = makeNode("M", NodeType::module), a = makeNode("M/A");
+        m->addSubNode(a);
+        m->opened = true;
+        m->width = m->height = 300;
+        GraphViewModel graph({m}, {EdgeViewModel{{"M/A"}, {"M"}, {"M/A"}, {"M"}}});
+        nlohmann::json json = graph.toJson().value();
+        c.spoil(*m, *a, graph);
+        c.spoilJson(json);
+        const auto written = graph.toJson();
+        const auto read = GraphViewModel::fromJsonText(json.dump());
+        if (std::string(c.path).empty()) {
+            EXPECT_TRUE(written.ok()) << written.error().description();
+            EXPECT_TRUE(read.ok()) << read.error().description();
+            continue;
+        }
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error().kind, JsonError::Kind::invalidValue);
+        EXPECT_EQ(written.error().codingPath, c.path);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().kind, JsonError::Kind::dataCorrupted);
+        EXPECT_EQ(read.error().codingPath, c.path);
+    }
 }
 
 TEST(GraphViewModelJson, WritingANonFiniteNumberFails) {

@@ -5,6 +5,8 @@
 #include "views/style/Palette.h"
 #include "views/style/QtColor.h"
 
+#include "common/QtMessageRecorder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -351,6 +353,8 @@ TEST_F(GraphViewTest, RepeatedShapesLookDrawnInPlace) {
         for (double y = 0.0; y < 420.0; y += 1.0)
             for (double x = offset - 10.0; x < offset + 310.0; x += 1.0) {
                 const QPoint pixel = alone.imagePixel({x, y});
+                if (!single.rect().contains(pixel))
+                    continue;
                 worst = std::max(worst, distance(all.pixelColor(pixel), single.pixelColor(pixel)));
                 arrowSeen = arrowSeen || single.pixelColor(pixel) == edgeFill;
             }
@@ -533,9 +537,8 @@ TEST_F(GraphViewTest, ExportThatCannotBeAllocatedSaysSo) {
     ExportOptions options;
     options.maximumSide = 1000000;
     options.maximumPixels = std::int64_t{1} << 40;
-    testing::internal::CaptureStdout();
+    const testing::QtMessageRecorder recorder;
     const auto exported = view.makeImage(graph, EdgeDrawMode::all(), options);
-    testing::internal::GetCapturedStdout();
     ASSERT_FALSE(exported);
     EXPECT_EQ(exported.error().kind, ExportFailure::Kind::cannotAllocate);
     EXPECT_EQ(exported.error().message,
@@ -562,12 +565,13 @@ TEST_F(GraphViewTest, NodesWithoutADrawableSizeAreSkippedWithOneLine) {
     auto flat = makeNode("Flat", 600.0, 500.0, 0.0, 100.0);
     auto endless = makeNode("Endless", 800.0, 500.0, qInf(), 100.0);
     GraphViewModel graph({makeNode("Fine", 400.0, 500.0), flat, endless}, {edge("Fine", "Flat")});
-    testing::internal::CaptureStdout();
+    const testing::QtMessageRecorder recorder;
     view.render(graph, EdgeDrawMode::all());
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::vector<std::string> texts = recorder.texts();
     // One line for the drawing, naming the count, not one per node.
-    EXPECT_EQ(output, "Skipped 2 node(s) whose width or height is not a positive finite "
-                      "number.\n");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_THAT(texts[0], ::testing::HasSubstr("Skipped 2 node(s) whose width or height is not a "
+                                               "positive finite number."));
     ASSERT_TRUE(view.graphImage());
     EXPECT_EQ(view.graphImage()->size(), QSize(3000, 3000));
     EXPECT_EQ(at({450.0, 550.0}), QColor(Qt::black));
@@ -579,11 +583,11 @@ TEST_F(GraphViewTest, BitmapThatCannotBeMadeGivesNoImage) {
     view.render(GraphViewModel{}, EdgeDrawMode::all());
     ASSERT_TRUE(view.graphImage());
     GraphViewModel graph({makeNode("Far", 40000.0, 0.0)}, {});
-    testing::internal::CaptureStdout();
+    const testing::QtMessageRecorder recorder;
     view.render(graph, EdgeDrawMode::all());
-    const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(view.graphImage());
-    EXPECT_EQ(output, "The graph image of 40100 x 40100 pixels could not be made.\n");
+    EXPECT_EQ(recorder.texts(), std::vector<std::string>{
+                                    "The graph image of 40100 x 40100 pixels could not be made."});
 }
 
 TEST(ArrowPathTest, OutlineFollowsTheArrow) {

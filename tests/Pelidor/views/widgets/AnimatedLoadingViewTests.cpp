@@ -1,7 +1,8 @@
 #include "views/widgets/AnimatedLoadingView.h"
 
+#include "support/ManualQueue.h"
+
 #include <QPointer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,14 @@ QImage striped(QSize size) {
     return image;
 }
 
-std::unique_ptr<AnimatedLoadingView> makeView(QSize backgroundSize, QSize viewSize = {128, 128}) {
-    auto view = std::make_unique<AnimatedLoadingView>(AnimatedLoadingView::Images{
-        filled(viewSize, Qt::transparent), striped(backgroundSize), filled(viewSize, Qt::white)});
+constexpr double stepSeconds = AnimatedLoadingView::stepInterval / 1000.0;
+
+std::unique_ptr<AnimatedLoadingView> makeView(ManualQueue& queue, QSize backgroundSize,
+                                              QSize viewSize = {128, 128}) {
+    auto view = std::make_unique<AnimatedLoadingView>(
+        AnimatedLoadingView::Images{filled(viewSize, Qt::transparent), striped(backgroundSize),
+                                    filled(viewSize, Qt::white)},
+        queue);
     view->resize(viewSize);
     return view;
 }
@@ -73,13 +79,14 @@ TEST(AnimatedLoadingViewTest, ApplicationPicturesShipAsResources) {
 }
 
 TEST(AnimatedLoadingViewTest, StepShowsItsCutOutOfTheBackground) {
-    auto view = makeView({160, 640});
+    ManualQueue queue;
+    auto view = makeView(queue, {160, 640});
     view->animate(50);
     EXPECT_EQ(view->lastStep(), 50);
     EXPECT_EQ(view->backgroundContents(), striped({160, 640}).copy(10, 256, 128, 128));
 
     // As high as the view: the picture stands still at y 0.
-    auto still = makeView({138, 128});
+    auto still = makeView(queue, {138, 128});
     still->animate(73);
     EXPECT_EQ(still->backgroundContents(), striped({138, 128}).copy(10, 0, 128, 128));
 }
@@ -94,7 +101,8 @@ TEST(AnimatedLoadingViewTest, CutOutOutsideThePictureDrawsNothing) {
                           {"empty", {0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto view = makeView(c.background);
+        ManualQueue queue;
+        auto view = makeView(queue, c.background);
         view->animate(40);
         EXPECT_TRUE(view->backgroundContents().isNull());
         const QImage shown = view->grab().toImage();
@@ -109,7 +117,9 @@ TEST(AnimatedLoadingViewTest, BackgroundShowsOnlyInsideTheMask) {
             mask.setPixelColor(x, y, Qt::white);
     QImage icon = filled({128, 128}, Qt::transparent);
     icon.setPixelColor(100, 100, Qt::green);
-    AnimatedLoadingView view(AnimatedLoadingView::Images{icon, filled({160, 640}, Qt::red), mask});
+    ManualQueue queue;
+    AnimatedLoadingView view(AnimatedLoadingView::Images{icon, filled({160, 640}, Qt::red), mask},
+                             queue);
     view.resize(128, 128);
     view.setAttribute(Qt::WA_TranslucentBackground);
     view.setAutoFillBackground(false);
@@ -122,13 +132,19 @@ TEST(AnimatedLoadingViewTest, BackgroundShowsOnlyInsideTheMask) {
     EXPECT_EQ(shown.pixelColor(100, 100), QColor(Qt::green)) << "the icon is on top";
 }
 
-TEST(AnimatedLoadingViewTest, StepNinetyNineIsFollowedByZero) {
-    auto view = makeView({160, 640});
+TEST(AnimatedLoadingViewTest, EachStepComesAfterTheIntervalAndNinetyNineIsFollowedByZero) {
+    ManualQueue queue;
+    auto view = makeView(queue, {160, 640});
     view->setAnimated(true);
-    view->animate(99);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->lastStep() != 99; }, 2000));
+    view->animate(98);
+    queue.advance(stepSeconds / 2);
+    EXPECT_EQ(view->lastStep(), 98);
+    queue.advance(stepSeconds / 2);
+    EXPECT_EQ(view->lastStep(), 99);
+    queue.advance(stepSeconds);
     EXPECT_EQ(view->lastStep(), 0);
-    view->setAnimated(false);
+    EXPECT_EQ(view->backgroundContents(), striped({160, 640}).copy(10, 0, 128, 128));
+    EXPECT_EQ(queue.pendingCount(), 1u) << "one step pending at a time";
 }
 
 TEST(AnimatedLoadingViewTest, StoppingBetweenStepsDrawsNoFurtherStep) {
@@ -139,36 +155,41 @@ TEST(AnimatedLoadingViewTest, StoppingBetweenStepsDrawsNoFurtherStep) {
     const Case cases[] = {{"stopped after the call", true}, {"never started", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto view = makeView({160, 640});
+        ManualQueue queue;
+        auto view = makeView(queue, {160, 640});
         view->setAnimated(c.animatedWhenCalled);
         view->animate(3);
         view->setAnimated(false);
         EXPECT_EQ(view->lastStep(), 3);
         EXPECT_FALSE(view->backgroundContents().isNull()) << "the one step is drawn";
-        QTest::qWait(3 * AnimatedLoadingView::stepInterval);
+        queue.advance(3 * stepSeconds);
         EXPECT_EQ(view->lastStep(), 3);
+        EXPECT_EQ(queue.pendingCount(), 0u);
     }
 }
 
 TEST(AnimatedLoadingViewTest, NoBackgroundDrawsAndSchedulesNothing) {
-    AnimatedLoadingView view(AnimatedLoadingView::Images{});
+    ManualQueue queue;
+    AnimatedLoadingView view(AnimatedLoadingView::Images{}, queue);
     view.resize(128, 128);
     view.setAnimated(true);
     view.animate(0);
-    QTest::qWait(2 * AnimatedLoadingView::stepInterval);
+    EXPECT_EQ(queue.pendingCount(), 0u);
     EXPECT_FALSE(view.lastStep());
     EXPECT_EQ(view.grab().size(), QSize(128, 128));
 }
 
 TEST(AnimatedLoadingViewTest, DestroyedViewWithAPendingStepDoesNothing) {
-    auto view = makeView({160, 640});
+    ManualQueue queue;
+    auto view = makeView(queue, {160, 640});
     QPointer<AnimatedLoadingView> watch(view.get());
     view->setAnimated(true);
     view->animate(0);
     view.reset();
     EXPECT_TRUE(watch.isNull());
-    // The pending step would run here; under the sanitizers a use after free would fail.
-    QTest::qWait(3 * AnimatedLoadingView::stepInterval);
+    // The pending step runs here; under the sanitizers a use after free would fail.
+    EXPECT_EQ(queue.advance(3 * stepSeconds), 1u);
+    EXPECT_EQ(queue.pendingCount(), 0u);
 }
 
 } // namespace

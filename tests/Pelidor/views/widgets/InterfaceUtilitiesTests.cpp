@@ -156,8 +156,8 @@ TEST(StackViewTest, ArrangedWidgetsStartAtTheTop) {
     stack.addArrangedSubview(first);
     stack.addArrangedSubview(second);
     stack.resize(200, 400);
-    stack.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stack));
+    // Laid out without a window: the offscreen platform cannot take a window's size hints.
+    stack.stackLayout().activate();
     EXPECT_EQ(first->parentWidget(), &stack);
     EXPECT_EQ(first->y(), 0);
     EXPECT_EQ(second->y(), 26);

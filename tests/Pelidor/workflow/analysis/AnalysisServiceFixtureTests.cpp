@@ -1,8 +1,10 @@
 #include "Pelidor/workflow/analysis/AnalysisServiceTestSupport.h"
+#include "common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 using namespace pelidor;
@@ -74,4 +76,30 @@ TEST(AnalysisServiceFixtures, ReadsAndAnalysesEveryModuleFolder) {
         for (const auto& slot : run.slotsAfterwards)
             EXPECT_FALSE(slot);
     }
+}
+
+// Without Xcode there is no DerivedData folder: a normal run says nothing on either stream, so a
+// tool's standard output holds its result alone.
+TEST(AnalysisServiceFixtures, AProjectWithoutDerivedDataIsAnalysedWithoutAWord) {
+    TemporaryFolder home;
+    const char* previousHome = std::getenv("HOME");
+    const std::string savedHome = previousHome != nullptr ? previousHome : "";
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    InMemoryCrashLocationStore store;
+    AnalysisServiceImpl service(standardReaders(), swiftAnalyzers(), store);
+    const std::string project = xcodeFixtures + "/Notes/Notes.xcodeproj";
+    auto structure = service.projectStructure(project, "Notes");
+    const auto run = structure.ok() ? analyze(structure.value(), project, 4) : AnalysisRun{};
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    if (previousHome != nullptr)
+        ::setenv("HOME", savedHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+    ASSERT_TRUE(structure.ok());
+    EXPECT_EQ(entityNames(run.result), "Bool,Clip,Format,MacApp,Note,Store,String");
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(error, "");
 }

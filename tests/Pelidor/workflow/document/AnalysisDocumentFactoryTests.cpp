@@ -95,7 +95,7 @@ TEST(AnalysisDocumentFactory, AnEditInAWindowIsAutosaved) {
 TEST(AnalysisDocumentFactory, AfterARevertTheRebuiltWindowEditsTheNewContentAndIsSaved) {
     DocumentWorld world;
     auto stored = AnalysisContent("/p/App.xcodeproj", "App");
-    stored.tags.push_back(std::make_shared<Tag>("Saved", true, false));
+    stored.tags.push_back(std::make_shared<Tag>("Saved"));
     world.files.files[path] = stored.toJsonText().value();
     auto document = std::move(AnalysisDocument::open(path, world.environment()).value());
 

@@ -90,7 +90,7 @@ struct DocumentWorld {
             ActionType(ActionType::TagAdded{name}), Date{1.0}, false,
             [weak, name] {
                 if (auto content = weak.lock())
-                    content->tags.push_back(std::make_shared<Tag>(name, true, false));
+                    content->tags.push_back(std::make_shared<Tag>(name));
             },
             [weak, name] {
                 if (auto content = weak.lock())

@@ -12,10 +12,10 @@
 namespace pelidor {
 namespace {
 
+using testing::DocumentWorld;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using testing::DocumentWorld;
 
 const std::string path = "/docs/App.pelidor";
 
@@ -23,7 +23,7 @@ const std::string path = "/docs/App.pelidor";
 std::string storedDocument(const std::vector<std::string>& tags) {
     AnalysisContent content("/p/App.xcodeproj", "App");
     for (const std::string& tag : tags)
-        content.tags.push_back(std::make_shared<Tag>(tag, true, false));
+        content.tags.push_back(std::make_shared<Tag>(tag));
     return content.toJsonText().value();
 }
 
@@ -51,6 +51,9 @@ TEST(AnalysisDocument, DocumentsOfOneContentShareFactoryAndHistoryUntilTheLastGo
     EXPECT_FALSE(observed.expired()) << "the second document still holds it";
     EXPECT_EQ(world.factories.size(), 1u);
     second.reset();
+    EXPECT_FALSE(observed.expired()) << "freed by a task of its own, not by the closing window";
+    EXPECT_EQ(world.queue.pendingQualities(),
+              std::vector<std::optional<QualityOfService>>{QualityOfService::background});
     world.queue.drain();
     EXPECT_TRUE(observed.expired()) << "the content goes with the last document";
     EXPECT_EQ(world.factories.size(), 0u) << "and so does its entry in the map";
@@ -360,8 +363,7 @@ TEST(AnalysisDocument, AFailedRevertChangesNothing) {
     const std::shared_ptr<AnalysisContent> content = document->content();
     const std::shared_ptr<AnalysisDocumentFactory> factory = document->factory();
     int replaced = 0;
-    auto subscription =
-        document->contentReplacedSubject().sink([&](const auto&) { ++replaced; });
+    auto subscription = document->contentReplacedSubject().sink([&](const auto&) { ++replaced; });
 
     world.files.files[path] = "{ not a document";
     const auto reverted = document->revert();

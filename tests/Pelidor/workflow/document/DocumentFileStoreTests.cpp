@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,7 +35,8 @@ TEST(DocumentFileStore, WritesReplaceTheFileWholeAndReadsGiveItBack) {
     EXPECT_EQ(store.read(fresh).value(), "{}");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
-              2) << "no temporary file left behind";
+              2)
+        << "no temporary file left behind";
 }
 
 TEST(DocumentFileStore, AFailedWriteLeavesTheOldFileAndNamesIt) {
@@ -61,16 +64,41 @@ TEST(DocumentFileStore, AFailedWriteLeavesTheOldFileAndNamesIt) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "folder.pelidor"));
 }
 
-TEST(DocumentFileStore, ReadingWhatIsNotAFileFails) {
+TEST(DocumentFileStore, ReadingWhatIsNotARegularFileFailsAtOnceNamingWhy) {
     testing::TemporaryFolder folder;
+    const std::filesystem::path document = folder.addFile("real.pelidor", "{}");
+    const std::filesystem::path fifo = folder.path() / "fifo.pelidor";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path() / "zero.pelidor");
+    std::filesystem::create_symlink(document, folder.path() / "link.pelidor");
+    // Sparse: refused by its size before a byte is read.
+    const std::filesystem::path huge = folder.addFile("huge.pelidor", "");
+    std::filesystem::resize_file(huge, DocumentFileStoreImpl::maxDocumentBytes + 1);
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        const char* message; // empty: read
+    } cases[] = {
+        {"a symbolic link to a document", folder.path() / "link.pelidor", ""},
+        {"missing", folder.path() / "missing.pelidor", "No such file or directory"},
+        {"a folder", folder.path(), "is a folder"},
+        {"a FIFO without a writer", fifo, "not a regular file"},
+        {"a symbolic link to /dev/zero", folder.path() / "zero.pelidor", "not a regular file"},
+        {"over the size limit", huge, "larger than 1 GiB"},
+    };
     DocumentFileStoreImpl store;
-    for (const std::string& path : {(folder.path() / "missing.pelidor").string(),
-                                   folder.path().string()}) {
-        SCOPED_TRACE(path);
-        const auto read = store.read(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = store.read(c.path.string());
+        if (std::string(c.message).empty()) {
+            ASSERT_TRUE(read.ok());
+            EXPECT_EQ(read.value(), "{}");
+            continue;
+        }
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error().kind, DocumentError::Kind::unreadable);
-        EXPECT_EQ(read.error().path, path);
+        EXPECT_EQ(read.error().path, c.path.string());
+        EXPECT_EQ(read.error().message, c.message);
     }
 }
 

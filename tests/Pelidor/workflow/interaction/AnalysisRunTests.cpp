@@ -20,8 +20,8 @@ using testing::RunDocument;
 const std::vector<std::string> laterSteps = {"visualizing", "calculationOfPositioning",
                                              "standardFrameworks", "calculationOfMetrics"};
 const std::vector<std::string> phaseRecords = {"SourceAnalysisPhase", "VisualizationPhase",
-                                               "PositioningPhase", "FrameworksPhase",
-                                               "MetricsPhase"};
+                                               "PositioningPhase",    "FrameworksPhase",
+                                               "MetricsPhase",        "OtherStepsPhase"};
 
 std::set<QUuid> identifiers(const RunDocument& document) {
     std::set<QUuid> ids;
@@ -100,7 +100,8 @@ TEST(AnalysisRun, AnErrorFreeProjectGoesThroughEveryPhaseUnderOneIdentifier) {
               std::set<QUuid>{*document.service->analysisRunner().currentAnalysisProcessUUID()});
     EXPECT_EQ(document.completions, 1);
     EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
-    const auto& metrics = dynamic_cast<const MetricsPhaseData&>(*document.records.back());
+    const auto& metrics = dynamic_cast<const MetricsPhaseData&>(*document.records.at(4));
+    EXPECT_GE(document.records.back()->eventDuration(), 0.0);
     EXPECT_EQ(metrics.numberOfNodes, static_cast<std::int64_t>(graph.nodesAsList.size()));
     EXPECT_EQ(metrics.numberOfEdges, static_cast<std::int64_t>(graph.edges.size()));
     ASSERT_TRUE(document.content->informationViewModel);
@@ -274,6 +275,34 @@ TEST(AnalysisRun, AModuleWhoseFoldersCannotBeFoundGivesTheContinuableSheet) {
     EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
 }
 
+TEST(AnalysisRun, APhaseThatRunsOutOfRoomStopsAtTheFailedSheetWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void()> exhaust;
+        const char* reason;
+    } cases[] = {
+        {"memory", [] { throw std::bad_alloc(); }, "out of memory"},
+        {"length", [] { std::vector<int>().reserve(std::size_t(-1)); },
+         "too large: vector::reserve"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunDocument document(fixtureProject("Clean"), "App");
+        document.factory.adjust =
+            AdjustedWorkflow::adjusting([&](AnalysisResult&) { c.exhaust(); });
+        document.service->startAnalysis();
+        document.settle();
+
+        ASSERT_FALSE(document.steps.empty());
+        EXPECT_EQ(document.steps.back(), "sheet");
+        ASSERT_TRUE(document.lastSheet);
+        EXPECT_EQ(*document.lastSheet,
+                  AnalysisErrorViewModel::analysisStopped(fixtureProject("Clean"), c.reason));
+        EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
+        EXPECT_FALSE(document.content->graphViewModel);
+    }
+}
+
 TEST(AnalysisRun, AProjectWithoutNodesFinishesWithDepthZero) {
     RunDocument document(fixtureProject("Empty"), "App");
     // No nodes at all: the structure is read, but nothing of it reaches the graph.
@@ -355,7 +384,7 @@ TEST_F(FrameworksPhase, AFrameworkNameThatExistsGetsNoEntities) {
 }
 
 TEST_F(FrameworksPhase, ATagOfThatNameKeepsTheFrameworkFromBeingMade) {
-    document.content->tags.push_back(std::make_shared<Tag>("UIKit", true, false));
+    document.content->tags.push_back(std::make_shared<Tag>("UIKit"));
     run();
     EXPECT_EQ(framework(*document.content, "UIKit"), nullptr);
     EXPECT_EQ(document.content->tags.size(), 1u);

@@ -87,7 +87,7 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
         (std::vector<std::string>{"visualizing", "calculationOfPositioning", "standardFrameworks",
                                   "visualizing", "calculationOfMetrics"}));
     EXPECT_EQ(document.steps.back().rfind("finished ", 0), 0u);
-    EXPECT_EQ(document.records.size(), 5u);
+    EXPECT_EQ(document.records.size(), 6u);
     std::set<QUuid> ids;
     for (const auto& record : document.records)
         ids.insert(record->eventAnalysisIdentifier());
@@ -150,6 +150,23 @@ TEST(DemoRun, FillsTheDocumentAndPlaysItsStepsOnTheVirtualClock) {
         EXPECT_TRUE(made->isVisible);
     }
     EXPECT_EQ(document.mainQueue.pendingCount(), 0u);
+}
+
+// What the program makes is never what its reader refuses: the demo document, with its graph,
+// outline, tags, frameworks and history, saves and opens again to the same text.
+TEST(DemoRun, TheFinishedDemoDocumentSavesAndOpensAgain) {
+    RunDocument document(std::make_shared<AnalysisContent>(true));
+    document.service->startDemoAnalysis();
+    document.settle();
+    document.advance(1.5);
+    ASSERT_FALSE(document.content->history.empty());
+    const auto saved = document.content->toJsonText();
+    ASSERT_TRUE(saved.ok()) << saved.error().description();
+    const auto reopened = AnalysisContent::fromJsonText(saved.value());
+    ASSERT_TRUE(reopened.ok()) << reopened.error().description();
+    const auto again = reopened.value()->toJsonText();
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.value(), saved.value());
 }
 
 TEST(DemoRun, WithoutADemoWorkflowNothingHappens) {

@@ -83,7 +83,7 @@ public:
         if (givesNone)
             return nullptr;
         std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> readers;
-        readers.push_back(std::make_unique<FixtureProjectReader>());
+        readers.push_back(makeReader ? makeReader() : std::make_unique<FixtureProjectReader>());
         auto service = std::make_unique<AnalysisServiceImpl>(
             std::move(readers), [] { return std::make_unique<ordalis::SwiftSyntaxAnalyzer>(); },
             crashLocations, AnalysisServiceImpl::Options{2});
@@ -99,6 +99,8 @@ public:
 
     InMemoryCrashLocationStore crashLocations;
     FixtureWorkflowFactoryAdjust adjust;
+    /// When set, makes the project reader instead of `FixtureProjectReader`.
+    std::function<std::unique_ptr<ordalis::StructureAnalyzer>()> makeReader;
     bool givesNone = false;
     int made = 0;
     int madeDemos = 0;

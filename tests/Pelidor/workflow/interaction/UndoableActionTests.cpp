@@ -196,6 +196,13 @@ TEST(UndoableActions, GraphActions) {
          [](InteractionDocument& d) { d.service->toggleNode(d.module); },
          {ActionType::Closed{NodeIdentifier{"M"}}},
          {}},
+        {"a move beyond the drawable range is refused and records nothing",
+         nothing,
+         [](InteractionDocument& d) {
+             d.service->moveNodes({d.node("M/x.swift")}, {1e308, 0});
+         },
+         {},
+         {}},
         {"toggling a node without sub-nodes records nothing",
          nothing,
          [](InteractionDocument& d) { d.service->toggleNode(d.node("M/x.swift/A")); },
@@ -472,7 +479,7 @@ TEST(UndoableActions, RemovingAFrameworkDeletesOnlyItsCompanionTag) {
     InteractionDocument document;
     frameworkWith("Kit", {"A"})(document);
     // An older document may hold a user tag of a framework's title.
-    document.content->tags.push_back(std::make_shared<Tag>("Kit", true, false));
+    document.content->tags.push_back(std::make_shared<Tag>("Kit"));
     document.content->tags.back()->taggedElements = {"D"};
     document.service->removeFramework("Kit", {"A"});
     ASSERT_EQ(document.content->tags.size(), 1u);

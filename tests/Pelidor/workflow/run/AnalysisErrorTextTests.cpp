@@ -110,6 +110,12 @@ TEST_F(AnalysisErrorTextTest, TranslatedSheetsCountEveryErrorAndNameTheProject) 
     EXPECT_EQ(failed.titleText, "Analysis failed with 1 error");
     EXPECT_EQ(failed.detailText, "The project /p/App.xcodeproj could not be read.");
     EXPECT_FALSE(failed.continuePossible);
+    const auto stopped =
+        AnalysisErrorViewModel::analysisStopped("/p/App.xcodeproj", "out of memory");
+    EXPECT_EQ(stopped.titleText, "Analysis failed with 1 error");
+    EXPECT_EQ(stopped.detailText,
+              "The analysis of the project /p/App.xcodeproj stopped: out of memory.");
+    EXPECT_FALSE(stopped.continuePossible);
     EXPECT_EQ(AnalysisWorkflowImpl::errorDescription(errors[2]).substr(0, 15), "File name: NA\nF");
 }
 
