@@ -19,8 +19,11 @@
 #include <ordalis/model/Module.h>
 #include <ordalis/model/Node.h>
 #include <ordalis/model/SourceFile.h>
+#include <ordalis/structure/ModuleSourceFiles.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
+#include <ordalis/support/AbsolutePath.h>
 #include <ordalis/support/FileManager.h>
+#include <ordalis/support/PathComponents.h>
 
 #include <nlohmann/json.hpp>
 #include <tree_sitter/api.h>
@@ -133,11 +136,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
     }
     if (positional.size() != 2)
         return false;
-    // The readers build the module folders from the project's folder as given, so a relative
-    // path would give folders relative to "/".
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(positional[0], error);
-    options.projectPath = error ? positional[0] : absolute.lexically_normal().string();
+    options.projectPath = ordalis::absoluteFromWorkingFolder(positional[0]);
     options.targetName = positional[1];
     return true;
 }
@@ -156,11 +155,6 @@ void countNodes(const ordalis::Node& node, Measurement& measurement) {
 bool isExternal(const ordalis::Node& module) {
     const auto* value = module.valueAs<ordalis::Module>();
     return value && value->type().kind == ordalis::Module::ModuleType::Case::externalFramework;
-}
-
-bool isSwiftFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return path.extension() == ".swift" && std::filesystem::is_regular_file(path, error);
 }
 
 std::string joinedNames(const std::vector<std::string>& names) {
@@ -187,18 +181,23 @@ bool readProject(const Options& options, Measurement& measurement) {
     auto modules = reader.analyze(options.projectPath, options.targetName);
     if (!modules)
         return false;
+    std::unordered_set<std::string> seen;
     for (const auto& module : modules.value()) {
         countNodes(*module, measurement);
-        auto folder = reader.pathToGroup(module->value().name(), options.projectPath);
-        if (!folder) {
+        const bool external = isExternal(*module);
+        auto files = ordalis::moduleSourceFiles(*module, options.projectPath, reader);
+        if (!files && !external) {
             std::cerr << "ordalis-bench: cannot read the project " << options.projectPath << "\n";
             return false;
         }
-        if (!folder.value())
-            continue;
-        for (const auto& path : ordalis::FileManager::defaultManager().listFiles(*folder.value())) {
-            if (isSwiftFile(path))
-                measurement.files.push_back({path, isExternal(*module), module->value().name()});
+        // Like the analysis service: a project file once over all modules, a package file once
+        // within its package.
+        std::unordered_set<std::string> packageSeen;
+        auto& once = external ? packageSeen : seen;
+        for (const auto& path : files ? files.value() : std::vector<std::filesystem::path>()) {
+            if (ordalis::pathExtension(path.native()) == "swift" &&
+                once.insert(path.lexically_normal().native()).second)
+                measurement.files.push_back({path, external, module->value().name()});
         }
     }
     return true;

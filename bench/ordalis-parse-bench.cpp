@@ -1,10 +1,12 @@
 // Parses every Swift file below a folder and prints one JSON object: how many files and bytes,
 // how many files have a syntax error, the seconds of the tree-sitter parse alone and of parse
 // plus building our tree (CPU seconds of the parsing thread, the best of N runs, so that other
-// load on the machine matters little); with --list-errors also the files that have errors, so that
-// two runtimes can be compared file by file.
+// load on the machine matters little), the parse's work steps (tree-sitter's progress reports)
+// in all and per byte at most, against the work limit's steps per byte; with --list-errors also
+// the files that have errors, so that two runtimes can be compared file by file.
 // Usage: ordalis-parse-bench DIR [--no-prepare] [--repeat N] [--list-errors]
 // An internal tool: it drives Ordalis's internal parser directly.
+#include "syntax/WorkBudget.h"
 #include "syntax/parser/SwiftParser.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +34,8 @@ struct Options {
     int repeat = 3;
 };
 
+// Each real file once, at the first of its paths in name order: a link to a file of the
+// folder is that file again.
 std::vector<std::filesystem::path> swiftFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code error;
@@ -40,6 +45,12 @@ std::vector<std::filesystem::path> swiftFiles(const std::filesystem::path& folde
             paths.push_back(it->path());
     }
     std::sort(paths.begin(), paths.end());
+    std::set<std::filesystem::path> real;
+    std::erase_if(paths, [&real](const std::filesystem::path& path) {
+        std::error_code failure;
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, failure);
+        return !real.insert(failure ? path : canonical).second;
+    });
     return paths;
 }
 
@@ -110,6 +121,9 @@ int measure(const Options& options) {
     double tree = 1e30;
     int withErrors = 0;
     std::vector<std::string> errorFiles;
+    std::uint64_t steps = 0;
+    double mostStepsPerByte = 0;
+    std::string mostStepsFile;
     // Each file is parsed both ways in turn, so that both measures see the same conditions.
     for (int run = 0; run < options.repeat; ++run) {
         double rawSeconds = 0;
@@ -122,6 +136,15 @@ int measure(const Options& options) {
             double middle = cpuSeconds();
             auto result = parser.parse(files[i]);
             double end = cpuSeconds();
+            if (run == 0) {
+                steps += parser.lastParseSteps();
+                const double perByte = double(parser.lastParseSteps()) /
+                                       double(std::max<std::size_t>(1, files[i].size()));
+                if (perByte > mostStepsPerByte) {
+                    mostStepsPerByte = perByte;
+                    mostStepsFile = std::filesystem::relative(paths[i], options.folder).string();
+                }
+            }
             rawSeconds += middle - start;
             treeSeconds += end - middle;
             if (!result.ok() || result->hasSyntaxErrors()) {
@@ -132,11 +155,16 @@ int measure(const Options& options) {
         treeSitter = std::min(treeSitter, rawSeconds);
         tree = std::min(tree, treeSeconds);
     }
-    nlohmann::json report = {{"files", files.size()},
-                             {"bytes", bytes},
-                             {"filesWithSyntaxErrors", withErrors},
-                             {"secondsTreeSitter", treeSitter},
-                             {"secondsTree", tree}};
+    nlohmann::json report = {
+        {"files", files.size()},
+        {"bytes", bytes},
+        {"filesWithSyntaxErrors", withErrors},
+        {"secondsTreeSitter", treeSitter},
+        {"secondsTree", tree},
+        {"parseSteps", steps},
+        {"mostParseStepsPerByte", mostStepsPerByte},
+        {"mostParseStepsFile", mostStepsFile},
+        {"limitParseStepsPerByte", ordalis::syntax::WorkBudget::parseStepsPerByte}};
     if (options.listErrors)
         report["filesWithErrors"] = errorFiles;
     std::cout << report.dump() << "\n";

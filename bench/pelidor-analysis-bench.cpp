@@ -30,6 +30,7 @@
 #include <ordalis/model/Module.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
 #include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/support/AbsolutePath.h>
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +89,10 @@ public:
     pathToGroup(const std::string&, const std::string&) const override {
         return std::optional<std::string>(m_folder);
     }
+    ordalis::StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string&, const std::string&) const override {
+        return std::optional<std::vector<std::string>>();
+    }
     ordalis::StructureResult<ordalis::NodeList> analyze(const std::string&,
                                                         const std::string&) const override {
         return ordalis::NodeList{
@@ -97,12 +102,6 @@ public:
 private:
     std::string m_folder;
 };
-
-std::string absolute(const std::string& path) {
-    std::error_code error;
-    const fs::path full = fs::absolute(path, error);
-    return error ? path : full.lexically_normal().string();
-}
 
 bool writeText(const std::string& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary);
@@ -147,13 +146,13 @@ bool parseOptions(int argc, char** argv, Options& options) {
             if (!parseCount(argv[++i], options.files))
                 return false;
         } else if (argument == "--folder" && hasValue) {
-            options.folder = absolute(argv[++i]);
+            options.folder = ordalis::absoluteFromWorkingFolder(argv[++i]);
         } else if (argument == "--dump" && hasValue) {
             options.dump = argv[++i];
         } else if (argument == "--visualize") {
             options.visualize = true;
         } else if (argument == "--generate" && hasValue) {
-            options.generate = absolute(argv[++i]);
+            options.generate = ordalis::absoluteFromWorkingFolder(argv[++i]);
         } else {
             positional.emplace_back(argument);
         }
@@ -163,7 +162,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
     if (positional.size() != 2)
         return false;
     // The readers build module folders from the project's folder as given.
-    options.projectPath = absolute(positional[0]);
+    options.projectPath = ordalis::absoluteFromWorkingFolder(positional[0]);
     options.targetName = positional[1];
     return true;
 }

@@ -1,7 +1,8 @@
-// Times the layout of one large container (graph building, cycle removal, layers, columns) and
-// the edges that the dependencies of a generated project give in the graph view model. Prints
-// one JSON object.
+// Times the layout of one large container (graph building, cycle removal, layers, columns), the
+// edges that the dependencies of a generated project give in the graph view model, and the whole
+// conversion and placing of a module whose groups all have the same path. Prints one JSON object.
 
+#include "graph/convert/CodeEntityConverterImpl.h"
 #include "graph/convert/Supernode.h"
 #include "graph/convert/SupernodeToGraphViewModelConverterImpl.h"
 #include "graph/layout/DependencyGraph.h"
@@ -10,6 +11,7 @@
 #include "graph/layout/SimplePlacingStrategy.h"
 
 #include <ordalis/model/CodeEntity.h>
+#include <ordalis/model/Node.h>
 
 #include <algorithm>
 #include <chrono>
@@ -101,15 +103,17 @@ void addFiles(GeneratedProject& project, const pelidor::SupernodePtr& group, std
     for (int file = 0; file < 5; ++file) {
         auto name = "File" + std::to_string(project.files++) + ".swift";
         auto supernode = addSupernode(group, name, pelidor::SupernodeType::sourcefile);
+        ordalis::CodeEntityList entities;
         for (int entity = 0; entity < 10; ++entity) {
             std::string entityName = "Type" + std::to_string(project.entities++);
             std::vector<ordalis::DependencyConnection> dependencies;
             for (int dependency = 0; dependency < 3; ++dependency)
                 dependencies.push_back(
                     connection(entityName, "Type" + std::to_string(random() % totalEntities)));
-            supernode->childEntities.push_back(ordalis::CodeEntity::make(
+            entities.push_back(ordalis::CodeEntity::make(
                 entityName, ordalis::CodeEntityType::class_, name, std::move(dependencies)));
         }
+        supernode->childEntities = std::move(entities);
     }
 }
 
@@ -149,6 +153,52 @@ void printAncestorPairs() {
                 project.entities, project.files, edges, seconds);
 }
 
+// One module of `count` groups that are all named "Shared", each holding one file whose class
+// depends on the class of the next file: every group has the same hierarchy path.
+struct SameNamedGroups {
+    ordalis::NodeList hierarchy;
+    ordalis::CodeEntityList entities;
+};
+
+SameNamedGroups makeSameNamedGroups(std::size_t count) {
+    SameNamedGroups project;
+    ordalis::NodeList groups;
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::string file = "File" + std::to_string(index) + ".swift";
+        groups.push_back(
+            ordalis::Node::group("Shared", "G" + std::to_string(index),
+                                 {ordalis::Node::sourceFile(file, "F" + std::to_string(index))}));
+        const std::string name = "Type" + std::to_string(index);
+        project.entities.push_back(ordalis::CodeEntity::make(
+            name, ordalis::CodeEntityType::class_, file,
+            {connection(name, "Type" + std::to_string((index + 1) % count))}));
+    }
+    project.hierarchy.push_back(ordalis::Node::module(
+        "App", ordalis::Module::ModuleType::analyzed(), "", std::move(groups)));
+    return project;
+}
+
+void printSameNamedGroups() {
+    std::printf("\"sameNamedGroups\": [");
+    const char* separator = "";
+    for (std::size_t count : {300u, 600u, 1250u, 2500u, 5000u}) {
+        const auto project = makeSameNamedGroups(count);
+        pelidor::CodeEntityConverterImpl converter;
+        auto start = Clock::now();
+        const auto roots = converter.convert(project.hierarchy, project.entities);
+        const double convertSeconds = secondsSince(start);
+        start = Clock::now();
+        const auto graph = converter.position(roots);
+        const double positionSeconds = secondsSince(start);
+        std::printf("%s{\"groups\": %zu, \"nodes\": %zu, \"convertSeconds\": %.6f, "
+                    "\"positionSeconds\": %.6f}",
+                    separator, count, graph.nodesAsList.size(), convertSeconds, positionSeconds);
+        separator = ", ";
+        std::fflush(stdout);
+    }
+    std::printf("]");
+}
+
 } // namespace
 
 int main() {
@@ -162,6 +212,8 @@ int main() {
     }
     std::printf("], ");
     printAncestorPairs();
+    std::printf(", ");
+    printSameNamedGroups();
     std::printf("}\n");
     return 0;
 }

@@ -13,6 +13,8 @@
 #include "views/interaction/AITNodeFindingStrategy.h"
 #include "views/graph/GraphView.h"
 
+#include <ordalis/support/AbsolutePath.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -152,7 +154,8 @@ void benchAscendingTree(std::size_t count) {
 int benchProject(const std::string& project, const std::string& target, const std::string& out,
                  long long depth, pelidor::ColorProvider& provider) {
     auto start = Clock::now();
-    auto analysed = pelidor::preview::analyzeProjectGraph(project, target);
+    auto analysed =
+        pelidor::preview::analyzeProjectGraph(ordalis::absoluteFromWorkingFolder(project), target);
     if (!analysed.ok()) {
         std::fprintf(stderr, "pelidor-render-bench: %s\n", analysed.error().c_str());
         return 1;

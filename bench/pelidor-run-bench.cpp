@@ -35,6 +35,7 @@
 #include <ordalis/analysis/SwiftSyntaxAnalyzer.h>
 #include <ordalis/structure/XcodeProjectAnalyzer.h>
 #include <ordalis/structure/XcodeWorkspaceAnalyzer.h>
+#include <ordalis/support/AbsolutePath.h>
 
 #include <nlohmann/json.hpp>
 
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
     pelidor::ManualQueue mainQueue;
     pelidor::GlobalQueueImpl globalQueue;
     RealWorkflows workflows;
-    auto content = std::make_shared<pelidor::AnalysisContent>(argv[1], argv[2]);
+    auto content = std::make_shared<pelidor::AnalysisContent>(
+        ordalis::absoluteFromWorkingFolder(argv[1]), argv[2]);
 
     pelidor::InteractionServiceImpl::Dependencies dependencies;
     dependencies.content = content;

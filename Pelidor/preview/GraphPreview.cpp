@@ -5,6 +5,8 @@
 #include "views/style/ColorProviderImpl.h"
 #include "views/graph/GraphView.h"
 
+#include <ordalis/support/AbsolutePath.h>
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -130,7 +132,8 @@ std::variant<PreviewContent, PreviewError> makeGraphPreview(const QStringList& a
         const qlonglong depth = arguments.size() == 4 ? arguments[3].toLongLong(&valid) : 0;
         if (!valid || depth < 0)
             return PreviewError{"bad depth \"" + arguments[3].toStdString() + "\""};
-        graph = analyzeProjectGraph(arguments[0].toStdString(), arguments[1].toStdString());
+        graph = analyzeProjectGraph(ordalis::absoluteFromWorkingFolder(arguments[0].toStdString()),
+                                    arguments[1].toStdString());
         if (graph.ok() && depth > 0)
             graph = openToDepth(std::move(graph).value(), depth);
     } else {

@@ -550,6 +550,10 @@ What were you doing when it happened?
         <source>The analysis of the project %1 stopped: %2.</source>
         <translation>The analysis of the project %1 stopped: %2.</translation>
     </message>
+    <message id="analysis_error_no_files_text">
+        <source>None of the %1 source files of the target in %2 was found, so nothing was analysed.</source>
+        <translation>None of the %1 source files of the target in %2 was found, so nothing was analysed.</translation>
+    </message>
     <message id="analysis_error_finished_title">
         <source>Analysis finished with %1 errors</source>
         <translation>Analysis finished with %1 errors</translation>

@@ -4,22 +4,36 @@
 
 namespace ordalis {
 
-DependencyAnalyzerError DependencyAnalyzerError::missingBaseEntity(
-    Location location, std::optional<std::filesystem::path> fileURL, std::string sourceCode) {
+namespace {
+
+DependencyAnalyzerError made(DependencyAnalyzerError::Case kind, Location location,
+                             std::optional<std::filesystem::path> fileURL, std::string sourceCode) {
     DependencyAnalyzerError error;
-    error.kind = Case::missingBaseEntity;
+    error.kind = kind;
     error.location = std::move(location);
     error.fileURL = std::move(fileURL);
     error.sourceCode = std::move(sourceCode);
     return error;
 }
 
+} // namespace
+
+DependencyAnalyzerError DependencyAnalyzerError::missingBaseEntity(
+    Location location, std::optional<std::filesystem::path> fileURL, std::string sourceCode) {
+    return made(Case::missingBaseEntity, std::move(location), std::move(fileURL),
+                std::move(sourceCode));
+}
+
 DependencyAnalyzerError DependencyAnalyzerError::recordsTooLarge(
     Location location, std::optional<std::filesystem::path> fileURL, std::string sourceCode) {
-    DependencyAnalyzerError error =
-        missingBaseEntity(std::move(location), std::move(fileURL), std::move(sourceCode));
-    error.kind = Case::recordsTooLarge;
-    return error;
+    return made(Case::recordsTooLarge, std::move(location), std::move(fileURL),
+                std::move(sourceCode));
+}
+
+DependencyAnalyzerError DependencyAnalyzerError::declarationsTooDeep(
+    Location location, std::optional<std::filesystem::path> fileURL, std::string sourceCode) {
+    return made(Case::declarationsTooDeep, std::move(location), std::move(fileURL),
+                std::move(sourceCode));
 }
 
 } // namespace ordalis

@@ -144,6 +144,30 @@ bool DependencyVisitor::isModuleName(std::string_view name) const {
     return m_moduleNames.count(std::string(name)) > 0;
 }
 
+// The standard library's name is never one of the project's types; any other module's may be.
+std::string DependencyVisitor::moduleLedName(const std::string& name) const {
+    const std::string_view first = std::string_view(name).substr(0, name.find('.'));
+    if (first == "Swift" || !isModuleName(first) || namesEnclosingType(first) ||
+        isGenericParameterInScope(first))
+        return {};
+    return name;
+}
+
+DependencyVisitor::AddStatus
+DependencyVisitor::addModuleNameUse(const std::string& name, const StructuralDependencyType& type,
+                                    const EntityPtr& owner, const Location& location) {
+    if (!owner)
+        return DependencyVisitorError::missingBaseEntity;
+    if (canonicalEquals(name, owner->name()))
+        return Success{};
+    if (auto charged = chargeRecord(name.size() + type.name.size()); !charged)
+        return charged;
+    DependencyConnection use(owner->name(), name, type, location);
+    use.writtenName = name;
+    owner->moduleNameUses().push_back(std::move(use));
+    return Success{};
+}
+
 std::string DependencyVisitor::cleanedTypeName(const std::string& name, bool* stripped) const {
     if (stripped)
         *stripped = false;
@@ -185,6 +209,17 @@ syntax::VisitAction DependencyVisitor::reportFailure(const syntax::SyntaxNode& n
             location(node), m_fileURL, std::string(node.fullText())));
     }
     return syntax::VisitAction::SkipChildren;
+}
+
+bool DependencyVisitor::nestsTooDeep(const syntax::SyntaxNode& declaration) {
+    if (m_scopes.size() < maximumDeclarationDepth)
+        return false;
+    if (!m_depthReported) {
+        m_depthReported = true;
+        m_observableError.send(DependencyAnalyzerError::declarationsTooDeep(
+            location(declaration), m_fileURL, std::string(declaration.fullText())));
+    }
+    return true;
 }
 
 DependencyVisitor::AddStatus DependencyVisitor::chargeRecord(std::size_t bytes) {
@@ -278,11 +313,15 @@ DependencyVisitor::AddStatus DependencyVisitor::addDependency(const std::string&
         return DependencyVisitorError::missingBaseEntity;
     bool stripped = false;
     const std::string cleaned = cleanedTypeName(name, &stripped);
+    std::string written = moduleLedName(name);
+    if (!written.empty() && written.find('.') == std::string::npos)
+        return addModuleNameUse(written, type, owner, location);
     if (cleaned.empty() || canonicalEquals(cleaned, owner->name()))
         return Success{};
     if (auto charged = chargeRecord(cleaned.size() + type.name.size()); !charged)
         return charged;
     owner->dependencies().emplace_back(owner->name(), cleaned, type, location);
+    owner->dependencies().back().writtenName = std::move(written);
     EntityPtr placeholder = CodeEntity::make(cleaned, CodeEntityType::unknown, m_filename);
     noteSimpleName(owner, placeholder, stripped);
     placeBehind(owner, {std::move(placeholder)});

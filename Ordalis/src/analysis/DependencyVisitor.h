@@ -51,8 +51,10 @@ class SyntaxTree;
 /// path ("JSON.Error"); an extension records on the path it names. Dependency names are cleaned
 /// as they are added: a name that is, or is a member of, a generic parameter in scope (or an
 /// associated type of the enclosing protocol) is dropped; a leading module name ("Swift", an
-/// imported module, the module being analysed) is dropped, and a bare module name too. When the
-/// walk ends, a simple name written inside a type or its extension resolves to a nested type of
+/// imported module, the module being analysed) is dropped, and a bare module name too, except
+/// that a name led by a module other than "Swift" keeps what was written for the merge, which
+/// knows whether the project declares a type of that name (`writtenName`, `moduleNameUses`). When
+/// the walk ends, a simple name written inside a type or its extension resolves to a nested type of
 /// that name declared in the file, innermost first (`condensed` does the same across files).
 ///
 /// The implementation is split by construct group: DependencyVisitor.cpp (walk, visit
@@ -94,7 +96,7 @@ public:
     void setModuleName(std::optional<std::string> moduleName);
 
     /// Walks `root` (the file's root) and then completes `observableError()`. Call once.
-    /// Answers false when the walk ran out of the tree's time (`SyntaxTree::deadline`).
+    /// Answers false when the walk ran out of the tree's work (`SyntaxTree::walkBudget`).
     bool walkFile(const syntax::SyntaxNode& root);
 
     // --- Names of type syntax (DependencyVisitorTypeNames.cpp). Never fail; a construct they
@@ -169,6 +171,15 @@ public:
     bool isGenericParameterInScope(std::string_view name) const;
     /// Whether `name` is "Swift", a module the file imports or the module being analysed.
     bool isModuleName(std::string_view name) const;
+    /// `name` when it begins with the name of a module other than "Swift", which may also be
+    /// a type of the project (the merge decides); empty otherwise.
+    std::string moduleLedName(const std::string& name) const;
+    /// Notes on `owner` a use of the bare module name `name`, a dependency of `type` only if the
+    /// project turns out to declare a type of that name (`CodeEntity::moduleNameUses`). Fails
+    /// when `owner` is null.
+    [[nodiscard]] AddStatus addModuleNameUse(const std::string& name,
+                                             const StructuralDependencyType& type,
+                                             const EntityPtr& owner, const Location& location);
 
     // --- Declarations and generic clauses (DependencyVisitorExtensions.cpp).
 
@@ -227,6 +238,8 @@ protected:
     syntax::VisitAction visitFunctionCallExpr(const syntax::FunctionCallExpr& node) override;
     syntax::VisitAction visitClosureSignature(const syntax::ClosureSignature& node) override;
     syntax::VisitAction visitInOutExpr(const syntax::InOutExpr& node) override;
+    /// Cast patterns, which the grammar leaves unshaped: `case let n as T`, `case is T`.
+    syntax::VisitAction visitOther(const syntax::SyntaxNode& node) override;
     /// Pops the scope of a declaration the walk leaves.
     void leave(const syntax::SyntaxNode& node) override;
 
@@ -249,8 +262,15 @@ private:
     static constexpr std::size_t minimumRecordBytes = std::size_t{64} << 20;
     static constexpr std::size_t recordBytesPerSourceByte = 16;
 
+    /// Declarations (types, extensions, functions and the like) nested deeper than this are not
+    /// visited: the names of nested types grow with their depth.
+    static constexpr std::size_t maximumDeclarationDepth = 256;
+
     /// Counts `bytes` of record text against the budget; fails once it is spent.
     AddStatus chargeRecord(std::size_t bytes);
+    /// Whether `declaration` would nest deeper than `maximumDeclarationDepth`; the first such
+    /// declaration of the file reports `declarationsTooDeep`.
+    bool nestsTooDeep(const syntax::SyntaxNode& declaration);
 
     /// Pushes the scope of `declaration` (entity and path only for types and extensions).
     /// Returns the new scope, valid until the next push.
@@ -320,6 +340,7 @@ private:
     /// for a name ends at its last entity instead of walking the whole list.
     std::unordered_map<std::string, std::size_t, CanonicalHash, CanonicalEqual> m_knownKindCount;
     bool m_budgetReported = false;
+    bool m_depthReported = false;
 };
 
 } // namespace ordalis

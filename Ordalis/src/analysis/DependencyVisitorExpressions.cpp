@@ -76,6 +76,13 @@ syntax::VisitAction DependencyVisitor::visitIdentifierExpr(const syntax::Identif
         return syntax::VisitAction::VisitChildren;
     // A generic parameter (`T.self`) or a module (`Swift.max`) names no type of the project.
     std::string name = trimmed(syntax::commentFreeText(node));
+    if (!moduleLedName(name).empty()) {
+        // `Account.isValid(o)` calls on the type Account if the project declares one.
+        const auto use = StructuralDependencyType::use(StructuralDependencyUseCase::methodCall,
+                                                       enclosingFunctionSignature());
+        if (!addModuleNameUse(name, use, expressionOwner(*this), nodeLocation))
+            return reportFailure(node);
+    }
     if (isModuleName(name)) {
         // `Foundation.URL(...)` uses URL: the member after the module is the name used.
         const auto access = node.parent().as<syntax::MemberAccessExpr>();
@@ -121,6 +128,38 @@ syntax::VisitAction DependencyVisitor::visitAsExpr(const syntax::AsExpr& node) {
     for (const std::string& name : names) {
         if (!addDependency(name, kind, owner, nodeLocation))
             return reportFailure(node);
+    }
+    return syntax::VisitAction::VisitChildren;
+}
+
+// A pattern that casts (`case let n as T:`, `case is T:`, `catch let e as T`) uses T like
+// `x as? T` does. The grammar puts `as T` of `if case let n as T = x` (and of `guard` and
+// `while`) beside the pattern, in the statement; `x is T` outside a pattern is no cast.
+syntax::VisitAction DependencyVisitor::visitOther(const syntax::SyntaxNode& node) {
+    if (node.kind() != syntax::SyntaxKind::Unknown || enclosingFunctionDecl().isNull())
+        return syntax::VisitAction::VisitChildren;
+    const std::string_view grammar = node.grammarType();
+    const bool pattern = grammar == "pattern";
+    if (!pattern && grammar != "if_statement" && grammar != "guard_statement" &&
+        grammar != "while_statement")
+        return syntax::VisitAction::VisitChildren;
+    EntityPtr owner;
+    for (std::size_t i = 0; i + 1 < node.childCount(); ++i) {
+        const syntax::SyntaxNode keyword = node.child(i);
+        if (!keyword.isToken() || !(keyword.text() == "as" || (pattern && keyword.text() == "is")))
+            continue;
+        const auto type = node.child(i + 1).as<syntax::TypeSyntax>();
+        if (type.isNull())
+            continue;
+        const Location typeLocation = publishLocation(type);
+        const auto kind = StructuralDependencyType::use(StructuralDependencyUseCase::cast,
+                                                        enclosingFunctionSignature());
+        if (!owner)
+            owner = expressionOwner(*this);
+        for (const std::string& name : typeNames(type)) {
+            if (!addDependency(name, kind, owner, typeLocation))
+                return reportFailure(node);
+        }
     }
     return syntax::VisitAction::VisitChildren;
 }

@@ -46,6 +46,8 @@ const std::unordered_map<std::string_view, std::vector<std::string>>& standardGe
 // parameters are in scope: those of a declaration seen before in this file, of a common
 // standard type, and those the `where` clause constrains.
 syntax::VisitAction DependencyVisitor::visitExtensionDecl(const syntax::ExtensionDecl& node) {
+    if (nestsTooDeep(node))
+        return syntax::VisitAction::SkipChildren;
     publishLocation(node);
     std::string name = extendedTypeName(node);
     if (name.empty())

@@ -51,6 +51,8 @@ DependencyVisitor::EntityPtr DependencyVisitor::appendGlobalEntity() {
 // A function outside every type records on the file's top-level entity, appended anew so that
 // it is the last entity while the function's body is visited.
 syntax::VisitAction DependencyVisitor::visitFunctionDecl(const syntax::FunctionDecl& node) {
+    if (nestsTooDeep(node))
+        return syntax::VisitAction::SkipChildren;
     const Location nodeLocation = publishLocation(node);
     const std::string& signature =
         pushScope(node, DeclarationScope::Kind::function, nullptr, {},
@@ -77,6 +79,8 @@ syntax::VisitAction DependencyVisitor::visitFunctionDecl(const syntax::FunctionD
 // top-level entity, like a function's. A generic parameter of the initializer
 // itself names no type.
 syntax::VisitAction DependencyVisitor::visitInitializerDecl(const syntax::InitializerDecl& node) {
+    if (nestsTooDeep(node))
+        return syntax::VisitAction::SkipChildren;
     const Location nodeLocation = publishLocation(node);
     pushScope(node, DeclarationScope::Kind::other, nullptr, {},
               scopeNames(node.genericParameterClause(), node.genericWhereClause()));
@@ -98,6 +102,8 @@ syntax::VisitAction DependencyVisitor::visitInitializerDecl(const syntax::Initia
 // specialised named type depends on the generic type and takes its arguments as generic
 // parameters. Other aliased forms record nothing.
 syntax::VisitAction DependencyVisitor::visitTypealiasDecl(const syntax::TypealiasDecl& node) {
+    if (nestsTooDeep(node))
+        return syntax::VisitAction::SkipChildren;
     const Location nodeLocation = publishLocation(node);
     const std::string name = trimmed(node.name().text());
     if (name.empty())
@@ -125,6 +131,8 @@ syntax::VisitAction DependencyVisitor::visitTypealiasDecl(const syntax::Typealia
 
 // A subscript records nothing itself; its generic parameters are in scope inside it.
 syntax::VisitAction DependencyVisitor::visitSubscriptDecl(const syntax::SubscriptDecl& node) {
+    if (nestsTooDeep(node))
+        return syntax::VisitAction::SkipChildren;
     pushScope(node, DeclarationScope::Kind::other, nullptr, {},
               scopeNames(node.genericParameterClause(), node.genericWhereClause()));
     return syntax::VisitAction::VisitChildren;

@@ -56,6 +56,8 @@ std::vector<std::string> associatedTypeNames(const syntax::ProtocolDecl& protoco
 syntax::VisitAction DependencyVisitor::visitTypeDeclaration(
     const syntax::SyntaxNode& node, const syntax::SyntaxNode& name, CodeEntityType type,
     const syntax::GenericParameterClause& generics, std::vector<std::string> scopeGenericNames) {
+    if (nestsTooDeep(node))
+        return syntax::VisitAction::SkipChildren;
     const Location nodeLocation = publishLocation(node);
     const std::string simpleName = trimmed(name.text());
     if (simpleName.empty())
@@ -77,10 +79,16 @@ syntax::VisitAction DependencyVisitor::visitTypeDeclaration(
 }
 
 syntax::VisitAction DependencyVisitor::visitProtocolDecl(const syntax::ProtocolDecl& node) {
-    std::vector<std::string> names = associatedTypeNames(node);
+    std::vector<std::string> associated = associatedTypeNames(node);
+    std::vector<std::string> names = associated;
     const std::vector<std::string> where = scopeNames({}, node.genericWhereClause());
     names.insert(names.end(), where.begin(), where.end());
-    return visitTypeDeclaration(node, node.name(), CodeEntityType::protocol, {}, std::move(names));
+    const syntax::VisitAction action =
+        visitTypeDeclaration(node, node.name(), CodeEntityType::protocol, {}, std::move(names));
+    // Kept for the merge: protocols that inherit this one, and extensions in other files.
+    if (const DeclarationScope* scope = typeScope(); scope && scope->declaration == node)
+        scope->entity->setAssociatedTypes(std::move(associated));
+    return action;
 }
 
 // An enum's generic parameter clause is not recorded, but its parameters are in scope.

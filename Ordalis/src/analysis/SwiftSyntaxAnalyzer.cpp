@@ -29,10 +29,12 @@ void printParseFailure(const syntax::ParseError& error) {
     reportDiagnostic(error.message);
 }
 
-// A file whose analysis outlasts the time its parse is given fails like one the parser gave up on.
-void printWalkTimeout(const std::optional<std::filesystem::path>& fileURL) {
+// A file whose analysis outlasts the work its tree is given fails like one the parser gave up on.
+void printWalkTimeout(const std::optional<std::filesystem::path>& fileURL,
+                      const syntax::SyntaxTree& tree) {
     reportDiagnostic((fileURL ? fileURL->string() + ": " : std::string()) +
-                     "the analysis gave up (time limit)");
+                     "the analysis gave up (" + (tree.walkBudget().timedOut() ? "time" : "work") +
+                     " limit)");
 }
 
 // No exception leaves the analyzer: running out of memory on a huge file gives an empty result
@@ -58,7 +60,7 @@ CodeEntityList visitParsed(DependencyVisitor& visitor,
     const bool completed = visitor.walkFile(tree->root());
     visitor.setLocationConverter(nullptr);
     if (!completed) {
-        printWalkTimeout(visitor.fileURL());
+        printWalkTimeout(visitor.fileURL(), tree.value());
         return {};
     }
     return visitor.result();
@@ -157,7 +159,7 @@ CodeEntityList SwiftSyntaxAnalyzer::analyzeExternalFramework(const std::filesyst
             return {};
         }
         if (!visitor.walk(tree->root())) {
-            printWalkTimeout(fileURL);
+            printWalkTimeout(fileURL, tree.value());
             return {};
         }
         return condensed(finalize(visitor.result()));

@@ -52,6 +52,10 @@ void CodeEntity::setUnsure(bool unsure) {
     m_unsure = unsure;
 }
 
+void CodeEntity::setAssociatedTypes(std::vector<std::string> names) {
+    m_associatedTypes = std::move(names);
+}
+
 bool CodeEntity::operator==(const CodeEntity& other) const {
     return canonicalEquals(m_name, other.m_name) && m_type == other.m_type &&
            optionalNameEquals(m_filename, other.m_filename) &&

@@ -47,8 +47,9 @@ std::shared_ptr<Node> targetModule(const ProjectFile& project, const std::string
     return Node::module(name, std::move(type), native ? native->id : "", std::move(children));
 }
 
-std::string groupFolder(const std::string& projectPath, const FileElement& group) {
-    std::vector<std::string> paths = xcode::ancestorPaths(group);
+// The bundle's folder joined with the paths of `element` and its ancestors, root first.
+std::string elementPath(const std::string& projectPath, const FileElement& element) {
+    std::vector<std::string> paths = xcode::ancestorPaths(element);
     std::string folder = normalizedPath(projectPath) + "/";
     bool first = true;
     for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
@@ -60,6 +61,30 @@ std::string groupFolder(const std::string& projectPath, const FileElement& group
         first = false;
     }
     return folder;
+}
+
+// Where a compiled file lies: its path chains through its groups up to the first element that
+// is not relative to its group, which is relative to the bundle's folder ("SOURCE_ROOT") or
+// absolute ("<absolute>"). A file of another tree (the SDK, built products) is none of ours.
+// Like a group's folder, the chain ends at the bundle's folder whatever the main group says.
+std::optional<std::string> filePath(const std::string& projectPath, const FileElement& file) {
+    // A file reference without a path is found by its name.
+    std::vector<std::string> paths{file.path ? *file.path : file.name.value_or("")};
+    const FileElement* anchor = &file;
+    while (anchor->sourceTree == "<group>" && anchor->parent != nullptr) {
+        anchor = anchor->parent;
+        paths.push_back(anchor->path.value_or(""));
+    }
+    std::string path;
+    if (anchor->sourceTree == "<group>" || anchor->sourceTree == "SOURCE_ROOT")
+        path = normalizedPath(projectPath);
+    else if (anchor->sourceTree != "<absolute>")
+        return std::nullopt;
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+        if (!it->empty())
+            path += (it->starts_with('/') ? "" : "/") + *it;
+    }
+    return path;
 }
 
 } // namespace
@@ -113,8 +138,34 @@ XcodeProjectAnalyzer::pathToGroup(const std::string& name, const std::string& pr
             }
             if (group == nullptr)
                 return std::optional<std::string>();
-            return std::optional<std::string>(groupFolder(projectPath, *group));
+            return std::optional<std::string>(elementPath(projectPath, *group));
         });
+}
+
+StructureResult<std::optional<std::vector<std::string>>>
+XcodeProjectAnalyzer::compiledSources(const std::string& name,
+                                      const std::string& projectPath) const {
+    using Paths = std::optional<std::vector<std::string>>;
+    return guardedRead<Paths>(projectPath, [&]() -> StructureResult<Paths> {
+        auto opened = m_projects->open(projectPath);
+        if (!opened.ok())
+            return StructureFailure(opened.error());
+        const ProjectFile& project = *opened.value();
+        const std::vector<const Target*> named = project.targets(name);
+        if (named.empty())
+            return Paths();
+        std::vector<std::string> paths;
+        auto files = project.sourceFiles(*named.front());
+        if (!files.ok())
+            return Paths(std::move(paths));
+        std::unordered_set<std::string> seen;
+        for (const FileElement* file : files.value()) {
+            std::optional<std::string> path = filePath(projectPath, *file);
+            if (path && seen.insert(*path).second)
+                paths.push_back(std::move(*path));
+        }
+        return Paths(std::move(paths));
+    });
 }
 
 StructureResult<NodeList> XcodeProjectAnalyzer::analyze(const std::string& path,

@@ -8,6 +8,7 @@
 #include <ordalis/support/NormalizedPath.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_set>
 
 namespace ordalis {
@@ -42,7 +43,8 @@ std::optional<std::string> resolvedLocation(const WorkspaceElement& element,
     return std::nullopt;
 }
 
-// The project paths in workspace order, each once however often the workspace lists it.
+// The project paths in workspace order, each once however often and however spelt the workspace
+// lists it.
 struct ProjectPaths {
     std::vector<std::string> paths;
     std::unordered_set<std::string> seen;
@@ -59,7 +61,10 @@ void collectProjectPaths(const std::vector<WorkspaceElement>& elements,
         if (element.kind == WorkspaceElement::Kind::group) {
             collectProjectPaths(element.children, *location, workspaceFolder, found);
         } else if (element.hasLocation) {
-            std::string path = *location;
+            // One project has many spellings ("d/../App.xcodeproj", "./App.xcodeproj"): each is
+            // read once, under its plain form. "." and ".." are resolved by the text alone, as
+            // the folders they pass need not exist.
+            std::string path = std::filesystem::path(*location).lexically_normal().string();
             while (path.size() > 1 && path.ends_with('/'))
                 path.pop_back();
             if (path.ends_with(".xcodeproj") && found.seen.insert(path).second)
@@ -188,6 +193,25 @@ XcodeWorkspaceAnalyzer::pathToGroup(const std::string& name, const std::string& 
             }
             return owners ? owners : first;
         });
+}
+
+StructureResult<std::optional<std::vector<std::string>>>
+XcodeWorkspaceAnalyzer::compiledSources(const std::string& name,
+                                        const std::string& projectPath) const {
+    using Paths = std::optional<std::vector<std::string>>;
+    return guardedRead<Paths>(projectPath, [&]() -> StructureResult<Paths> {
+        if (isCocoapodsProject(projectPath))
+            return Paths();
+        auto projects = projectPaths(projectPath);
+        if (!projects.ok())
+            return std::move(projects).error();
+        for (const std::string& path : projects.value()) {
+            if (isCocoapodsProject(path) || !hasNativeTarget(path, name))
+                continue;
+            return m_projectAnalyzer.compiledSources(name, path);
+        }
+        return Paths();
+    });
 }
 
 } // namespace ordalis

@@ -16,6 +16,14 @@ std::vector<std::string_view> nonEmptyComponents(std::string_view text, char sep
     return components;
 }
 
+std::string pathExtension(std::string_view path) {
+    const auto components = nonEmptyComponents(path, '/');
+    if (components.empty())
+        return {};
+    const auto pieces = nonEmptyComponents(components.back(), '.');
+    return pieces.empty() ? std::string() : std::string(pieces.back());
+}
+
 std::string absolutePath(const std::vector<std::string_view>& components) {
     std::string result = "/";
     for (std::size_t i = 0; i < components.size(); ++i) {

@@ -12,7 +12,7 @@ struct ParseError {
         FileTooLarge, ///< the file is over the parser's size limit; it was not read
         InvalidUtf8,  ///< the text is not valid UTF-8
         TooLarge,     ///< the text does not fit 32-bit offsets
-        ParserFailed, ///< the parser gave up (time limit)
+        ParserFailed, ///< the parser gave up (work or time limit)
         OutOfMemory   ///< memory ran out while parsing or building the tree
     };
     Kind kind = Kind::ParserFailed;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "syntax/SyntaxNode.h"
+#include "syntax/WorkBudget.h"
 #include "syntax/views/decls/SourceFileSyntax.h"
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,11 +31,11 @@ public:
 
     /// Whether the parser had to recover anywhere (an `Error` node or a missing token).
     bool hasSyntaxErrors() const;
-    using Clock = std::chrono::steady_clock;
-    /// When the time allowed for the file runs out: the parse took part of it, the walks of the
-    /// tree have the rest (`SyntaxVisitor::walk` stops there). Absent: no limit.
-    std::optional<Clock::time_point> deadline() const { return m_deadline; }
-    void setDeadline(std::optional<Clock::time_point> deadline) { m_deadline = deadline; }
+    /// The work the walks of this tree may still take (`SyntaxVisitor::walk` stops when it is
+    /// spent); the parser gives it in proportion to the tree. Unlimited by default. Shared by
+    /// every walk of the tree, which is why a const tree hands it out.
+    WorkBudget& walkBudget() const { return m_walkBudget; }
+    void setWalkBudget(WorkBudget budget) { m_walkBudget = budget; }
     /// 1-based line of a byte offset, counting LF, CRLF and CR line ends; offsets past the end
     /// give the last line.
     unsigned lineOfOffset(std::uint32_t offset) const;
@@ -94,7 +94,7 @@ private:
     std::vector<TokenRecord> m_tokens;
     std::vector<std::uint32_t> m_lineStarts;
     bool m_hasSyntaxErrors = false;
-    std::optional<Clock::time_point> m_deadline;
+    mutable WorkBudget m_walkBudget;
 };
 
 } // namespace ordalis::syntax

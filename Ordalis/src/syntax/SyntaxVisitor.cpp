@@ -12,9 +12,7 @@ SyntaxVisitor::~SyntaxVisitor() = default;
 bool SyntaxVisitor::walk(const SyntaxNode& root) {
     if (root.isNull())
         return true;
-    const std::optional<SyntaxTree::Clock::time_point> deadline = root.tree()->deadline();
-    constexpr unsigned nodesBetweenClockReadings = 4096;
-    unsigned untilClock = nodesBetweenClockReadings;
+    WorkBudget& budget = root.tree()->walkBudget();
     // A node whose children are visited stays on the stack, marked, below them, so that it is
     // left once they are done.
     struct Pending {
@@ -23,11 +21,8 @@ bool SyntaxVisitor::walk(const SyntaxNode& root) {
     };
     std::vector<Pending> pending{{root}};
     while (!pending.empty()) {
-        if (deadline && --untilClock == 0) {
-            untilClock = nodesBetweenClockReadings;
-            if (SyntaxTree::Clock::now() > *deadline)
-                return false;
-        }
+        if (!budget.take())
+            return false;
         const Pending next = pending.back();
         pending.pop_back();
         if (next.leaving) {

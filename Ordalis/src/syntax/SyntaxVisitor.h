@@ -23,7 +23,8 @@ public:
     virtual ~SyntaxVisitor();
 
     /// Visits `root` and, as the visits answer, its descendants. A null node visits nothing.
-    /// Stops early, answering false, when the tree's deadline passes; true otherwise.
+    /// Stops early, answering false, when the tree's walk budget is spent (each node visited
+    /// takes a step); true otherwise.
     bool walk(const SyntaxNode& root);
 
 protected:

@@ -15,8 +15,10 @@
 
 namespace ordalis::xcode {
 
-/// Limits that keep a hostile project file from exhausting the stack or the disk walk.
+/// Limits that keep a hostile project file from exhausting the stack, the disk walk or memory.
 inline constexpr std::size_t maximumGroupDepth = 256;
+/// The longest name or path of a group or file and the longest target name, in bytes.
+inline constexpr std::size_t maximumNameBytes = 4096;
 inline constexpr std::size_t maximumSynchronizedItems = FileManager::maximumListedItems;
 
 /// A decoded `project.pbxproj`: its targets, build phases and group tree. Elements, targets and

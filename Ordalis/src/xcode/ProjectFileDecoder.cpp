@@ -24,6 +24,20 @@ struct DecodeFailure {
     throw DecodeFailure{std::move(message)};
 }
 
+// Names and paths over the limit are refused: each node id and text of the graph repeats them.
+void checkLength(std::string_view text, std::string_view what, const std::string& id,
+                 std::string_view field) {
+    if (text.size() > maximumNameBytes)
+        fail(std::string(what) + " " + id + " has a " + std::string(field) + " of " +
+             std::to_string(text.size()) + " bytes, more than " + std::to_string(maximumNameBytes));
+}
+
+void checkLength(const std::optional<std::string>& text, std::string_view what,
+                 const std::string& id, std::string_view field) {
+    if (text)
+        checkLength(std::string_view(*text), what, id, field);
+}
+
 std::optional<FileElement::Kind> elementKind(std::string_view isa) {
     using Kind = FileElement::Kind;
     static constexpr std::pair<std::string_view, Kind> kinds[] = {
@@ -165,6 +179,9 @@ void ProjectFileDecoder::makeObjects() {
             element.name = optionalString(entry.value, "name");
             element.path = optionalString(entry.value, "path");
             element.sourceTree = optionalString(entry.value, "sourceTree").value_or("");
+            const std::string_view what = element.isGroup() ? "group" : "file";
+            checkLength(element.name, what, element.id, "name");
+            checkLength(element.path, what, element.id, "path");
             m_elements[entry.key] = &element;
         } else if (const auto target = targetKind(isa)) {
             Target& made = m_storage->targetObjects.emplace_back();
@@ -257,6 +274,7 @@ void ProjectFileDecoder::makePhase(BuildPhase& phase, const PlistValue& object) 
 
 void ProjectFileDecoder::makeTarget(Target& target, const PlistValue& object) {
     target.name = optionalString(object, "name").value_or("");
+    checkLength(std::string_view(target.name), "target", target.id, "name");
     if (const PlistValue::Array* dependencies = object.findArray("dependencies")) {
         for (const PlistValue& reference : *dependencies) {
             if (const PlistValue* dependency = objectOfKind(reference, "PBXTargetDependency"))

@@ -7,10 +7,12 @@
 #include <ordalis/support/PathComponents.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace pelidor {
 
@@ -25,11 +27,13 @@ using NameTable =
     std::unordered_map<std::string, Value, ordalis::CanonicalHash, ordalis::CanonicalEqual>;
 
 // The lookups the conversion needs, made once for the whole tree instead of a scan of the
-// entity list per node. Lists keep the order of the entities.
+// entity list per node. Lists keep the order of the entities. Nodes with the same key and own
+// name (groups sharing one folder) share the one list made for the first of them.
 struct EntityIndex {
     NameTable<std::shared_ptr<CodeEntity>> firstByName;
     NameTable<CodeEntityList> byDirectory;
     NameTable<CodeEntityList> byFilename;
+    std::map<std::pair<const CodeEntityList*, std::string>, SharedEntityList> made;
 };
 
 EntityIndex makeIndex(const CodeEntityList& entities) {
@@ -59,24 +63,29 @@ std::optional<SupernodeType> supernodeType(const Node& node) {
     return std::nullopt;
 }
 
-CodeEntityList childEntities(const Node& node, const std::string& path, SupernodeType type,
-                             const CodeEntity& own, const EntityIndex& index) {
+SharedEntityList childEntities(const Node& node, const std::string& path, SupernodeType type,
+                               const CodeEntity& own, EntityIndex& index) {
     const auto& table = type == SupernodeType::sourcefile ? index.byFilename : index.byDirectory;
     const auto found = table.find(type == SupernodeType::sourcefile ? node.value().name() : path);
-    CodeEntityList children;
     if (found == table.end())
-        return children;
+        return {};
+    auto [made, added] =
+        index.made.try_emplace({&found->second, ordalis::canonicalForm(own.name())});
+    if (!added)
+        return made->second;
+    CodeEntityList children;
     for (const auto& entity : found->second) {
         if (!ordalis::canonicalEquals(entity->name(), own.name()))
             children.push_back(entity);
     }
-    return children;
+    made->second = std::move(children);
+    return made->second;
 }
 
-std::vector<SupernodePtr> convertNodes(const ordalis::NodeList& nodes, const EntityIndex& index,
+std::vector<SupernodePtr> convertNodes(const ordalis::NodeList& nodes, EntityIndex& index,
                                        const SupernodePtr& parent);
 
-SupernodePtr makeSupernode(const std::shared_ptr<Node>& node, const EntityIndex& index,
+SupernodePtr makeSupernode(const std::shared_ptr<Node>& node, EntityIndex& index,
                            const SupernodePtr& parent) {
     const auto own = index.firstByName.find(node->value().name());
     const auto type = supernodeType(*node);
@@ -93,7 +102,7 @@ SupernodePtr makeSupernode(const std::shared_ptr<Node>& node, const EntityIndex&
     return supernode;
 }
 
-std::vector<SupernodePtr> convertNodes(const ordalis::NodeList& nodes, const EntityIndex& index,
+std::vector<SupernodePtr> convertNodes(const ordalis::NodeList& nodes, EntityIndex& index,
                                        const SupernodePtr& parent) {
     std::vector<SupernodePtr> supernodes;
     for (const auto& node : nodes) {
@@ -109,7 +118,8 @@ std::vector<SupernodePtr> convertNodes(const ordalis::NodeList& nodes, const Ent
 
 std::vector<SupernodePtr> CodeEntityToSupernodeConverterImpl::convert(
     const ordalis::NodeList& nodes, const CodeEntityList& entities, const SupernodePtr& parent) {
-    return convertNodes(nodes, makeIndex(entities), parent);
+    EntityIndex index = makeIndex(entities);
+    return convertNodes(nodes, index, parent);
 }
 
 } // namespace pelidor

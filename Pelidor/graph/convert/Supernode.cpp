@@ -41,7 +41,7 @@ bool sameParents(const Supernode& a, const Supernode& b) {
 } // namespace
 
 Supernode::Supernode(std::shared_ptr<ordalis::CodeEntity> codeEntity_,
-                     ordalis::CodeEntityList childEntities_, const SupernodePtr& parentSupernode_,
+                     SharedEntityList childEntities_, const SupernodePtr& parentSupernode_,
                      SupernodeType type_, std::optional<Positioning> childPositioning_,
                      std::int64_t hierarchyLevel_, std::string path_,
                      std::vector<SupernodePtr> childSupernodes_)

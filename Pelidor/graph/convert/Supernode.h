@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/convert/SharedEntityList.h"
 #include "graph/convert/SupernodeType.h"
 #include "graph/layout/CodeEntityPlacingStrategy.h"
 
@@ -22,18 +23,17 @@ using SupernodePtr = std::shared_ptr<Supernode>;
 /// Built and used on one thread; dropped once the graph view model is made.
 class Supernode final {
 public:
-    Supernode(std::shared_ptr<ordalis::CodeEntity> codeEntity,
-              ordalis::CodeEntityList childEntities, const SupernodePtr& parentSupernode,
-              SupernodeType type, std::optional<Positioning> childPositioning,
-              std::int64_t hierarchyLevel, std::string path,
-              std::vector<SupernodePtr> childSupernodes);
+    Supernode(std::shared_ptr<ordalis::CodeEntity> codeEntity, SharedEntityList childEntities,
+              const SupernodePtr& parentSupernode, SupernodeType type,
+              std::optional<Positioning> childPositioning, std::int64_t hierarchyLevel,
+              std::string path, std::vector<SupernodePtr> childSupernodes);
     Supernode(const Supernode&) = delete;
     Supernode& operator=(const Supernode&) = delete;
 
     /// The entity that stands for this supernode in its parent's layout. Never null.
     std::shared_ptr<ordalis::CodeEntity> codeEntity;
-    /// The entities that lie directly in this supernode.
-    ordalis::CodeEntityList childEntities;
+    /// The entities that lie directly in this supernode; supernodes of one folder share them.
+    SharedEntityList childEntities;
     /// Empty at the roots.
     std::weak_ptr<Supernode> parentSupernode;
     SupernodeType type;

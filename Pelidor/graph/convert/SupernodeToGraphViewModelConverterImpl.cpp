@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -89,11 +90,15 @@ void forEachInPreOrder(const std::vector<SupernodePtr>& roots, Visit visit) {
     }
 }
 
-// The first supernode in pre-order whose child entities hold a given name, found by hash.
+// The first supernode in pre-order whose child entities hold a given name, found by hash. A list
+// shared with an earlier supernode adds nothing: its names are all held already.
 class EntityHolderIndex {
 public:
     explicit EntityHolderIndex(const std::vector<SupernodePtr>& roots) {
+        std::unordered_set<const void*> lists;
         forEachInPreOrder(roots, [&](const Supernode& supernode) {
+            if (!lists.insert(supernode.childEntities.identity()).second)
+                return;
             for (const auto& entity : supernode.childEntities)
                 m_holders.try_emplace(entity->name(), &supernode);
         });
@@ -213,7 +218,12 @@ public:
         std::string destination;
         for (const auto& root : roots) {
             forEachInPreOrder({root}, [&](const Supernode& supernode) {
-                if (!supernode.childSupernodes.empty())
+                // Leaves with one path and one shared list give the same pairs again.
+                if (!supernode.childSupernodes.empty() ||
+                    !m_leafLists
+                         .emplace(supernode.childEntities.identity(),
+                                  ordalis::canonicalForm(supernode.path))
+                         .second)
                     return;
                 for (const auto& entity : supernode.childEntities) {
                     const AncestorChains::Entry* source = nullptr;
@@ -285,6 +295,7 @@ private:
     std::unordered_map<Target, const AncestorChains::Entry*, TargetHash> m_destinations;
     std::unordered_set<PathPair, PathPairHash, PathPairEqual> m_seen;
     std::vector<PathPair> m_pairs;
+    std::set<std::pair<const void*, std::string>> m_leafLists;
 };
 
 } // namespace

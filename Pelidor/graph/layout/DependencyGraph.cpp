@@ -106,6 +106,15 @@ void DependencyGraph::addEdge(const Edge& edge) {
     ++m_edgeCount;
 }
 
+void DependencyGraph::reserveEdges(const std::vector<std::size_t>& outgoing,
+                                   const std::vector<std::size_t>& incoming) {
+    assert(outgoing.size() == vertexCount() && incoming.size() == vertexCount());
+    for (std::size_t vertex = 0; vertex < vertexCount(); ++vertex) {
+        m_targets[vertex].reserve(m_targets[vertex].size() + outgoing[vertex]);
+        m_sources[vertex].reserve(m_sources[vertex].size() + incoming[vertex]);
+    }
+}
+
 bool DependencyGraph::removeEdge(const Edge& edge) {
     if (edge.source >= vertexCount() || edge.target >= vertexCount())
         return false;
@@ -131,7 +140,13 @@ std::vector<DependencyGraph::Edge> DependencyGraph::edges() const {
 }
 
 bool DependencyGraph::isAcyclic() const {
-    return runBackEdgeSearch(m_targets, true).empty();
+    // A self-loop answers at once, without a search that would list every one of them.
+    for (std::size_t vertex = 0; vertex < m_targets.size(); ++vertex) {
+        if (std::find(m_targets[vertex].begin(), m_targets[vertex].end(), vertex) !=
+            m_targets[vertex].end())
+            return false;
+    }
+    return runBackEdgeSearch(m_targets, false).empty();
 }
 
 std::vector<DependencyGraph::Edge> DependencyGraph::backEdges() const {

@@ -47,6 +47,10 @@ public:
     void addEdge(const ordalis::CodeEntity& source, const ordalis::CodeEntity& target);
     /// Appends the edge to its source vertex's edge list. Both indices must be vertices.
     void addEdge(const Edge& edge);
+    /// Makes room for `outgoing[v]` more edges leaving and `incoming[v]` more entering each
+    /// vertex v (both lists as long as the vertices); changes no edge.
+    void reserveEdges(const std::vector<std::size_t>& outgoing,
+                      const std::vector<std::size_t>& incoming);
     /// Removes the first stored edge of `edge.source` that goes to `edge.target`; false when the
     /// graph has no such edge.
     bool removeEdge(const Edge& edge);

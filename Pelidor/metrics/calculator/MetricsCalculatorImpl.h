@@ -26,8 +26,9 @@ class MetricsCalculatorImpl final : public MetricsCalculator {
 public:
     /// `queue` is borrowed and must outlive every calculation submitted to it.
     explicit MetricsCalculatorImpl(GlobalQueue& queue);
-    /// Cancels a calculation that has not started; a running one finishes on its thread and
-    /// still sends its values.
+    /// Cancels a calculation that has not started, rather than keeping it alive until it has
+    /// run: whoever would hear its values subscribed through this calculator and goes with it.
+    /// A running one finishes on its thread and still sends its values.
     ~MetricsCalculatorImpl() override;
     MetricsCalculatorImpl(const MetricsCalculatorImpl&) = delete;
     MetricsCalculatorImpl& operator=(const MetricsCalculatorImpl&) = delete;

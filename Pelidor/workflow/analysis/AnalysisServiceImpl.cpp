@@ -1,13 +1,15 @@
 #include "workflow/analysis/AnalysisServiceImpl.h"
 
-#include "workflow/analysis/PathExtension.h"
 #include "workflow/analysis/SourceFileJobs.h"
 
 #include <ordalis/model/CodeEntityListOperations.h>
 #include <ordalis/model/Module.h>
+#include <ordalis/model/SourceFile.h>
+#include <ordalis/support/PathComponents.h>
 
 #include <algorithm>
 #include <cassert>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -21,6 +23,8 @@ namespace {
 struct FileOutcome {
     ordalis::SwiftSyntaxAnalyzerResult result;
     ordalis::CodeEntityList publicDeclarations;
+    /// The file is not on disk where the project says: nothing to analyse.
+    bool missing = false;
 };
 
 // Analyses `jobs` on one worker per analyzer. A worker claims the next file and announces it
@@ -59,9 +63,12 @@ private:
             }
             const SourceFileJob& job = m_jobs[index];
             m_crashLocations.setLocation(slot, ordalis::Location(job.path.filename().string(), {}));
-            if (job.external)
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(job.path, error)) {
+                m_outcomes[index].missing = true;
+            } else if (job.external) {
                 m_outcomes[index].publicDeclarations = analyzer.analyzeExternalFramework(job.path);
-            else {
+            } else {
                 analyzer.setModuleName(job.module);
                 m_outcomes[index].result = analyzer.analyze(job.path);
             }
@@ -83,8 +90,9 @@ AnalysisResult merged(const ordalis::NodeList& structure, const SourceFileJobs& 
     result.codeAnalysisErrors = jobs.folderErrors;
     ordalis::CodeEntityList entities;
     for (std::size_t i = 0; i < jobs.files.size(); ++i) {
-        if (jobs.files[i].external)
+        if (jobs.files[i].external || outcomes[i].missing)
             continue;
+        ++result.analysedSourceFiles;
         auto& outcome = outcomes[i].result;
         entities.insert(entities.end(), outcome.entities.begin(), outcome.entities.end());
         for (auto& error : outcome.errors)
@@ -100,6 +108,25 @@ AnalysisResult merged(const ordalis::NodeList& structure, const SourceFileJobs& 
         }
     }
     return result;
+}
+
+void countSourceFiles(const ordalis::Node& node, const std::string& extension, std::size_t& count) {
+    if (node.valueAs<ordalis::SourceFile>() != nullptr &&
+        ordalis::pathExtension(node.value().name()) == extension)
+        ++count;
+    for (const auto& child : node.children())
+        countSourceFiles(*child, extension, count);
+}
+
+std::size_t listedSourceFiles(const ordalis::NodeList& structure, const std::string& extension) {
+    std::size_t count = 0;
+    for (const auto& node : structure) {
+        const auto* module = node->valueAs<ordalis::Module>();
+        if (module == nullptr ||
+            module->type().kind != ordalis::Module::ModuleType::Case::externalFramework)
+            countSourceFiles(*node, extension, count);
+    }
+    return count;
 }
 
 } // namespace
@@ -160,7 +187,10 @@ AnalysisResult AnalysisServiceImpl::analyzeDependencies(const ordalis::NodeList&
                        [](const auto& a) { return a != nullptr; }));
     auto outcomes = WorkerPool(jobs.files, m_currentFilepath, m_crashLocations).run(analyzers);
     m_crashLocations.clear();
-    return merged(structure, jobs, std::move(outcomes));
+    AnalysisResult result = merged(structure, jobs, std::move(outcomes));
+    result.listedSourceFiles =
+        listedSourceFiles(structure, analyzers.front()->supportedFileExtension());
+    return result;
 }
 
 std::size_t AnalysisServiceImpl::workerCount() const {
@@ -171,7 +201,7 @@ std::size_t AnalysisServiceImpl::workerCount() const {
 
 const ordalis::StructureAnalyzer*
 AnalysisServiceImpl::structureAnalyzer(const std::string& path) const {
-    const std::string extension = pathExtension(path);
+    const std::string extension = ordalis::pathExtension(path);
     if (extension.empty())
         return nullptr;
     for (const auto& analyzer : m_structureAnalyzers) {

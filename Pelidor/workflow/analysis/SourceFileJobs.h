@@ -37,10 +37,10 @@ struct SourceFileJobs {
     /// The modules whose folders could not be looked up, in module order.
     std::vector<CodeAnalysisError> folderErrors;
 
-    /// Looks up the folders of the modules of `structure` through `reader` (null: no project
-    /// files and no packages) and lists the files below them whose extension is `extension`.
-    /// A project file reached through two folders is listed once, at its first place; so is a
-    /// file within one package.
+    /// The files of each project module of `structure` (`ordalis::moduleSourceFiles` through
+    /// `reader`; null: no project files and no packages), then those below each package's
+    /// folder, whose extension is `extension`. A project file of two modules is listed once, at
+    /// its first place; so is a file within one package.
     static SourceFileJobs collect(const ordalis::NodeList& structure,
                                   const std::string& projectPath,
                                   const ordalis::StructureAnalyzer* reader,

@@ -155,6 +155,13 @@ void AnalysisRunnerImpl::runSourceAnalysis(const std::string& projectPath,
         return;
     }
     m_analysisResult = std::move(result).value();
+    if (m_analysisResult->listedSourceFiles > 0 && m_analysisResult->analysedSourceFiles == 0) {
+        m_analysisInProgress = false;
+        updateLoadingStep(
+            loading_step::AnalysisFinishedWithErrors{AnalysisErrorViewModel::noSourceFileAnalysed(
+                projectPath, m_analysisResult->listedSourceFiles)});
+        return;
+    }
     const auto& errors = m_analysisResult->codeAnalysisErrors;
     if (errors.empty()) {
         continueAnalysis();

@@ -20,7 +20,8 @@ public:
     virtual CurrentValueSubject<ProjectSelection>& projectSelection() = 0;
     /// The service that lists targets and the project file types.
     virtual AnalysisService& analysisService() = 0;
-    /// Publishes the targets of the project at `path`, with the default target chosen.
+    /// Publishes the targets of the project at `path`, with the default target chosen. A
+    /// relative path is made absolute against the working folder first, and published so.
     virtual void selectProject(const std::string& path) = 0;
     /// Publishes the same targets and path with `targetName` chosen (no index when it is not
     /// among them).

@@ -1,5 +1,6 @@
 #include "workflow/open/SelectionServiceImpl.h"
 
+#include <ordalis/support/AbsolutePath.h>
 #include <ordalis/support/CanonicalString.h>
 #include <ordalis/support/PathComponents.h>
 
@@ -46,7 +47,8 @@ AnalysisService& SelectionServiceImpl::analysisService() {
     return *m_analysisService;
 }
 
-void SelectionServiceImpl::selectProject(const std::string& path) {
+void SelectionServiceImpl::selectProject(const std::string& chosen) {
+    const std::string path = ordalis::absoluteFromWorkingFolder(chosen);
     std::vector<std::string> names = m_analysisService->targets(path);
     // Sorted on the canonical forms, equal forms kept in the reader's order.
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -14,6 +14,12 @@ AnalysisErrorViewModel AnalysisErrorViewModel::analysisStopped(const std::string
             tr("analysis_error_stopped_text", projectPath, reason), false};
 }
 
+AnalysisErrorViewModel AnalysisErrorViewModel::noSourceFileAnalysed(const std::string& projectPath,
+                                                                    std::size_t listedFiles) {
+    return {tr("analysis_error_failed title", 1),
+            tr("analysis_error_no_files_text", listedFiles, projectPath), false};
+}
+
 AnalysisErrorViewModel AnalysisErrorViewModel::analysisFinishedWithErrors(std::size_t errorCount,
                                                                           std::string detailText) {
     return {tr("analysis_error_finished_title", errorCount), std::move(detailText), true};

@@ -20,6 +20,11 @@ struct AnalysisErrorViewModel {
     /// with 1, the project path and the reason in the text; not continuable.
     static AnalysisErrorViewModel analysisStopped(const std::string& projectPath,
                                                   const std::string& reason);
+    /// The target lists `listedFiles` source files (more than none) but the source phase found
+    /// none of them: the failed title with 1, the count and the project path in the text; not
+    /// continuable, as an empty graph would pass for a project without dependencies.
+    static AnalysisErrorViewModel noSourceFileAnalysed(const std::string& projectPath,
+                                                       std::size_t listedFiles);
     /// The source phase ended with `errorCount` errors (of every kind), described by
     /// `detailText` (`AnalysisWorkflow::errorText`); continuable.
     static AnalysisErrorViewModel analysisFinishedWithErrors(std::size_t errorCount,

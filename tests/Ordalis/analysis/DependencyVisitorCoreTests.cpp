@@ -181,3 +181,46 @@ TEST(DependencyVisitorCore, RecordsOutgrowingTheirBudgetStopWithOneError) {
     const VisitorRun small = runVisitor("func f<T: P, U>(a: T, b: [U]) {}\n");
     EXPECT_TRUE(small.errors.empty());
 }
+
+// The dotted names of nested types grow with their depth: 20,000 nested types took gigabytes.
+// Declarations deeper than the limit are not visited, with one error for the file at the first
+// of them; a file at the limit is visited whole.
+TEST(DependencyVisitorCore, DeclarationsNestedTooDeepStopWithOneError) {
+    const auto chain = [](const std::string& open, std::size_t depth, const std::string& inner) {
+        std::string source;
+        for (std::size_t i = 0; i < depth; ++i)
+            source += open + std::to_string(i) + " {\n";
+        source += inner;
+        for (std::size_t i = 0; i < depth; ++i)
+            source += "}\n";
+        return source;
+    };
+    // The chain twice: the second one deep is not reported again.
+    const auto nested = [&](const std::string& open, std::size_t depth, const std::string& inner) {
+        return chain(open, depth, inner) + "struct After {}\n" + chain(open, depth, inner);
+    };
+    struct Case {
+        const char* title;
+        std::string source;
+        std::size_t entities;
+        bool tooDeep;
+    } cases[] = {
+        {"types at the limit", nested("struct T", 256, ""), 2 * 256 + 1, false},
+        {"20,000 nested types", nested("struct T", 20000, "var a: A\n"), 2 * 256 + 1, true},
+        {"a function below the limit", nested("struct T", 256, "func f() {}\n"), 2 * 256 + 1, true},
+        {"types in nested extensions", nested("extension E", 100, chain("struct S", 200, "")),
+         100 + 2 * 156 + 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const VisitorRun run = runVisitor(c.source);
+        EXPECT_EQ(run.entities.size(), c.entities) << dump(run.entities).substr(0, 2000);
+        if (!c.tooDeep) {
+            EXPECT_TRUE(run.errors.empty());
+            continue;
+        }
+        ASSERT_EQ(run.errors.size(), 1u);
+        EXPECT_EQ(run.errors[0].kind, DependencyAnalyzerError::Case::declarationsTooDeep);
+        EXPECT_EQ(run.errors[0].location.line, 257);
+    }
+}

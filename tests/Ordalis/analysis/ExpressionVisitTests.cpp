@@ -77,6 +77,36 @@ TEST(ExpressionVisit, CastsInFunctionsAreUsesOfTheTargetTypes) {
     expectVisits(cases);
 }
 
+TEST(ExpressionVisit, CastPatternsAreUsesOfTheirTypes) {
+    const VisitCase cases[] = {
+        {"switch cases, bound and tested",
+         "struct S {\n    func f() {\n        switch x {\n        case let n as NSNumber: "
+         "break\n        case is Foo.Bar: break\n        default: break\n        }\n    }\n}",
+         "NSNumber unknown A.swift\nFoo.Bar unknown A.swift\nS struct A.swift\n"
+         "  -> NSNumber use(cast, \"f()\") @A.swift:4\n"
+         "  -> Foo.Bar use(cast, \"f()\") @A.swift:5\n  () x in f() @A.swift:3\n"},
+        {"if case, guard case and a nested pattern",
+         "struct S {\n    func f() {\n        if case let s as Text = x {}\n        guard case "
+         ".some(let v as Value) = y else { return }\n    }\n}",
+         "Text unknown A.swift\nValue unknown A.swift\nS struct A.swift\n"
+         "  -> Text use(cast, \"f()\") @A.swift:3\n"
+         "  -> Value use(cast, \"f()\") @A.swift:4\n"
+         "  () s in f() @A.swift:3\n  () x in f() @A.swift:3\n"
+         "  () some in f() @A.swift:4\n  () y in f() @A.swift:4\n"},
+        {"catch clauses",
+         "struct S {\n    func f() {\n        do { try g() } catch let e as Failure {} catch is "
+         "Other {}\n    }\n}",
+         "Failure unknown A.swift\nOther unknown A.swift\nS struct A.swift\n"
+         "  -> Failure use(cast, \"f()\") @A.swift:3\n"
+         "  -> Other use(cast, \"f()\") @A.swift:3\n"
+         "  () g in f() @A.swift:3\n  () e in f() @A.swift:3\n"},
+        {"a type check outside a pattern is no cast",
+         "struct S {\n    func f() {\n        if x is Foo {}\n    }\n}",
+         "S struct A.swift\n  () x in f() @A.swift:3\n"},
+    };
+    expectVisits(cases);
+}
+
 TEST(ExpressionVisit, TypedClosureParametersAreUsesAnywhere) {
     const VisitCase cases[] = {
         {"first names and type names",

@@ -195,6 +195,88 @@ TEST(Scopes, ModuleNamesAreNoTypes) {
     });
 }
 
+TEST(Scopes, AModuleNamedLikeAProjectTypeLeavesTheType) {
+    const SourceFile account{"Account.swift", "final class Account {\n    struct UserInfoKey {}\n"
+                                              "    struct Style {}\n}"};
+    const SourceFile panel{
+        "Panel.swift",
+        "import Account\nfinal class Panel { let account: Account; var k: Account.UserInfoKey?\n"
+        "  var s: Account.Other\n  init(account: Account) {}; func show(_ o: Account) -> Bool { "
+        "Account.isValid(o) } }"};
+    // `Account.Other` names Account too, as `Outer.Inner` names Outer.
+    const std::string declared =
+        "Account class Account.swift\n"
+        "Account.Style struct Account.swift\n"
+        "Account.UserInfoKey struct Account.swift\n"
+        "Bool unknown Panel.swift\n"
+        "Other unknown Panel.swift\n"
+        "Panel class Panel.swift\n"
+        "  -> Account.UserInfoKey aggregation(\"k\") @Panel.swift:2\n"
+        "  -> Other aggregation(\"s\") @Panel.swift:3\n"
+        "  -> Bool use(methodParameter, \"show(_ o: Account) -> Bool\") @Panel.swift:4\n"
+        "  -> Account aggregation(\"account\") @Panel.swift:2\n"
+        "  -> Account aggregation(\"s\") @Panel.swift:3\n"
+        "  -> Account use(methodParameter, \"init(account: Account)\") @Panel.swift:4\n"
+        "  -> Account use(methodParameter, \"show(_ o: Account) -> Bool\") @Panel.swift:4\n"
+        "  -> Account use(methodCall, \"show(_ o: Account) -> Bool\") @Panel.swift:4\n";
+    expectAnalyses({
+        {"the project declares the type: it and its nested type stay, a name it does not nest "
+         "loses the module",
+         {account, panel},
+         declared},
+        {"the declaring file merged last", {panel, account}, declared},
+        {"no such type: the module is dropped",
+         {panel},
+         "Bool unknown Panel.swift\n"
+         "Other unknown Panel.swift\n"
+         "Panel class Panel.swift\n"
+         "  -> UserInfoKey aggregation(\"k\") @Panel.swift:2\n"
+         "  -> Other aggregation(\"s\") @Panel.swift:3\n"
+         "  -> Bool use(methodParameter, \"show(_ o: Account) -> Bool\") @Panel.swift:4\n"
+         "UserInfoKey unknown Panel.swift\n"},
+    });
+}
+
+TEST(Scopes, MemberTypesOfParentsAreNoTypesOfTheirOwn) {
+    expectAnalyses({
+        {"an associated type of a parent protocol, in the child and in an extension",
+         {{"A.swift", "protocol Source { associatedtype Item }"},
+          {"B.swift", "protocol Pipe: Source { func push(_ x: Item) }"},
+          {"C.swift", "extension Pipe { func pull() -> Item.Part? { nil } }\n"
+                      "extension Source { func peek(_ x: Item) {} }"}},
+         "Pipe protocol B.swift\n"
+         "  -> Source inheritance @B.swift:1\n"
+         "Source protocol A.swift\n"},
+        {"a typealias of the superclass, declared in another file",
+         {{"A.swift", "class Base { typealias Key = Int }"},
+          {"B.swift", "final class Derived: Base { func drop(_ k: Key) {} }"}},
+         "Base class A.swift\n"
+         "Base.Key typealias A.swift\n"
+         "  -> Int inheritance @A.swift:1\n"
+         "Derived class B.swift\n"
+         "  -> Base inheritance @B.swift:1\n"
+         "  -> Base.Key use(methodParameter, \"drop(_ k: Key)\") @B.swift:1\n"
+         "Int unknown A.swift\n"},
+        {"a nested type two superclasses up, in the same file",
+         {{"A.swift", "class Root { struct Token {} }\nclass Mid: Root {}\n"
+                      "class Leaf: Mid { var t: Token }"}},
+         "Leaf class A.swift\n"
+         "  -> Mid inheritance @A.swift:3\n"
+         "  -> Root.Token aggregation(\"t\") @A.swift:3\n"
+         "Mid class A.swift\n"
+         "  -> Root inheritance @A.swift:2\n"
+         "Root class A.swift\n"
+         "Root.Token struct A.swift\n"},
+        {"an unknown parent changes nothing",
+         {{"A.swift", "final class Derived: Base { func drop(_ k: Key) {} }"}},
+         "Base unknown A.swift\n"
+         "Derived class A.swift\n"
+         "  -> Base inheritance @A.swift:1\n"
+         "  -> Key use(methodParameter, \"drop(_ k: Key)\") @A.swift:1\n"
+         "Key unknown A.swift\n"},
+    });
+}
+
 TEST(Scopes, ActorsAreClasses) {
     expectAnalyses({
         {"an actor's members record on it",
@@ -210,6 +292,29 @@ TEST(Scopes, ActorsAreClasses) {
 // Constructs the grammar cannot read lose none of the records around them.
 TEST(Scopes, ConstructsTheGrammarCannotReadLoseNoRecords) {
     expectAnalyses({
+        {"nonisolated(unsafe) on a local variable",
+         {{"A.swift", "class A {\n    func f() {\n        nonisolated(unsafe) let x: X = make()\n"
+                      "    }\n    var m: M\n}"}},
+         "A class A.swift\n"
+         "  -> X use(localVariable, \"x\") @A.swift:3\n"
+         "  -> M aggregation(\"m\") @A.swift:5\n"
+         "M unknown A.swift\n"
+         "X unknown A.swift\n"},
+        {"associated value with a default",
+         {{"A.swift", "enum E {\n    case starred(_: Star? = nil)\n    case plain(P)\n}"}},
+         "E enum A.swift\n"
+         "  -> Star use(methodParameter, \"starred( Star? = nil)\") @A.swift:2\n"
+         "  -> P use(methodParameter, \"plain(P)\") @A.swift:3\n"
+         "P unknown A.swift\n"
+         "Star unknown A.swift\n"},
+        {"consume operator",
+         {{"A.swift",
+           "class A {\n    func f(v: V) {\n        _ = consume v\n    }\n    var m: M\n}"}},
+         "A class A.swift\n"
+         "  -> V use(methodParameter, \"f(v: V)\") @A.swift:2\n"
+         "  -> M aggregation(\"m\") @A.swift:5\n"
+         "M unknown A.swift\n"
+         "V unknown A.swift\n"},
         {"nonisolated(unsafe)",
          {{"A.swift", "class A {\n    nonisolated(unsafe) var n: N?\n    var m: M\n}"}},
          "A class A.swift\n"

@@ -4,6 +4,7 @@
 #include "Ordalis/analysis/TemporaryDirectoryOverride.h"
 #include "Ordalis/analysis/VisitorTestSupport.h"
 #include "syntax/SyntaxTree.h"
+#include "syntax/WorkBudget.h"
 #include "syntax/parser/SwiftParser.h"
 
 #include <ordalis/model/CodeEntityListOperations.h>
@@ -233,8 +234,8 @@ TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
     auto tree = parser.parse(source);
     ASSERT_TRUE(tree.ok());
     // The walk's own time is what is measured; on a loaded machine the parse may use up most of
-    // the time the two are given together.
-    tree->setDeadline(std::nullopt);
+    // the safety net's time the two are given together.
+    tree->setWalkBudget(syntax::WorkBudget());
     const auto start = std::chrono::steady_clock::now();
     DependencyVisitor visitor(std::nullopt);
     EXPECT_TRUE(visitor.walkFile(tree->root()));
@@ -254,22 +255,48 @@ TEST(SwiftSyntaxAnalyzer, DeeplyNestedClosuresAreAnalysedInLinearTime) {
     EXPECT_LT(seconds, limit);
 }
 
-// The time a file's parse is given covers the walks of its tree: a walk past the tree's deadline
-// stops, and the analyzer then gives nothing, as for a file the parser gave up on.
-TEST(SwiftSyntaxAnalyzer, AWalkPastTheParseTimeLimitStops) {
+// The walks of a tree have a work budget in proportion to its nodes: a walk that spends it
+// stops, and the analyzer then gives nothing, as for a file the parser gave up on. The same
+// budget always stops at the same node; the far-off deadline behind it stops a walk too.
+TEST(SwiftSyntaxAnalyzer, AWalkPastItsWorkLimitStops) {
     std::string big;
     for (int i = 0; i < 2000; ++i)
         big += "class C" + std::to_string(i) + " { var b: B }\n";
     syntax::SwiftParser parser;
     auto bigTree = parser.parse(big);
     ASSERT_TRUE(bigTree.ok());
-    ASSERT_TRUE(bigTree->deadline());
-    EXPECT_GT(*bigTree->deadline(), std::chrono::steady_clock::now());
-    DependencyVisitor visitor(std::nullopt);
-    bigTree->setDeadline(std::chrono::steady_clock::now() - std::chrono::seconds(1));
-    EXPECT_FALSE(visitor.walkFile(bigTree->root()));
-    EXPECT_LT(visitor.result().size(), 2000u);
-    DependencyVisitor unlimited(std::nullopt);
-    bigTree->setDeadline(std::nullopt);
-    EXPECT_TRUE(unlimited.walkFile(bigTree->root()));
+    struct Case {
+        const char* title;
+        syntax::WorkBudget budget;
+        bool completes;
+        bool timesOut;
+    } cases[] = {
+        {"the parser's budget", bigTree->walkBudget(), true, false},
+        {"unlimited", syntax::WorkBudget(), true, false},
+        {"a tenth of the nodes", syntax::WorkBudget(bigTree->nodeCount() / 10, std::nullopt), false,
+         false},
+        {"past the deadline",
+         syntax::WorkBudget(std::uint64_t(1) << 40,
+                            syntax::WorkBudget::Clock::now() - std::chrono::seconds(1)),
+         false, true},
+    };
+    DependencyVisitor whole(std::nullopt);
+    bigTree->setWalkBudget(syntax::WorkBudget());
+    ASSERT_TRUE(whole.walkFile(bigTree->root()));
+    const std::size_t full = whole.result().size();
+    std::size_t stoppedAt = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        for (int run = 0; run < 2; ++run) {
+            bigTree->setWalkBudget(c.budget);
+            DependencyVisitor visitor(std::nullopt);
+            EXPECT_EQ(visitor.walkFile(bigTree->root()), c.completes);
+            EXPECT_EQ(visitor.result().size() == full, c.completes) << visitor.result().size();
+            if (!c.completes && !c.timesOut) {
+                EXPECT_TRUE(run == 0 || visitor.result().size() == stoppedAt) << "deterministic";
+                stoppedAt = visitor.result().size();
+            }
+            EXPECT_EQ(bigTree->walkBudget().timedOut(), c.timesOut);
+        }
+    }
 }

@@ -110,6 +110,45 @@ TEST_F(XcodeProjectAnalyzerTest, FindsTheFolderOfAGroup) {
     }
 }
 
+// A target's files are those it compiles, wherever they lie: Kit compiles one file of the App
+// group, and none of the App group's others.
+TEST_F(XcodeProjectAnalyzerTest, CompiledSourcesAreTheTargetsOwnFiles) {
+    const std::string classicFolder = fixtures + "/Classic/";
+    const std::string synced = fixtures + "/Synced/App.xcodeproj";
+    struct Case {
+        std::string project;
+        const char* target;
+        std::optional<std::vector<std::string>> expected;
+    } cases[] = {
+        {classic, "App",
+         std::vector<std::string>{"main.swift", "App/Sources/AppDelegate.swift",
+                                  "App/Sources/View.swift"}},
+        {classic, "Lib",
+         std::vector<std::string>{"Library/Internal/Helper.swift", "Library/Lib.swift"}},
+        {classic, "Kit",
+         std::vector<std::string>{"Shared.swift", "App/Sources/View.swift",
+                                  "Utilities/Util+Extra.swift"}},
+        {classic, "Docs", std::vector<std::string>{}},
+        {classic, "Nothing", std::nullopt},
+        {synced, "App",
+         std::vector<std::string>{"App/AppMain.swift", "App/ContentView.swift",
+                                  "App/Models/Item.swift"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        auto paths = analyzer.compiledSources(c.target, c.project);
+        ASSERT_TRUE(paths.ok());
+        ASSERT_EQ(paths.value().has_value(), c.expected.has_value());
+        if (!c.expected)
+            continue;
+        const std::string folder = std::filesystem::path(c.project).parent_path().string() + "/";
+        std::vector<std::string> expected;
+        for (const std::string& path : *c.expected)
+            expected.push_back(folder + path);
+        EXPECT_EQ(*paths.value(), expected);
+    }
+}
+
 TEST_F(XcodeProjectAnalyzerTest, SwiftPackageProjectsUseTheirSourcesGroup) {
     const std::string package = fixtures + "/Package/Pkg.xcodeproj";
     for (const char* name : {"Pkg", "Anything"}) {

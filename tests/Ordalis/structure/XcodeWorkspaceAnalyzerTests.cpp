@@ -2,6 +2,7 @@
 
 #include "Ordalis/structure/HierarchyText.h"
 #include "Ordalis/structure/InMemoryFileManager.h"
+#include "common/TemporaryFolder.h"
 #include "xcode/WorkspaceFile.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,40 @@ TEST_F(XcodeWorkspaceAnalyzerTest, AnUnreadableWorkspaceFailsWithItsPath) {
         ASSERT_FALSE(group.ok());
         EXPECT_TRUE(failsWith(group.error(), path));
     }
+}
+
+// A workspace that lists one project under 2,000 spellings through folders that need not exist
+// reads and analyses it once, under its plain path; a project with another name stays apart.
+TEST_F(XcodeWorkspaceAnalyzerTest, ReadsAProjectListedUnderManySpellingsOnce) {
+    const std::string main = folder + "/Main/Main.xcodeproj";
+    std::string spellings;
+    for (int i = 0; i < 2000; ++i)
+        spellings += "<FileRef location = \"absolute:" + folder + "/Main/d" + std::to_string(i) +
+                     "/../Main.xcodeproj\"/>\n";
+    spellings += "<FileRef location = \"absolute:" + folder + "//Main/./Main.xcodeproj/\"/>\n";
+    const std::string local = "<FileRef location = \"group:Main/../Main/Main.xcodeproj\"/>\n"
+                              "<FileRef location = \"group:Main/Main.xcodeproj/../O.xcodeproj\"/>\n"
+                              "<Group location = \"group:Main/Deeper/..\">\n"
+                              "<FileRef location = \"group:Main.xcodeproj\"/>\n"
+                              "</Group>\n";
+    pelidor::testing::TemporaryFolder temporary;
+    const auto workspaceOf = [&](const std::string& name, const std::string& elements) {
+        temporary.addFile(name + "/contents.xcworkspacedata",
+                          "<Workspace version = \"1.0\">\n" + elements + "</Workspace>\n");
+        return (temporary.path() / name).string();
+    };
+    const std::string here = temporary.path().string() + "/Main";
+
+    auto projects = analyzer.projectPaths(workspaceOf("Mixed.xcworkspace", spellings + local));
+    ASSERT_TRUE(projects.ok());
+    EXPECT_EQ(projects.value(),
+              (std::vector<std::string>{main, here + "/Main.xcodeproj", here + "/O.xcodeproj"}));
+
+    auto modules = analyzer.analyze(workspaceOf("Many.xcworkspace", spellings), "Main");
+    ASSERT_TRUE(modules.ok());
+    EXPECT_EQ(hierarchyText(modules.value()), "analyzed Main (AA0000000000000000000001)\n"
+                                              "\tMain (6F0000000000000000000002)\n"
+                                              "\t\tMain.swift (FF0000000000000000000001)\n");
 }
 
 TEST(WorkspaceFile, RefusesBadContents) {

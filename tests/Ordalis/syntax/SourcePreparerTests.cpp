@@ -66,7 +66,25 @@ TEST(SourcePreparerTests, BlanksWhatTheGrammarCannotParseAndNothingElse) {
          "typealias H = (_: Node, _: Int) -> Void\nfunc f(_: A) {}\nlet c = { (_: B) in }\n"
          "case a(_: C)",
          "typealias H = (   Node,    Int) -> Void\nfunc f(_: A) {}\nlet c = { (_: B) in }\n"
-         "case a(_: C)"},
+         "case a(   C)"},
+        {"unnamed label of an associated value, not of a case pattern",
+         "enum E {\n    case starred(_: Int? = nil), plain\n}\nswitch e { case .starred(_: x): 1 }",
+         "enum E {\n    case starred(   Int? = nil), plain\n}\nswitch e { case .starred(_: x): 1 "
+         "}"},
+        {"nonisolated(unsafe) on a local variable loses the whole modifier",
+         "func f() {\n    nonisolated(unsafe) let x = 1\n}\nstruct S { nonisolated(unsafe) var y = "
+         "2 }\n"
+         "extension S { nonisolated(unsafe) static var w = 0 }\nlet c = { nonisolated(unsafe) var "
+         "z = 3 }",
+         "func f() {\n                        let x = 1\n}\nstruct S { nonisolated         var y = "
+         "2 }\n"
+         "extension S { nonisolated         static var w = 0 }\nlet c = {                     var "
+         "z = 3 }"},
+        {"consume operator",
+         "_ = consume value\nlet y = consume(x)\nf(consume a, b)\nreturn consume c\nconsume = 1\n"
+         "let consumer = consume.x",
+         "_ =         value\nlet y = consume(x)\nf(        a, b)\nreturn         c\nconsume = 1\n"
+         "let consumer = consume.x"},
         {"a run of # longer than any raw-string delimiter",
          "let a = 1 " + std::string(40, '#') + "\nlet s = " + std::string(32, '#') + "\"x\"" +
              std::string(32, '#'),

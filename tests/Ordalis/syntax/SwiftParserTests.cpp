@@ -110,6 +110,47 @@ TEST(SwiftParserTests, SyntaxErrorsGiveARecoveredTree) {
 
 // Found by fuzzing: tree-sitter-swift 0.7.1 does not finish on these when they end without a
 // line break.
+// The parse's limit is work, not time: a text that needs N steps parses with N and fails with
+// N - 1, every time, however busy the machine. The default limit leaves real code far below it.
+TEST(SwiftParserTests, TheParseLimitIsWorkAndGivesTheSameAnswerEveryTime) {
+    std::string source;
+    for (int i = 0; i < 300; ++i)
+        source += "class C" + std::to_string(i) + ": B { func f(a: [A]) -> A? { a.first } }\n";
+    SwiftParser measuring;
+    ASSERT_TRUE(measuring.parse(source).ok());
+    const std::uint64_t steps = measuring.lastParseSteps();
+    ASSERT_GT(steps, 10u);
+    EXPECT_LT(steps, WorkBudget::minimumParseSteps + source.size() * WorkBudget::parseStepsPerByte);
+    EXPECT_LT(steps * 20, source.size()) << "real code takes far less than a step per byte";
+
+    struct Case {
+        const char* title;
+        std::uint64_t minimumSteps;
+        std::uint64_t stepsPerByte;
+        bool parses;
+    } cases[] = {
+        {"exactly its steps", steps, 0, true},
+        {"one step fewer", steps - 1, 0, false},
+        {"no steps", 0, 0, false},
+        {"per byte", 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        SwiftParser::Options options;
+        options.minimumParseSteps = c.minimumSteps;
+        options.parseStepsPerByte = c.stepsPerByte;
+        SwiftParser parser(options);
+        for (int run = 0; run < 3; ++run) {
+            auto tree = parser.parse(source);
+            ASSERT_EQ(tree.ok(), c.parses);
+            if (!c.parses) {
+                EXPECT_EQ(tree.error().kind, ParseError::Kind::ParserFailed);
+                EXPECT_EQ(tree.error().message, "the Swift parser gave up (work limit)");
+            }
+        }
+    }
+}
+
 TEST(SwiftParserTests, BrokenFilesWithoutAFinalLineBreakFinish) {
     const std::string sources[] = {"extenonsi Qux: Bar.{ fukc f(() { Har);", ".{ f(() { b;"};
     SwiftParser parser;
@@ -231,6 +272,15 @@ TEST(SwiftParserTests, ConstructsTheGrammarCannotReadLoseNoDeclarations) {
         {"unnamed label in a function type",
          "typealias H = (_: Node) -> Void\nstruct S {}",
          {"TypealiasDecl H", "StructDecl S"}},
+        {"nonisolated(unsafe) on a local variable",
+         "func f() {\n    nonisolated(unsafe) let x = 1\n    print(x)\n}\nfunc g() {}",
+         {"FunctionDecl f", "VariableDecl x", "FunctionDecl g"}},
+        {"associated value with a default",
+         "enum E {\n    case starred(_: Int? = nil)\n    case plain\n}\nstruct S {}",
+         {"EnumDecl E", "StructDecl S"}},
+        {"consume operator",
+         "func f(value: [Int]) {\n    _ = consume value\n}\nfunc g() {}",
+         {"FunctionDecl f", "FunctionDecl g"}},
     };
     SwiftParser parser;
     for (const auto& c : cases) {

@@ -148,6 +148,51 @@ TEST(ProjectFile, RefusesUnsoundObjectGraphs) {
     }
 }
 
+// Every node of the graph carries the names of its containers: names and paths over the limit
+// are refused, naming the element; one at the limit is read.
+TEST(ProjectFile, RefusesNamesLongerThanTheLimit) {
+    const std::string limit(ordalis::xcode::maximumNameBytes, 'a');
+    const std::string over = limit + "b";
+    const std::string tree = "M = { isa = PBXGroup; children = (G); }; ";
+    struct Case {
+        const char* name;
+        std::string objects;
+        std::string message;
+    } cases[] = {
+        {"group name", tree + "G = { isa = PBXGroup; name = " + over + "; children = (); };",
+         "group G has a name of 4097 bytes, more than 4096"},
+        {"group path", tree + "G = { isa = PBXGroup; path = " + over + "; children = (); };",
+         "group G has a path of 4097 bytes, more than 4096"},
+        {"file name", tree + "G = { isa = PBXFileReference; name = " + over + "; };",
+         "file G has a name of 4097 bytes, more than 4096"},
+        {"file outside the tree",
+         tree +
+             "G = { isa = PBXGroup; }; F = { isa = "
+             "PBXFileReference; path = \"" +
+             over + "\"; };",
+         "file F has a path of 4097 bytes, more than 4096"},
+        {"target name",
+         tree + "G = { isa = PBXGroup; }; T = { isa = PBXNativeTarget; name = " + over + "; };",
+         "target T has a name of 4097 bytes, more than 4096"},
+        {"at the limit",
+         tree + "G = { isa = PBXGroup; name = " + limit + "; path = " + limit +
+             "; }; T = { isa = PBXNativeTarget; name = " + limit + "; };",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto project = ProjectFile::decode(projectText(c.objects, "targets = (T);"), "/p");
+        if (c.message.empty()) {
+            ASSERT_TRUE(project.ok()) << project.error().message;
+            EXPECT_EQ(names(project->groups()), (std::vector<std::string>{"", limit}));
+            EXPECT_EQ(names(project->nativeTargets()), std::vector<std::string>{limit});
+            continue;
+        }
+        ASSERT_FALSE(project.ok());
+        EXPECT_EQ(project.error().message, c.message);
+    }
+}
+
 TEST(ProjectFile, RefusesGroupsNestedBeyondTheLimit) {
     std::string objects = "M = { isa = PBXGroup; children = (G0); };";
     const std::size_t depth = ordalis::xcode::maximumGroupDepth + 10;

@@ -15,7 +15,7 @@ namespace ordalis {
 /// such a file is not recorded). A value; it has no equality and no text of its own (the
 /// application words it).
 struct ORDALIS_EXPORT DependencyAnalyzerError {
-    enum class Case { missingBaseEntity, recordsTooLarge };
+    enum class Case { missingBaseEntity, recordsTooLarge, declarationsTooDeep };
 
     Case kind = Case::missingBaseEntity;
     Location location;                            ///< where the failing construct begins
@@ -25,6 +25,11 @@ struct ORDALIS_EXPORT DependencyAnalyzerError {
     static DependencyAnalyzerError missingBaseEntity(Location location,
                                                      std::optional<std::filesystem::path> fileURL,
                                                      std::string sourceCode);
+    /// The first declaration nested deeper than the analysis follows; it and what it holds are
+    /// not recorded, and neither is any other declaration that deep in the file.
+    static DependencyAnalyzerError declarationsTooDeep(Location location,
+                                                       std::optional<std::filesystem::path> fileURL,
+                                                       std::string sourceCode);
     static DependencyAnalyzerError recordsTooLarge(Location location,
                                                    std::optional<std::filesystem::path> fileURL,
                                                    std::string sourceCode);

@@ -68,6 +68,16 @@ public:
     std::vector<GenericParameter>& genericParameters() { return m_genericParameters; }
     void setGenericParameters(std::vector<GenericParameter> genericParameters);
 
+    /// Uses of a bare name that is a module's name, to be recorded on that name only if the
+    /// project declares a type of it (`condensed` decides); each with `writtenName` set, and
+    /// `dependency` equal to it. Not compared, hashed or coded, like the next list.
+    const std::vector<DependencyConnection>& moduleNameUses() const { return m_moduleNameUses; }
+    std::vector<DependencyConnection>& moduleNameUses() { return m_moduleNameUses; }
+    /// The associated types a protocol declares; a protocol that inherits it, and their
+    /// extensions, use them as generic parameters.
+    const std::vector<std::string>& associatedTypes() const { return m_associatedTypes; }
+    void setAssociatedTypes(std::vector<std::string> names);
+
     /// True for placeholders made only because a method call named the type.
     bool unsure() const { return m_unsure; }
     void setUnsure(bool unsure);
@@ -105,6 +115,8 @@ private:
     std::vector<MethodCall> m_methodCalls;
     std::vector<GenericParameter> m_genericParameters;
     bool m_unsure;
+    std::vector<DependencyConnection> m_moduleNameUses;
+    std::vector<std::string> m_associatedTypes;
 };
 
 /// A list of shared entities, as the analysis produces and the application consumes them.

@@ -17,14 +17,20 @@
 namespace ordalis {
 
 /// One structural dependency of an entity (`origin`) on a type (`dependency`). A value record.
-/// Identity is `dependency` and `type` only: `origin`, `originalDestination` and `location` take
-/// no part in equality, ordering or hashing.
+/// Identity is `dependency` and `type` only: `origin`, `originalDestination`, `location` and
+/// `writtenName` take no part in equality, ordering or hashing.
 struct ORDALIS_EXPORT DependencyConnection {
     std::string origin;                             ///< name of the entity that has it
     std::string dependency;                         ///< name of the type depended on
     std::optional<std::string> originalDestination; ///< absent after creation; carried in JSON
     StructuralDependencyType type;
     Location location; ///< where it was found
+    /// When a module name led the name as written ("Account.UserInfoKey" after `import
+    /// Account`): that written name, from the module on; empty otherwise. Until the entities of
+    /// the project are merged it is not known whether the module's name is also one of its
+    /// types, so each merge (`condensed`) decides `dependency` from it again. Not compared,
+    /// hashed or coded.
+    std::string writtenName;
 
     DependencyConnection(std::string origin, std::string dependency, StructuralDependencyType type,
                          Location location);

@@ -37,6 +37,12 @@ public:
     virtual StructureResult<std::optional<std::string>>
     pathToGroup(const std::string& name, const std::string& projectPath) const = 0;
 
+    /// The absolute paths of the files that the target named `name` compiles (its sources build
+    /// phase and synchronized folders), each once, in build order; absent when the bundle has no
+    /// target of that name or keeps no list of compiled files (a package or pod: its folder is
+    /// listed instead).
+    virtual StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string& name, const std::string& projectPath) const = 0;
     /// The module nodes of target `targetName`: each with its groups and source files below it.
     virtual StructureResult<NodeList> analyze(const std::string& path,
                                               const std::string& targetName) const = 0;

@@ -44,6 +44,13 @@ public:
     StructureResult<std::optional<std::string>>
     pathToGroup(const std::string& name, const std::string& projectPath) const override;
 
+    /// The compiled files of the first target named `name`, each joined to the bundle's folder
+    /// like a group's folder (a Swift package project's targets too: their files are known);
+    /// absent for an unknown target. A target whose build phases cannot be read compiles
+    /// nothing.
+    StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string& name, const std::string& projectPath) const override;
+
     /// The module of `targetName` (`analyzed`), then one `dependent` module per target it depends
     /// on, in order, then the package checkouts. Below each target module hang the nodes of the
     /// outermost named groups that hold its compiled files. An unknown target gives an analyzed

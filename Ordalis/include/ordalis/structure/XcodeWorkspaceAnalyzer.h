@@ -31,6 +31,11 @@ public:
     StructureResult<std::optional<std::string>>
     pathToGroup(const std::string& name, const std::string& projectPath) const override;
 
+    /// The answer of the first project that has a native target `name`; absent when none has
+    /// (a pod's files are listed from its folder).
+    StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string& name, const std::string& projectPath) const override;
+
     /// The modules of every project for `targetName`, in workspace order. The first error ends
     /// the call.
     StructureResult<NodeList> analyze(const std::string& path,
@@ -39,7 +44,8 @@ public:
     /// The projects of the workspace at `path`: the project references (locations ending in
     /// ".xcodeproj") at any depth of its groups, resolved by location kind: "group:" against the
     /// enclosing group (the workspace's folder at the top), "container:" and "self:" against the
-    /// workspace's folder, "absolute:" as written. Other elements and kinds are skipped.
+    /// workspace's folder, "absolute:" as written. Other elements and kinds are skipped. Each
+    /// path is given once, with "." and ".." resolved and repeated "/" and a final "/" dropped.
     StructureResult<std::vector<std::string>> projectPaths(const std::string& path) const;
 
     /// The modules of one project for `targetName`: all pods for a CocoaPods project; otherwise

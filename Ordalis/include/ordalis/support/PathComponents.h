@@ -12,6 +12,10 @@ namespace ordalis {
 ORDALIS_EXPORT std::vector<std::string_view> nonEmptyComponents(std::string_view text,
                                                                 char separator);
 
+/// The extension of `path`: the last non-empty "."-piece of its last non-empty "/"-piece; ""
+/// when there is none. "/p/App.xcodeproj/" gives "xcodeproj"; "a.swift" and "swift" both give
+/// "swift".
+ORDALIS_EXPORT std::string pathExtension(std::string_view path);
 /// "/" followed by `components` joined with "/".
 ORDALIS_EXPORT std::string absolutePath(const std::vector<std::string_view>& components);
 

@@ -35,6 +35,7 @@ bool isSpecialInCode(char c) {
     case '}':
     case '@':
     case '_':
+    case 'c':
     case 's':
     case 't':
         return true;
@@ -139,7 +140,7 @@ private:
                 ++m_strings.back().parenDepth;
             ++m_pos;
         } else if (c == '{') {
-            m_braces.push_back(m_switchPending);
+            m_braces.push_back({m_switchPending, m_pos});
             m_switchPending = false;
             ++m_pos;
         } else if (c == '}') {
@@ -153,6 +154,8 @@ private:
         } else if (c == 's' && (blankSendingSpecifier() || noteSwitch())) {
             return;
         } else if (c == 't' && blankAwaitAfterTry()) {
+            return;
+        } else if (c == 'c' && blankConsumeOperator()) {
             return;
         } else if (c == ')' && !m_strings.empty()) {
             --m_strings.back().parenDepth; // back to the text at -1
@@ -252,7 +255,19 @@ private:
     bool blankCaseBodyAttribute();
     bool blankUnnamedLabel();
     bool blankAwaitAfterTry();
+    bool blankConsumeOperator();
     bool noteSwitch();
+    bool inTypeBody() const;
+    /// Whether the `(` whose preceding code ends at `end` follows `case name`.
+    bool opensCaseAssociatedValue(std::size_t end) const {
+        std::size_t name = end;
+        while (name > 0 && isIdentifierByte(m_source[name - 1]))
+            --name;
+        if (name == end)
+            return false;
+        const std::size_t keyword = lastNonSpaceBefore(name);
+        return keyword >= 4 && keyword < name && wordAt(keyword - 4, "case");
+    }
     /// Whether `word` stands at `pos` as a whole word.
     bool wordAt(std::size_t pos, std::string_view word) const {
         return startsWith(pos, word) && !isIdentifierByte(at(pos + word.size())) &&
@@ -318,8 +333,12 @@ private:
     std::size_t m_pos = 0;
     bool m_atLineStart = true;
     std::vector<StringState> m_strings;
-    /// For each open brace: whether it opens the body of a `switch`.
-    std::vector<bool> m_braces;
+    /// An open brace: where it stands, and whether it opens the body of a `switch`.
+    struct Brace {
+        bool switchBody = false;
+        std::size_t position = 0;
+    };
+    std::vector<Brace> m_braces;
     bool m_switchPending = false;
     /// Matched parentheses of the stretch [m_pairsStart, m_pairsEnd): open position to the
     /// position after its `)`.
@@ -382,7 +401,8 @@ bool Scanner::blankDiagnostic() {
     return false;
 }
 
-// `nonisolated(unsafe)`: the grammar knows the modifier but not its argument.
+// `nonisolated(unsafe)`: the grammar knows the modifier but not its argument, and not the
+// modifier at all on a local variable: there the whole modifier goes.
 bool Scanner::blankUnsafeArgument() {
     constexpr std::string_view word = "nonisolated";
     if (m_pos < word.size() || m_source.substr(m_pos - word.size(), word.size()) != word)
@@ -393,8 +413,61 @@ bool Scanner::blankUnsafeArgument() {
     const std::size_t close = skipSpacesForward(inner + 6);
     if (at(close) != ')')
         return false;
-    blank(m_pos, close + 1);
+    const bool local = !m_braces.empty() && !inTypeBody();
+    blank(local ? m_pos - word.size() : m_pos, close + 1);
     m_pos = close + 1;
+    return true;
+}
+
+// Whether the innermost open brace opens the body of a type or extension, as its header tells
+// (`struct S: P {`, `extension A where B {`), not that of a function, accessor or closure.
+bool Scanner::inTypeBody() const {
+    constexpr std::size_t longestHeader = 1000;
+    const std::size_t end = m_braces.back().position;
+    std::size_t start = end;
+    while (start > 0 && end - start < longestHeader && m_source[start - 1] != '{' &&
+           m_source[start - 1] != '}' && m_source[start - 1] != ';')
+        --start;
+    static constexpr std::string_view types[] = {"class", "struct",   "enum",
+                                                 "actor", "protocol", "extension"};
+    static constexpr std::string_view code[] = {"func",      "init", "deinit", "var", "let",
+                                                "subscript", "get",  "set",    "in"};
+    bool type = false;
+    for (std::size_t pos = start; pos < end; ++pos) {
+        if (!isIdentifierByte(m_source[pos]) ||
+            (pos > start && isIdentifierByte(m_source[pos - 1])))
+            continue;
+        const auto is = [&](std::string_view word) { return wordAt(pos, word); };
+        if (std::any_of(std::begin(code), std::end(code), is))
+            return false;
+        type = type || std::any_of(std::begin(types), std::end(types), is);
+    }
+    return type;
+}
+
+// The ownership operator `consume x`, which the grammar does not know: blanked, the operand
+// stays. Only where an expression begins and an operand follows; `consume(x)` is a call.
+bool Scanner::blankConsumeOperator() {
+    constexpr std::string_view word = "consume";
+    if (!wordAt(m_pos, word))
+        return false;
+    const std::size_t after = m_pos + word.size();
+    std::size_t operand = after;
+    while (isSpace(at(operand)))
+        ++operand;
+    const char first = at(operand);
+    const std::size_t before = lastNonSpaceBefore(m_pos);
+    const char previous = before > 0 ? m_source[before - 1] : '\0';
+    const bool expressionStart = previous == '=' || previous == '(' || previous == ',' ||
+                                 previous == '[' || previous == ':' ||
+                                 (before >= 6 && wordAt(before - 6, "return"));
+    if (operand == after || !isIdentifierByte(first) || (first >= '0' && first <= '9') ||
+        !expressionStart) {
+        m_pos = after;
+        return true;
+    }
+    blank(m_pos, after);
+    m_pos = after;
     return true;
 }
 
@@ -412,7 +485,7 @@ bool Scanner::blankFunctionTypeSelf() {
 }
 
 // A run of more `#` than any raw-string delimiter uses is no Swift, and the grammar's lexer
-// takes quadratic time over it, past the parse time limit: blanked.
+// takes quadratic time over it, which the parse's work steps do not count: blanked.
 bool Scanner::blankLongHashRun() {
     constexpr std::size_t longestDelimiter = 32;
     if (m_pos > 0 && m_source[m_pos - 1] == '#')
@@ -467,7 +540,7 @@ bool Scanner::noteSwitch() {
 // @MainActor func h() {}`), which the grammar cannot read; the first statement of a case, and
 // `@unknown default:`, it reads. The attribute names no type the analysis records there.
 bool Scanner::blankCaseBodyAttribute() {
-    if (m_braces.empty() || !m_braces.back())
+    if (m_braces.empty() || !m_braces.back().switchBody)
         return false;
     const std::size_t before = lastNonSpaceBefore(m_pos);
     if (before == 0)
@@ -498,9 +571,10 @@ bool Scanner::blankCaseBodyAttribute() {
     return true;
 }
 
-// An unnamed label in a function type, `(_: Node) -> Void`, which the grammar cannot read;
-// blanked, the type is the same. Parameter lists of declarations (after a name or generic
-// clause) and of closures (after `{` or a capture list) read it and keep it.
+// An unnamed label in a function type, `(_: Node) -> Void`, or among an enum case's associated
+// values, `case starred(_: Int? = nil)`, which the grammar cannot read; blanked, the type is the
+// same. Parameter lists of declarations (after a name or generic clause) and of closures (after
+// `{` or a capture list) read it and keep it.
 bool Scanner::blankUnnamedLabel() {
     if (m_pos > 0 && (isIdentifierByte(m_source[m_pos - 1]) || m_source[m_pos - 1] == '`'))
         return false;
@@ -528,7 +602,7 @@ bool Scanner::blankUnnamedLabel() {
         --open;
     }
     const std::size_t opener = lastNonSpaceBefore(open);
-    if (opener > 0) {
+    if (opener > 0 && !opensCaseAssociatedValue(opener)) {
         const char c = m_source[opener - 1];
         if (isIdentifierByte(c) || c == '>' || c == '{' || c == ']' || c == '`' || c == '?' ||
             c == '!')

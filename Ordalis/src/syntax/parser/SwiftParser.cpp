@@ -3,13 +3,13 @@
 #include "syntax/parser/GrammarSymbols.h"
 #include "syntax/parser/SourcePreparer.h"
 #include "syntax/parser/TreeBuilder.h"
+#include "syntax/WorkBudget.h"
 
 #include <ordalis/support/RegularFile.h>
 #include <ordalis/support/Utf8Scalar.h>
 
 #include <tree_sitter/api.h>
 
-#include <chrono>
 #include <limits>
 #include <memory>
 #include <new>
@@ -53,23 +53,44 @@ public:
         ts_parser_set_language(m_parser.get(), tree_sitter_swift());
     }
 
-    // A backstop against loops of the grammar and of the visitors: generous next to the third
-    // of a microsecond per byte that real files take to parse.
-    static std::chrono::microseconds timeLimit(std::size_t size) {
-        return std::chrono::microseconds(2'000'000 + 20 * std::uint64_t(size));
-    }
-
     TreeHandle parseTree(std::string_view text) {
         ts_parser_reset(m_parser.get());
-        ts_parser_set_timeout_micros(m_parser.get(), std::uint64_t(timeLimit(text.size()).count()));
-        return TreeHandle(ts_parser_parse_string(m_parser.get(), nullptr, text.data(),
-                                                 std::uint32_t(text.size())));
+        m_budget = WorkBudget::forParse(text.size(), m_options.minimumParseSteps,
+                                        m_options.parseStepsPerByte);
+        TSParseOptions options{};
+        options.payload = &m_budget;
+        options.progress_callback = &progress;
+        const TSInput input{&text, &readText, TSInputEncodingUTF8, nullptr};
+        return TreeHandle(ts_parser_parse_with_options(m_parser.get(), nullptr, input, options));
+    }
+
+    // Called once per 100 parse operations: a step of the budget; true stops the parse.
+    static bool progress(TSParseState* state) {
+        return !static_cast<WorkBudget*>(state->payload)->take();
+    }
+
+    // Hands tree-sitter the whole text at once from byte 0, none past its end.
+    static const char* readText(void* payload, std::uint32_t byte, TSPoint, std::uint32_t* read) {
+        const auto* text = static_cast<const std::string_view*>(payload);
+        if (byte >= text->size()) {
+            *read = 0;
+            return "";
+        }
+        *read = std::uint32_t(text->size() - byte);
+        return text->data() + byte;
+    }
+
+    ParseError gaveUp() const {
+        return ParseError{ParseError::Kind::ParserFailed,
+                          m_budget.timedOut() ? "the Swift parser gave up (time limit)"
+                                              : "the Swift parser gave up (work limit)"};
     }
 
     Options m_options;
     ParserHandle m_parser;
     GrammarSymbols m_symbols;
     TreeBuilder m_builder;
+    WorkBudget m_budget;
 };
 
 SwiftParser::SwiftParser()
@@ -93,15 +114,12 @@ Result<SyntaxTree, ParseError> SwiftParser::parse(std::string source) {
         } else {
             prepared.text = source;
         }
-        const auto deadline = SyntaxTree::Clock::now() + Impl::timeLimit(prepared.text.size());
         TreeHandle tree = m_impl->parseTree(prepared.text);
-        if (!tree) {
-            return ParseError{ParseError::Kind::ParserFailed,
-                              "the Swift parser gave up (time limit)"};
-        }
+        if (!tree)
+            return m_impl->gaveUp();
         SyntaxTree built = m_impl->m_builder.build(ts_tree_root_node(tree.get()), std::move(source),
                                                    prepared.blanked);
-        built.setDeadline(deadline);
+        built.setWalkBudget(WorkBudget::forWalks(built.nodeCount(), m_impl->m_budget));
         return built;
     } catch (const std::bad_alloc&) {
         return outOfMemory();
@@ -147,8 +165,12 @@ Result<bool, ParseError> SwiftParser::parseRaw(std::string_view preparedSource) 
         return ParseError{ParseError::Kind::TooLarge, "source text is larger than 4 GiB"};
     TreeHandle tree = m_impl->parseTree(preparedSource);
     if (!tree)
-        return ParseError{ParseError::Kind::ParserFailed, "the Swift parser gave up (time limit)"};
+        return m_impl->gaveUp();
     return ts_node_has_error(ts_tree_root_node(tree.get()));
+}
+
+std::uint64_t SwiftParser::lastParseSteps() const {
+    return m_impl->m_budget.stepsTaken();
 }
 
 std::string SwiftParser::prepareSource(std::string_view source) {

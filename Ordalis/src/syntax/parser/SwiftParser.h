@@ -2,6 +2,7 @@
 
 #include "syntax/ParseError.h"
 #include "syntax/SyntaxTree.h"
+#include "syntax/WorkBudget.h"
 
 #include <ordalis/support/Result.h>
 
@@ -32,6 +33,9 @@ public:
         bool prepareSource = true;
         /// `parseFile` refuses a larger file before reading it ("file too large").
         std::uint64_t maxFileBytes = defaultMaxFileBytes;
+        /// The parse's work limit (`WorkBudget::forParse`): steps for any file, and per byte.
+        std::uint64_t minimumParseSteps = WorkBudget::minimumParseSteps;
+        std::uint64_t parseStepsPerByte = WorkBudget::parseStepsPerByte;
     };
 
     SwiftParser();
@@ -41,8 +45,9 @@ public:
     SwiftParser& operator=(const SwiftParser&) = delete;
 
     /// Parses source text. Fails only for text that is not UTF-8, too large, that the parser
-    /// gives up on (time limit) or that memory does not suffice for; syntax errors give a tree
-    /// with `Error` nodes (`hasSyntaxErrors()`). Never throws.
+    /// gives up on (its work limit, `WorkBudget::forParse`, or the far-off time limit behind it)
+    /// or that memory does not suffice for; syntax errors give a tree with `Error` nodes
+    /// (`hasSyntaxErrors()`). The tree's walk budget is in proportion to its nodes. Never throws.
     Result<SyntaxTree, ParseError> parse(std::string source);
     /// Reads (`readSourceFile` with the options' limit) and parses a file. Never throws.
     Result<SyntaxTree, ParseError> parseFile(const std::filesystem::path& path);
@@ -59,6 +64,8 @@ public:
     /// prepared already (`prepareSource`). Returns whether the raw tree has an error, or
     /// `ParserFailed`.
     Result<bool, ParseError> parseRaw(std::string_view preparedSource);
+    /// The budget steps the last parse (or `parseRaw`) took, for measurements.
+    std::uint64_t lastParseSteps() const;
     /// `source` with directives and Void arguments blanked and a final line break, as `parse`
     /// hands it to tree-sitter.
     static std::string prepareSource(std::string_view source);

@@ -114,3 +114,32 @@ TEST(Supernode, EqualityIgnoresTheHierarchyLevelButNotTheParentsName) {
     unplaced->childPositioning = Positioning{{"E", QPointF(0, 1.0000001)}};
     EXPECT_FALSE(*placed == *unplaced) << "points compare exactly";
 }
+
+// Groups with one path all take the entities of that folder; they share one list rather than a
+// copy each, which for 20,000 such groups of one file each was 400,000,000 entries. A group
+// whose path is the same but whose own name differs (a name with "/") leaves out other names.
+TEST(CodeEntityToSupernodeConverter, GroupsSharingOneFolderShareOneListOfEntities) {
+    constexpr std::size_t count = 20000;
+    ordalis::NodeList groups;
+    for (std::size_t i = 0; i < count; ++i)
+        groups.push_back(Node::group("Shared", "G" + std::to_string(i),
+                                     {Node::sourceFile("F" + std::to_string(i) + ".swift", "")}));
+    groups.push_back(Node::group("Shared/b", "slash", {}));
+    groups.push_back(group("Shared", {group("b", {})}));
+    const auto tree =
+        convert({module("App", std::move(groups))}, {entity("b", "App/Shared/b/B.swift")});
+    ASSERT_EQ(tree.size(), 1u);
+    const auto& children = tree[0]->childSupernodes;
+    ASSERT_EQ(children.size(), count + 2);
+    const auto& first = children.front()->childEntities;
+    EXPECT_EQ(first.size(), count + 2) << "every file of the folder and both groups named b";
+    EXPECT_EQ(first[count - 1]->name(), "F" + std::to_string(count - 1) + ".swift");
+    for (std::size_t i = 1; i < count; ++i)
+        ASSERT_TRUE(children[i]->childEntities.sharesWith(first)) << i;
+
+    const auto& slash = children[count]->childEntities;
+    const auto& inner = children[count + 1]->childSupernodes.at(0)->childEntities;
+    ASSERT_EQ(slash.size(), 1u);
+    EXPECT_EQ(slash[0]->name(), "b");
+    EXPECT_TRUE(inner.empty()) << "its own name";
+}

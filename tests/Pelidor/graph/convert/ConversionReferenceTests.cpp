@@ -246,7 +246,8 @@ std::string dumpPlacing(const std::vector<SupernodePtr>& roots) {
 }
 
 // A random project: modules (one external) of nested groups and files, file names that repeat,
-// an entity or group named like a module, a name in two Unicode forms, placeholders and
+// empty groups with the path of a full one (leaves holding its entities), an entity or group
+// named like a module, a name in two Unicode forms, placeholders and
 // entities without a file; dependencies on entities, containers and unknown names.
 struct RandomProject {
     NodeList hierarchy;
@@ -267,7 +268,8 @@ struct RandomProject {
             module("Core", {group("Views", std::move(groups[0])), group("Empty", {}),
                             group("Models", {group("Deep", std::move(groups[1])),
                                              group("Shared", {file("S.swift")})}),
-                            group("Caf\u00e9", std::move(groups[2]))}),
+                            group("Caf\u00e9", std::move(groups[2])), group("Models", {}),
+                            group("Models", {})}),
             externalModule("Pkg", {group("Shared", {file("S.swift")}), file("F1.swift")}),
             module("App", {shared, group("Sources", std::move(groups[3])), file("F2.swift")},
                    ordalis::Module::ModuleType::dependent()),

@@ -172,7 +172,9 @@ TEST(SupernodeToGraphViewModelConverterTest, EdgesJoinEveryPairOfAncestors) {
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.title);
         Project project;
-        project.file->childEntities[0] = makeEntity("E", testCase.dependenciesOfE);
+        ordalis::CodeEntityList entities = project.file->childEntities;
+        entities[0] = makeEntity("E", testCase.dependenciesOfE);
+        project.file->childEntities = std::move(entities);
         auto edges = SupernodeToGraphViewModelConverterImpl().makeEdges({project.module});
         EXPECT_EQ(edges.size(), testCase.edgeCount);
         EXPECT_EQ(edgesText(edges).size(), edges.size()) << "duplicates";

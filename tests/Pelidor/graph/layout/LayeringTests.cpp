@@ -274,5 +274,54 @@ TEST(SimplePlacingStrategyTest, EveryRandomGraphEndsAcyclicWithEveryChildPlaced)
     }
 }
 
+// Many children under few names: equal copies (one vertex, a run of parallel self-loops), same
+// names in different files (distinct vertices of one slot) and names many others depend on (a
+// slot with many dependents). Each is layered as the literal walk does, and so is the large
+// version of the first, which the walk must not take cubic time over.
+TEST(SimplePlacingStrategyTest, ChildrenSharingNamesAreLayeredAsTheLiteralWalkDoes) {
+    const auto equalCopies = [](std::size_t count) {
+        return std::vector<ChildEntity>(count, ChildEntity{"Shared", {"Shared", "Other"}});
+    };
+    const auto sameNameInManyFiles = [](std::size_t count) {
+        std::vector<ChildEntity> children;
+        for (std::size_t index = 0; index < count; ++index)
+            children.push_back({"Shared", {"Shared", "Leaf"}, std::to_string(index) + ".swift"});
+        children.push_back({"Leaf", {}});
+        return children;
+    };
+    const auto manyDependents = [](std::size_t count) {
+        std::vector<ChildEntity> children;
+        for (std::size_t index = 0; index < count; ++index) {
+            const auto name = "E" + std::to_string(index);
+            children.push_back(
+                {name, {"Hub", "Other", "E" + std::to_string((index * 7 + 3) % count)}});
+        }
+        children.push_back({"Hub", {"Other"}});
+        children.push_back({"Other", {"Hub"}, "One.swift"});
+        children.push_back({"Other", {}, "Two.swift"});
+        return children;
+    };
+    struct Case {
+        const char* title;
+        std::vector<ChildEntity> children;
+    } cases[] = {
+        {"equal copies", equalCopies(12)},
+        {"one name in many files", sameNameInManyFiles(12)},
+        {"a name many depend on", manyDependents(30)},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        auto graph = GraphConverterImpl().convert(makeEntities(testCase.children));
+        auto levelization = makeStrategy().levelize(graph);
+        using SortedLevels = std::map<std::string, std::int64_t>;
+        EXPECT_EQ(SortedLevels(levelization.begin(), levelization.end()), literalLevels(graph));
+    }
+
+    // 1,000 copies: every copy starts a walk over the 1,000,000 parallel self-loops of the one
+    // vertex they are equal to, each raising it by one.
+    auto graph = GraphConverterImpl().convert(makeEntities(equalCopies(1000)));
+    EXPECT_EQ(levelsText(makeStrategy().levelize(graph)), "Shared:1000000");
+}
+
 } // namespace
 } // namespace pelidor

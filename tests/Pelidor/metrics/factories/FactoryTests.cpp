@@ -2,6 +2,7 @@
 
 #include "metrics/factories/CommonElements.h"
 #include "metrics/factories/ContentFactory.h"
+#include "metrics/factories/CumulativeComponentDependencyFactory.h"
 #include "metrics/factories/EdgesInformationFactory.h"
 #include "metrics/factories/InnermostIdentifiers.h"
 #include "metrics/records/RadarChartRepresentableMetricSet.h"
@@ -224,10 +225,21 @@ TEST_F(EdgesFactoryTest, EdgesOfNodesMovedToAFrameworkAreLeftOut) {
     test.edge("M/Moved", "M/A");
     test.edge("M/Plain", "M/A");
     test.edge("M/A", "M/Moved");
-    // The original end counts too.
     test.edge("M/A", "M/Plain");
     prepare(test.build());
     EXPECT_EQ(edgesOf("M/A"), "1|1|M/Plain|M/Plain");
+
+    // The original end counts too: the group's edges carry the moved entity as their end, in
+    // either direction.
+    TestGraph grouped;
+    grouped.add("M", NodeType::module);
+    grouped.add("M/A", NodeType::entity);
+    grouped.add("M/G", NodeType::group);
+    grouped.add("M/G/Moved", NodeType::entity)->isMovedToFramework = true;
+    grouped.depend("M/G/Moved", "M/A");
+    grouped.depend("M/A", "M/G/Moved");
+    prepare(grouped.build());
+    EXPECT_EQ(edgesOf("M/A"), "0|0||");
 }
 
 TEST_F(EdgesFactoryTest, WithoutCachesEveryNodeHasNoNeighbours) {
@@ -243,6 +255,18 @@ TEST_F(EdgesFactoryTest, WithoutCachesEveryNodeHasNoNeighbours) {
     EXPECT_EQ(sets[1]->metrics()[0].textValue, "");
     EXPECT_EQ(sets[1]->sortIndex(), MetricSetSortIndex::incomingEdges);
     EXPECT_EQ(sets[2]->sortIndex(), MetricSetSortIndex::outgoingEdges);
+}
+
+// Asked before the calculation hands it a graph, it gives nothing and its maxima stay zero.
+TEST(ComponentDependencyFactoryTests, BeforeAGraphIsSetNoEntityGetsASet) {
+    TestGraph test;
+    test.add("A", NodeType::entity);
+    test.add("B", NodeType::entity);
+    test.depend("A", "B");
+    const GraphSnapshot snapshot(test.build());
+    CumulativeComponentDependencyFactory factory;
+    EXPECT_TRUE(factory.metricSets(indexOf(snapshot, "A"), snapshot).empty());
+    EXPECT_EQ(values(*factory.projectWideMetricSet()), (std::vector<double>{0, 0, 0}));
 }
 
 TEST(EntityDependencyGraphTests, OneVertexPerEntityAndEdgesOnlyBetweenEntities) {

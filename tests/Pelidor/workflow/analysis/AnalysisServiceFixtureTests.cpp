@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 using namespace pelidor;
 using namespace pelidor::testing;
@@ -73,6 +75,7 @@ TEST(AnalysisServiceFixtures, ReadsAndAnalysesEveryModuleFolder) {
         EXPECT_EQ(entityNames(run.result), c.entities) << resultText(run.result);
         EXPECT_TRUE(run.result.codeAnalysisErrors.empty()) << resultText(run.result);
         EXPECT_EQ(run.result.projectStructure, structure.value());
+        EXPECT_EQ(run.result.analysedSourceFiles, c.files.size());
         for (const auto& slot : run.slotsAfterwards)
             EXPECT_FALSE(slot);
     }
@@ -102,4 +105,23 @@ TEST(AnalysisServiceFixtures, AProjectWithoutDerivedDataIsAnalysedWithoutAWord) 
     EXPECT_EQ(entityNames(run.result), "Bool,Clip,Format,MacApp,Note,Store,String");
     EXPECT_EQ(output, "");
     EXPECT_EQ(error, "");
+}
+
+// A project whose files are not where it says lists them but analyses none, which the run
+// reports instead of an empty graph.
+TEST(AnalysisServiceFixtures, FilesMissingFromDiskAreListedButNotAnalysed) {
+    TemporaryFolder folder;
+    std::ifstream original(xcodeFixtures + "/Notes/Notes.xcodeproj/project.pbxproj");
+    std::stringstream text;
+    text << original.rdbuf();
+    folder.addFile("Notes.xcodeproj/project.pbxproj", text.str());
+    const std::string project = folder.path().string() + "/Notes.xcodeproj";
+    InMemoryCrashLocationStore store;
+    AnalysisServiceImpl service(standardReaders(), swiftAnalyzers(), store);
+    auto structure = service.projectStructure(project, "Notes");
+    ASSERT_TRUE(structure.ok());
+    const auto run = analyze(structure.value(), project, 2);
+    EXPECT_EQ(run.result.listedSourceFiles, 4u);
+    EXPECT_EQ(run.result.analysedSourceFiles, 0u);
+    EXPECT_TRUE(run.result.codeEntities.empty());
 }

@@ -1,5 +1,3 @@
-#include "workflow/analysis/PathExtension.h"
-
 #include "Pelidor/graph/convert/HierarchyTestSupport.h"
 #include "Pelidor/workflow/analysis/AnalysisServiceTestSupport.h"
 #include "common/TemporaryFolder.h"
@@ -44,6 +42,11 @@ public:
                 ordalis::StructureAnalyzerError::projectFileNotReadable(projectPath));
         return m_reader.pathToGroup(name, projectPath);
     }
+    ordalis::StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string& name, const std::string& projectPath) const override {
+        m_calls.push_back(m_extension + " compiledSources " + name);
+        return m_reader.compiledSources(name, projectPath);
+    }
     ordalis::StructureResult<ordalis::NodeList>
     analyze(const std::string& path, const std::string& targetName) const override {
         m_calls.push_back(m_extension + " analyze " + path + " " + targetName);
@@ -74,29 +77,6 @@ std::shared_ptr<ordalis::Node> package(std::string name, std::string folder) {
 const std::string notesProject = xcodeFixtures + "/Notes/Notes.xcodeproj";
 
 } // namespace
-
-TEST(AnalysisService, PathExtensions) {
-    const struct Case {
-        const char* path;
-        const char* extension;
-    } cases[] = {
-        {"/p/App.xcodeproj", "xcodeproj"},
-        {"/p/App.xcodeproj/", "xcodeproj"},
-        {"/p/App.XCODEPROJ", "XCODEPROJ"},
-        {"a.swift", "swift"},
-        {"swift", "swift"},
-        {"a.swift.orig", "orig"},
-        {"/p/a.b/c", "c"},
-        {"a.swift.", "swift"},
-        {"", ""},
-        {"/", ""},
-        {".", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(pathExtension(c.path), c.extension);
-    }
-}
 
 TEST(AnalysisService, ChoosesTheReaderByTheExactExtension) {
     std::vector<std::string> calls;

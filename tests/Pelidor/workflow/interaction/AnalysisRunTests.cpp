@@ -303,6 +303,26 @@ TEST(AnalysisRun, APhaseThatRunsOutOfRoomStopsAtTheFailedSheetWithTheReason) {
     }
 }
 
+TEST(AnalysisRun, ATargetWithSourceFilesThatAnalysesNoneStopsAtTheFailedSheet) {
+    const std::string project = fixtureProject("Clean");
+    RunDocument document(project, "App");
+    document.factory.adjust = AdjustedWorkflow::adjusting([](AnalysisResult& result) {
+        result.listedSourceFiles = 3;
+        result.analysedSourceFiles = 0;
+        result.codeEntities.clear();
+    });
+    document.service->startAnalysis();
+    document.settle();
+
+    ASSERT_FALSE(document.steps.empty());
+    EXPECT_EQ(document.steps.back(), "sheet");
+    ASSERT_TRUE(document.lastSheet);
+    EXPECT_EQ(*document.lastSheet, AnalysisErrorViewModel::noSourceFileAnalysed(project, 3));
+    EXPECT_EQ(document.lastSheet->detailText, tr("analysis_error_no_files_text", 3, project));
+    EXPECT_FALSE(document.lastSheet->continuePossible);
+    EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
+}
+
 TEST(AnalysisRun, AProjectWithoutNodesFinishesWithDepthZero) {
     RunDocument document(fixtureProject("Empty"), "App");
     // No nodes at all: the structure is read, but nothing of it reaches the graph.

@@ -31,6 +31,10 @@ public:
     pathToGroup(const std::string&, const std::string&) const override {
         return std::optional<std::string>(m_folder.string());
     }
+    ordalis::StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string&, const std::string&) const override {
+        return std::optional<std::vector<std::string>>();
+    }
     ordalis::StructureResult<ordalis::NodeList> analyze(const std::string&,
                                                         const std::string&) const override {
         return ordalis::NodeList{

@@ -19,13 +19,15 @@ MetricSetPtr plain(const std::string& identifier) {
                                              std::vector<Metric>{{"m", "d", 1.0, std::nullopt}});
 }
 
-/// A chart with one row per legend entry; `colour` tells whose colours it carries.
+/// A chart with one row per legend entry; `colour` tells whose colours and axis labels it
+/// carries (border `colour`, fill `colour` + "f", axis "axis of " + `colour`).
 MetricSetPtr radar(const std::string& identifier, std::vector<std::string> legend,
                    const std::string& colour) {
     std::vector<std::vector<Metric>> rows(legend.size(), {{"m", "d", 1.0, std::nullopt}});
     return std::make_shared<const RadarChartRepresentableMetricSet>(
-        identifier, MetricSetSortIndex::content, "title", rows, std::vector<std::string>{"x"},
-        std::move(legend), std::vector<std::string>{colour}, std::vector<std::string>{colour});
+        identifier, MetricSetSortIndex::content, "title", rows,
+        std::vector<std::string>{"axis of " + colour}, std::move(legend),
+        std::vector<std::string>{colour}, std::vector<std::string>{colour + "f"});
 }
 
 NodeInformationViewModel entry(const std::string& path, NodeType type,
@@ -40,14 +42,19 @@ std::vector<NodeIdentifier> ids(const std::vector<std::string>& paths) {
     return result;
 }
 
-/// "identifier:legend,legend:colour" per chart, blank-separated.
+/// "identifier:legend,legend:colour:rows" per chart, blank-separated; the colour stands for the
+/// border, fill and axis labels together, "?" when they are not all of one chart.
 std::string chartsText(const SelectedInformationViewModel& model) {
     std::string text;
     for (const auto& chart : model.radarChartMetricSets) {
         text += (text.empty() ? "" : " ") + chart->identifier() + ":";
         for (std::size_t i = 0; i < chart->legendEntries().size(); ++i)
             text += (i ? "," : "") + chart->legendEntries()[i];
-        text += ":" + chart->borderColorHexValues().front();
+        const std::string& colour = chart->borderColorHexValues().front();
+        const bool oneChart =
+            chart->fillColorHexValues() == std::vector<std::string>{colour + "f"} &&
+            chart->xAxisLabels() == std::vector<std::string>{"axis of " + colour};
+        text += ":" + (oneChart ? colour : std::string("?"));
         text += ":" + std::to_string(chart->metricDataSets().size());
     }
     return text;

@@ -61,6 +61,18 @@ TEST(InteractionServiceDelegates, APanelGetsTheCurrentStateAtOnceAndEmptyModelsA
     EXPECT_EQ(document.service->graphServiceDelegate(), nullptr);
 }
 
+// Continuing a run that has no source result is a programming fault, not a state to recover
+// from: the process stops with the message.
+TEST(InteractionServiceDeathTest, ContinuingWithoutAnAnalysisResultStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            InteractionDocument document;
+            document.service->continueAnalysis();
+        },
+        "Can't process missing analysis result\\.");
+}
+
 TEST(InteractionServicePresenting, HighlightsExactlyThePresentedNodesOutlineFirst) {
     struct Case {
         const char* name;

@@ -46,6 +46,10 @@ public:
     pathToGroup(const std::string&, const std::string& projectPath) const override {
         return std::optional<std::string>(folder(projectPath).string());
     }
+    ordalis::StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string&, const std::string&) const override {
+        return std::optional<std::vector<std::string>>();
+    }
     ordalis::StructureResult<ordalis::NodeList> analyze(const std::string& path,
                                                         const std::string&) const override {
         const std::filesystem::path root = folder(path);

@@ -40,7 +40,8 @@ std::string snapshot(const InteractionDocument& document) {
     for (const auto& framework : content.frameworks)
         frameworks.push_back(framework->name + "[" + list(framework->entityNames) + "]");
     std::vector<std::string> hidden, moved, opened, top, offsets;
-    for (const auto& node : content.graphViewModel->nodesAsList) {
+    const GraphViewModel graph = content.graphViewModel.value_or(GraphViewModel());
+    for (const auto& node : graph.nodesAsList) {
         if (node->isHidden)
             hidden.push_back(node->title);
         if (node->isMovedToFramework)
@@ -51,7 +52,7 @@ std::string snapshot(const InteractionDocument& document) {
             offsets.push_back(node->title + "(" + std::to_string(int(node->xDiff)) + "," +
                               std::to_string(int(node->yDiff)) + ")");
     }
-    for (const auto& node : content.graphViewModel->nodes)
+    for (const auto& node : graph.nodes)
         top.push_back(node->id.fullPath);
     std::vector<std::string> inFiles, inFrameworks;
     for (const auto& element : content.projectStructureViewModel->elementsAsList) {
@@ -186,6 +187,16 @@ TEST(UndoableActions, GraphActions) {
          },
          {ActionType::Moved{{NodeIdentifier{"M/x.swift"}}, QPointF(10, -5)}},
          {.offsets = "M(10,-5),x.swift(10,-5)"}},
+        {"a move of no nodes before there is a graph gives the canvas an empty one",
+         [](InteractionDocument& d) { d.content->graphViewModel.reset(); },
+         [](InteractionDocument& d) {
+             d.service->moveNodes({}, {10, -5});
+             d.settle();
+             ASSERT_TRUE(d.panels.graph);
+             EXPECT_TRUE(d.panels.graph->nodesAsList.empty());
+         },
+         {ActionType::Moved{{}, QPointF(10, -5)}},
+         {.top = ""}},
         {"opening a closed node",
          nothing,
          [](InteractionDocument& d) { d.service->toggleNode(d.module); },
@@ -216,6 +227,31 @@ TEST(UndoableActions, GraphActions) {
     };
     for (const auto& c : cases)
         runCase(c);
+}
+
+// A selection is recorded so that the history lists it, but its undo is no selection of its own.
+TEST(UndoableActions, UndoingASelectionLeavesTheCanvasAndTheInformationPanelAsTheyWere) {
+    InteractionDocument document;
+    document.attachPanels();
+    InformationViewModel stored;
+    stored.nodeInformation.push_back({NodeIdentifier{"M"}, NodeType::module, {}});
+    document.content->informationViewModel = stored;
+    document.service->selectNodes({NodeIdentifier{"M"}});
+    document.settle();
+    ASSERT_EQ(document.panels.selected.size(), 1u);
+    const NodeViewModelPtr selected = document.panels.selected.front();
+    ASSERT_TRUE(document.panels.information);
+    const std::string name = document.panels.information->nameString;
+    const std::size_t sent = document.panels.log.size();
+
+    document.undo();
+    document.settle();
+    const std::vector<std::string> afterUndo(document.panels.log.begin() + std::ptrdiff_t(sent),
+                                             document.panels.log.end());
+    EXPECT_EQ(std::count(afterUndo.begin(), afterUndo.end(), "show"), 0);
+    EXPECT_EQ(std::count(afterUndo.begin(), afterUndo.end(), "information"), 0);
+    EXPECT_EQ(document.panels.selected, std::vector<NodeViewModelPtr>{selected});
+    EXPECT_EQ(document.panels.information->nameString, name);
 }
 
 TEST(UndoableActions, TagActions) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +67,16 @@ TEST(SelectionService, StartsEmptyAndChoosesTheTargetNamedLikeTheProject) {
         EXPECT_EQ(selection.projectPath, c.path);
         EXPECT_EQ(service.projectSelection().value(), selection);
     }
+}
+
+// The chooser may hand over a path relative to the working folder; the readers build every folder
+// from the project's path, so it is made absolute where it is chosen.
+TEST(SelectionService, ARelativeProjectPathIsPublishedAbsolute) {
+    const std::string absolute = (std::filesystem::current_path() / "rel/App.xcodeproj").string();
+    SelectionServiceImpl service = makeService({{absolute, {"App"}}});
+    service.selectProject("rel/./App.xcodeproj");
+    EXPECT_EQ(service.projectSelection().value().projectPath, absolute);
+    EXPECT_EQ(service.projectSelection().value().targetOptions, std::vector<std::string>{"App"});
 }
 
 TEST(SelectionService, PickingATargetKeepsTheListAndPath) {

@@ -44,6 +44,10 @@ public:
     pathToGroup(const std::string&, const std::string&) const override {
         return std::optional<std::string>(m_folder);
     }
+    ordalis::StructureResult<std::optional<std::vector<std::string>>>
+    compiledSources(const std::string&, const std::string&) const override {
+        return std::optional<std::vector<std::string>>();
+    }
     ordalis::StructureResult<NodeList> analyze(const std::string& path,
                                                const std::string&) const override {
         std::this_thread::sleep_for(m_readingTime);
