@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace pelidor::preview {
@@ -33,24 +34,51 @@ std::string describe(const ordalis::StructureFailure& failure) {
     return std::get<ordalis::FileSystemError>(failure).localizedDescription();
 }
 
-} // namespace
-
-ordalis::Result<GraphViewModel, std::string> readDocumentGraph(const std::string& path) {
+/// The file's bytes; none when it cannot be opened.
+std::optional<std::string> readText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return "cannot open " + path;
+        return std::nullopt;
     std::ostringstream text;
     text << file.rdbuf();
-    auto graph = readDocumentGraphText(text.str());
+    return text.str();
+}
+
+ordalis::Result<std::shared_ptr<AnalysisContent>, std::string>
+readContentText(std::string_view text) {
+    auto content = AnalysisContent::fromJsonText(text);
+    if (!content.ok())
+        return content.error().codingPath + ": " + content.error().message;
+    return std::move(content).value();
+}
+
+} // namespace
+
+ordalis::Result<std::shared_ptr<AnalysisContent>, std::string>
+readDocument(const std::string& path) {
+    const auto text = readText(path);
+    if (!text)
+        return "cannot open " + path;
+    auto content = readContentText(*text);
+    if (!content.ok())
+        return path + ": " + content.error();
+    return content;
+}
+
+ordalis::Result<GraphViewModel, std::string> readDocumentGraph(const std::string& path) {
+    const auto text = readText(path);
+    if (!text)
+        return "cannot open " + path;
+    auto graph = readDocumentGraphText(*text);
     if (!graph.ok())
         return path + ": " + graph.error();
     return graph;
 }
 
 ordalis::Result<GraphViewModel, std::string> readDocumentGraphText(std::string_view text) {
-    auto content = AnalysisContent::fromJsonText(text);
+    auto content = readContentText(text);
     if (!content.ok())
-        return content.error().codingPath + ": " + content.error().message;
+        return content.error();
     if (!content.value()->graphViewModel)
         return std::string("no \"graphViewModel\" in the document");
     return std::move(*content.value()->graphViewModel);

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "content/AnalysisContent.h"
 #include "graph/model/GraphViewModel.h"
 
 #include <ordalis/support/Result.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <string>
 #include <string_view>
 
 namespace pelidor::preview {
+
+/// The document at `path`, read through the content's own reader, or why it cannot be read.
+ordalis::Result<std::shared_ptr<AnalysisContent>, std::string>
+readDocument(const std::string& path);
 
 /// The graph stored under "graphViewModel" in the document at `path`, or why it cannot be read.
 ordalis::Result<GraphViewModel, std::string> readDocumentGraph(const std::string& path);

@@ -1,5 +1,6 @@
 #include "PreviewView.h"
 
+#include "AnnotationsPreview.h"
 #include "GraphPreview.h"
 #include "LoadingPreview.h"
 #include "PalettePreview.h"
@@ -21,6 +22,11 @@ const std::vector<PreviewView>& previewViews() {
          "a rendered graph: FIXTURE.pelidor, or PROJECT TARGET [--open DEPTH] through the "
          "analysis workflow",
          PreviewView::Fixture::arguments, makeGraphPreview},
+        {"annotations",
+         "the tags, frameworks and history panels and the information panel's tag section of "
+         "FIXTURE.pelidor",
+         PreviewView::Fixture::required,
+         [](const QStringList& arguments) { return makeAnnotationsPreview(arguments.value(0)); }},
     };
     return views;
 }

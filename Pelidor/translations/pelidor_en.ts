@@ -3,6 +3,38 @@
 <TS version="2.1" language="en">
 <context>
     <name>views</name>
+    <message id="tags_tab_search_placeholder">
+        <source>Search tags</source>
+        <translation>Search tags</translation>
+    </message>
+    <message id="tags_tab_new_tag_placeholder">
+        <source>New tag</source>
+        <translation>New tag</translation>
+    </message>
+    <message id="frameworks_tab_search_placeholder">
+        <source>Search frameworks</source>
+        <translation>Search frameworks</translation>
+    </message>
+    <message id="frameworks_tab_new_framework_placeholder">
+        <source>New framework</source>
+        <translation>New framework</translation>
+    </message>
+    <message id="history_tab_clear_button">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="history_tab_undo_button">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="history_tab_redo_button">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="information_panel_new_tag_placeholder">
+        <source>Add the selection to a tag</source>
+        <translation>Add the selection to a tag</translation>
+    </message>
     <message id="context_menu_add_tag">
         <source>Add to Tag</source>
         <translation>Add to Tag</translation>

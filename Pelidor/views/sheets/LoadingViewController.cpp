@@ -1,6 +1,6 @@
 #include "views/sheets/LoadingViewController.h"
 
-#include "views/sheets/ElidedLabel.h"
+#include "views/widgets/ElidedLabel.h"
 #include "views/widgets/AnimatedLoadingView.h"
 
 #include "support/Localization.h"
@@ -51,7 +51,8 @@ LoadingViewController::LoadingViewController(QWidget* parent)
     : QWidget(parent)
     , m_animatedView(new AnimatedLoadingView(this))
     , m_statusTextField(new QLabel(this))
-    , m_filepathTextField(new ElidedLabel(this)) {
+    , m_filepathTextField(new ElidedLabel(Qt::ElideMiddle, Qt::AlignCenter, this)) {
+    m_filepathTextField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_statusTextField->setTextFormat(Qt::PlainText);
     m_statusTextField->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);

@@ -83,7 +83,7 @@ public:
     /// Puts the presented nodes and `node` into the tag; with `hide`, a visible tag is hidden
     /// afterwards. One undo step reverts both.
     virtual void addToTag(const std::string& tagName, const NodeViewModel& node, bool hide) = 0;
-    /// Hands the rows of the tags matching `text` to the tags panel.
+    /// Hands the rows of the tags matching `text` to the tags panel; every tag for "".
     virtual void searchTags(const std::string& text) = 0;
     /// Shows the tag's elements, then removes every tag of that title; undo re-creates it.
     virtual void deleteTag(const std::string& name, const std::vector<std::string>& elements,

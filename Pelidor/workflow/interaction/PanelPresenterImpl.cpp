@@ -133,7 +133,9 @@ void PanelPresenterImpl::searchOutline(const std::string& text) {
 }
 
 void PanelPresenterImpl::searchTags(const std::string& text) {
-    sendTagCells(m_services.tags.tagCellViewModels(std::optional<std::string>(text)));
+    // An emptied search field shows every tag again.
+    sendTagCells(m_services.tags.tagCellViewModels(
+        text.empty() ? std::nullopt : std::optional<std::string>(text)));
 }
 
 void PanelPresenterImpl::searchFrameworks(const std::string& text) {

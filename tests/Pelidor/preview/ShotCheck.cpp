@@ -3,6 +3,7 @@
 //   views_shot_check palette SHOT.png PROBES
 //   views_shot_check loading FIRST.png SECOND.png PROBES   (two shots of one running animation)
 //   views_shot_check graph SHOT.png PROBES FIXTURE.pelidor
+//   views_shot_check annotations SHOT.png PROBES
 
 #include "views/widgets/AnimatedLoadingView.h"
 #include "views/style/Appearance.h"
@@ -189,9 +190,20 @@ int usage() {
     std::fputs("usage: views_shot_check palette SHOT.png PROBES\n"
                "       views_shot_check loading FIRST.png SECOND.png PROBES\n"
                "       views_shot_check graph SHOT.png PROBES FIXTURE.pelidor\n"
-               "       views_shot_check graph SHOT.png PROBES PROJECT TARGET DEPTH\n",
+               "       views_shot_check graph SHOT.png PROBES PROJECT TARGET DEPTH\n"
+               "       views_shot_check annotations SHOT.png PROBES\n",
                stderr);
     return 2;
+}
+
+// The panels' own colours: the fresh card's moved badge, the card, a chip, the tag section's
+// background and the framework mark of the companion tag's row.
+void checkAnnotations(const QImage& shot, const Probes& probes) {
+    pixelNear(shot, probes, "moved_badge", QColor("#8498bf"), 2);
+    pixelNear(shot, probes, "card", QColor(Qt::lightGray), 2);
+    pixelNear(shot, probes, "chip", QColor(Qt::darkGray), 2);
+    pixelNear(shot, probes, "tag_section", QColor(Qt::lightGray), 2);
+    pixelNear(shot, probes, "framework_icon", QColor("#4f8fd6"), 24);
 }
 
 } // namespace
@@ -229,6 +241,11 @@ int main(int argc, char** argv) {
             graph =
                 pelidor::preview::openToDepth(std::move(graph).value(), arguments[6].toLongLong());
         checkGraph(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]), graph);
+    } else if (arguments.size() == 4 && arguments[1] == QLatin1String("annotations")) {
+        const QImage shot(arguments[2]);
+        if (shot.isNull())
+            return fail("cannot read " + arguments[2].toStdString()), 1;
+        checkAnnotations(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]));
     } else {
         return usage();
     }

@@ -1,6 +1,6 @@
 #include "views/sheets/AnalysisErrorViewController.h"
 #include "views/sheets/AnalysisErrorViewDelegate.h"
-#include "views/sheets/ElidedLabel.h"
+#include "views/widgets/ElidedLabel.h"
 #include "views/sheets/EmailService.h"
 #include "views/sheets/LoadingViewController.h"
 #include "views/widgets/AnimatedLoadingView.h"
