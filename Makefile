@@ -75,6 +75,7 @@ fuzz: setup
 		name=$$(basename $$f | sed 's/^fuzz_//'); \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 		echo "== $$name"; \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/qt-font-leaks.supp \
 		$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 			$(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
 	done

@@ -18,10 +18,12 @@
 namespace {
 
 // Made on the first input. Let go when the replay ends, before static destruction: Qt's
-// per-thread font caches are only freed while their storage still exists.
+// per-thread font caches are only freed while their storage still exists. Under libFuzzer,
+// which ends the process itself, it is never destroyed: at exit Qt's own statics are already
+// gone.
 std::unique_ptr<QApplication>& applicationInstance() {
-    static std::unique_ptr<QApplication> instance;
-    return instance;
+    static auto* instance = new std::unique_ptr<QApplication>();
+    return *instance;
 }
 
 QApplication& application() {
