@@ -1,9 +1,10 @@
 #include "usage/LinuxMachineDescription.h"
 
+#include <ordalis/support/Utf8Scalar.h>
+
 #include <QFile>
 #include <QNetworkInterface>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
@@ -29,11 +30,9 @@ std::optional<QByteArray> readFile(const QString& path, qint64 limit) {
 }
 
 std::optional<QString> utf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    if (!ordalis::isWellFormedUtf8(std::string_view(bytes.constData(), bytes.size())))
         return std::nullopt;
-    return text;
+    return QString::fromUtf8(bytes);
 }
 
 // A model name from a file: NULs removed, blanks trimmed; none when empty or not UTF-8.

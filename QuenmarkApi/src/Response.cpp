@@ -1,17 +1,15 @@
 #include <quenmarkapi/Response.h>
 
-#include <QStringDecoder>
+#include <ordalis/support/Utf8Scalar.h>
 
 namespace quenmarkapi {
 
 namespace {
 
 std::optional<QString> utf8Text(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    if (!ordalis::isWellFormedUtf8(std::string_view(bytes.constData(), bytes.size())))
         return std::nullopt;
-    return text;
+    return QString::fromUtf8(bytes);
 }
 
 } // namespace
