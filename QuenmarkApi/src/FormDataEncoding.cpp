@@ -44,8 +44,6 @@ FormDataEncoding::encode(const URLRequest& request,
             break;
         }
         case QMetaType::QString:
-            appendValuePart(copy, boundary, it.key(), value.toString().toUtf8());
-            break;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:

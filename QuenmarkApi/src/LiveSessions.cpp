@@ -4,8 +4,8 @@
 
 namespace quenmarkapi {
 
-SynchronizedDictionary<QString, std::shared_ptr<URLSession>, QStringHash>& liveSessions() {
-    static SynchronizedDictionary<QString, std::shared_ptr<URLSession>, QStringHash> sessions;
+SynchronizedDictionary<QString, std::shared_ptr<URLSession>>& liveSessions() {
+    static SynchronizedDictionary<QString, std::shared_ptr<URLSession>> sessions;
     return sessions;
 }
 
