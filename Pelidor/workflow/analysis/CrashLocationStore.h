@@ -24,8 +24,6 @@ public:
     /// Sets the line of the location in `slot` (the declaration the walk entered); nothing when
     /// the slot is empty.
     virtual void setLine(std::size_t slot, std::int64_t line) = 0;
-    /// Empties every slot.
-    virtual void clear() = 0;
     /// The first of `count` consecutive slots that no other reservation holds; they stay the
     /// caller's until `releaseSlots`. A store that has no room gives a first slot past its last,
     /// where nothing is kept.

@@ -37,12 +37,6 @@ void InMemoryCrashLocationStore::releaseSlots(std::size_t first, std::size_t cou
     }
 }
 
-void InMemoryCrashLocationStore::clear() {
-    const std::lock_guard lock(m_mutex);
-    for (auto& location : m_locations)
-        location.reset();
-}
-
 std::vector<std::optional<ordalis::Location>> InMemoryCrashLocationStore::locations() const {
     const std::lock_guard lock(m_mutex);
     return m_locations;

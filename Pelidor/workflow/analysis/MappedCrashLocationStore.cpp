@@ -191,12 +191,6 @@ void MappedCrashLocationStore::releaseSlots(std::size_t first, std::size_t count
         m_mapping->reserved[slot] = false;
 }
 
-void MappedCrashLocationStore::clear() {
-    startAfresh();
-    for (Slot& slot : m_mapping->layout->slots)
-        sequenceOf(slot).store(0, std::memory_order_release);
-}
-
 std::vector<std::optional<ordalis::Location>> MappedCrashLocationStore::locations() const {
     std::vector<std::optional<ordalis::Location>> result;
     for (Slot& slot : m_mapping->layout->slots) {

@@ -33,7 +33,6 @@ public:
     /// Slots from `slotCount` on are not kept.
     void setLocation(std::size_t slot, const std::optional<ordalis::Location>& location) override;
     void setLine(std::size_t slot, std::int64_t line) override;
-    void clear() override;
     std::size_t reserveSlots(std::size_t count) override;
     void releaseSlots(std::size_t first, std::size_t count) override;
     std::vector<std::optional<ordalis::Location>> locations() const override;

@@ -60,7 +60,6 @@ public:
         m_store.setLocation(slot, location);
     }
     void setLine(std::size_t slot, std::int64_t line) override { m_store.setLine(slot, line); }
-    void clear() override { m_store.clear(); }
     std::size_t reserveSlots(std::size_t count) override { return m_store.reserveSlots(count); }
     void releaseSlots(std::size_t first, std::size_t count) override {
         m_store.releaseSlots(first, count);

@@ -36,7 +36,7 @@ TEST(MappedCrashLocationStore, TheEntryIsTheNewestFileStillInAnalysis) {
     store->setLocation(0, Location("A.swift", 40)); // the walk entered another declaration
     EXPECT_EQ(store->currentLocation(), Location("A.swift", 40));
     EXPECT_EQ(store->locations().size(), 1u);
-    store->clear();
+    store->setLocation(0, std::nullopt);
     EXPECT_FALSE(store->currentLocation());
     store->setLocation(MappedCrashLocationStore::slotCount, Location("X.swift", 1));
     EXPECT_FALSE(store->currentLocation()) << "slots beyond the last are not kept";
