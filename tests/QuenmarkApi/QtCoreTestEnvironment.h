@@ -1,7 +1,7 @@
 #pragma once
 
 // Suites that need a QCoreApplication (event loop, network) install this environment once.
-// Unexpected Qt warnings fail the running test.
+// Unexpected Qt warnings fail the running test through the message guard every suite links.
 
 #include <QCoreApplication>
 
