@@ -1,0 +1,158 @@
+#include "shell/LauncherPresenter.h"
+#include "shell/LauncherWindow.h"
+#include "shell/LauncherWindowDelegate.h"
+#include "shell/UpdaterImpl.h"
+
+#include "support/Localization.h"
+
+#include "Pelidor/shell/OffscreenNotices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pelidor {
+namespace {
+
+class RecordingDelegate final : public LauncherWindowDelegate {
+public:
+    void newDocument() override { calls.push_back("new"); }
+    void openDocument() override { calls.push_back("open"); }
+    void openRecentDocument(const QString& path) override {
+        calls.push_back("recent " + path.toStdString());
+    }
+    QStringList recentDocuments() const override { return recent; }
+    void showAbout() override { calls.push_back("about"); }
+    void quit() override { calls.push_back("quit"); }
+
+    std::vector<std::string> calls;
+    QStringList recent;
+};
+
+QAction* actionTitled(const QMenuBar& bar, const QString& title) {
+    for (QAction* menu : bar.actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == title)
+                return action;
+    return nullptr;
+}
+
+TEST(LauncherWindow, EveryCommandGoesToTheDelegateFromItsButtonAndItsMenu) {
+    RecordingDelegate delegate;
+    UpdaterImpl updater;
+    LauncherWindow window(delegate, updater);
+    struct Case {
+        QPushButton& button;
+        const char* menuItem;
+        std::string call;
+    };
+    const Case cases[] = {
+        {window.newButton(), "launcher_new_button", "new"},
+        {window.openButton(), "launcher_open_button", "open"},
+        {window.aboutButton(), "launcher_about_button", "about"},
+        {window.quitButton(), "launcher_quit_button", "quit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        delegate.calls.clear();
+        c.button.click();
+        QAction* item = actionTitled(*window.menuBar(), trText(c.menuItem));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_EQ(delegate.calls, (std::vector<std::string>{c.call, c.call}));
+    }
+}
+
+TEST(LauncherWindow, OpenRecentListsTheDelegatesDocumentsAndIsDisabledWithoutAny) {
+    RecordingDelegate delegate;
+    UpdaterImpl updater;
+    LauncherWindow window(delegate, updater);
+    EXPECT_FALSE(window.openRecentButton().isEnabled());
+    EXPECT_FALSE(window.openRecentMenu().isEnabled());
+
+    delegate.recent = {QStringLiteral("/work/B.pelidor"), QStringLiteral("/work/A.pelidor")};
+    window.reloadRecentDocuments();
+    EXPECT_TRUE(window.openRecentButton().isEnabled());
+    const QList<QAction*> items = window.openRecentMenu().actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("B.pelidor"));
+    EXPECT_EQ(items[0]->toolTip(), QStringLiteral("/work/B.pelidor"));
+    items[1]->trigger();
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"recent /work/A.pelidor"}));
+}
+
+TEST(LauncherWindow, CheckForUpdatesIsDisabledAndSaysWhy) {
+    RecordingDelegate delegate;
+    UpdaterImpl updater;
+    LauncherWindow window(delegate, updater);
+    QAction* item = actionTitled(*window.menuBar(), trText("check_for_updates_menu_item"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_EQ(item->toolTip(), trText("check_for_updates_unavailable_tooltip"));
+    EXPECT_FALSE(updater.canCheckForUpdates());
+}
+
+// A launcher and its presenter over a recorded quit.
+struct Launch {
+    ~Launch() { testing::expectOnlyOffscreenNotices(recorder); }
+
+    const testing::QtMessageRecorder recorder;
+    RecordingDelegate delegate;
+    UpdaterImpl updater;
+    LauncherWindow launcher{delegate, updater};
+    std::optional<int> quitStatus;
+    LauncherPresenter presenter{launcher, [this](int status) { quitStatus = status; }};
+
+    std::unique_ptr<QWidget> openDocumentWindow() {
+        auto window = std::make_unique<QWidget>();
+        presenter.addDocumentWindow(*window);
+        window->show();
+        return window;
+    }
+};
+
+TEST(LauncherPresenter, TheLauncherShowsWhileNoDocumentWindowIsOpen) {
+    Launch launch;
+    launch.presenter.showLauncherIfNoDocument();
+    EXPECT_TRUE(launch.launcher.isVisible()) << "a launch that opens nothing";
+
+    auto first = launch.openDocumentWindow();
+    auto second = launch.openDocumentWindow();
+    EXPECT_FALSE(launch.launcher.isVisible());
+    EXPECT_EQ(launch.presenter.openDocumentWindowCount(), 2u);
+    first->showMinimized();
+    first->close();
+    EXPECT_FALSE(launch.launcher.isVisible()) << "another document window is still open";
+    second.reset(); // a window deleted on close
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(launch.launcher.isVisible()) << "the last document window has closed";
+    EXPECT_EQ(launch.presenter.openDocumentWindowCount(), 0u);
+    EXPECT_FALSE(launch.quitStatus);
+
+    launch.launcher.close();
+    EXPECT_EQ(launch.quitStatus, 0) << "closing the launcher with no document quits";
+}
+
+TEST(LauncherPresenter, ClosingTheLauncherWhileADocumentIsOpenDoesNotQuit) {
+    Launch launch;
+    auto window = launch.openDocumentWindow();
+    launch.presenter.showLauncherIfNoDocument();
+    EXPECT_FALSE(launch.launcher.isVisible()) << "a launch that opened a document";
+    launch.launcher.show();
+    launch.launcher.close();
+    EXPECT_FALSE(launch.quitStatus);
+    window->close();
+    EXPECT_TRUE(launch.launcher.isVisible());
+}
+
+} // namespace
+} // namespace pelidor
