@@ -1,0 +1,106 @@
+// pelidor-crash-bench [--updates N] [--threads T]
+//
+// Times the crash-location store as the analysis uses it: T threads (default 8), each on a slot
+// of its own, make N updates in all (default 1,000,000). An update is what the analysis does
+// for a declaration its walk enters (the slot's line); every 100th starts a new file (the slot's
+// location, then emptied), as a file of a hundred declarations would. Prints one JSON object:
+// "nanosecondsPerUpdate" through the memory-mapped store the application uses and
+// "inMemoryNanosecondsPerUpdate" through the locked in-memory one the tools use, both as what an
+// update costs the thread that makes it (wall time times threads over updates). A tool, not a
+// test.
+
+#include "workflow/analysis/InMemoryCrashLocationStore.h"
+#include "workflow/analysis/MappedCrashLocationStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t declarationsPerFile = 100;
+
+double nanosecondsPerUpdate(pelidor::CrashLocationStore& store, std::size_t updates,
+                            std::size_t threads) {
+    const std::size_t first = store.reserveSlots(threads);
+    const std::size_t perThread = updates / threads;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t worker = 0; worker < threads; ++worker) {
+            workers.emplace_back([&store, slot = first + worker, perThread, worker] {
+                const ordalis::Location file("Worker" + std::to_string(worker) + "File.swift",
+                                             std::nullopt);
+                for (std::size_t update = 0; update < perThread; ++update) {
+                    if (update % declarationsPerFile == 0) {
+                        store.setLocation(slot, std::nullopt);
+                        store.setLocation(slot, file);
+                    }
+                    store.setLine(slot, static_cast<std::int64_t>(update));
+                }
+            });
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    store.releaseSlots(first, threads);
+    return seconds * 1e9 / static_cast<double>(perThread);
+}
+
+bool parseCount(int argc, char** argv, int& i, std::size_t& value) {
+    if (i + 1 >= argc)
+        return false;
+    char* end = nullptr;
+    const unsigned long long parsed = std::strtoull(argv[++i], &end, 10);
+    if (end == argv[i] || *end != '\0' || parsed == 0)
+        return false;
+    value = static_cast<std::size_t>(parsed);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::size_t updates = 1'000'000;
+    std::size_t threads = 8;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool ok = (argument == "--updates" && parseCount(argc, argv, i, updates)) ||
+                        (argument == "--threads" && parseCount(argc, argv, i, threads));
+        if (!ok) {
+            std::cerr << "usage: pelidor-crash-bench [--updates N] [--threads T]\n";
+            return 2;
+        }
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "pelidor-crash-XXXXXX");
+    if (::mkdtemp(folder.data()) == nullptr) {
+        std::cerr << "pelidor-crash-bench: cannot make a temporary folder\n";
+        return 1;
+    }
+    std::string error;
+    auto mapped = pelidor::MappedCrashLocationStore::open(folder + "/crash-location", &error);
+    if (!mapped) {
+        std::cerr << "pelidor-crash-bench: " << error << "\n";
+        return 1;
+    }
+    pelidor::InMemoryCrashLocationStore inMemory;
+    const double mappedTime = nanosecondsPerUpdate(*mapped, updates, threads);
+    const double inMemoryTime = nanosecondsPerUpdate(inMemory, updates, threads);
+    mapped.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::cout << nlohmann::json{{"updates", updates / threads * threads},
+                                {"threads", threads},
+                                {"nanosecondsPerUpdate", mappedTime},
+                                {"inMemoryNanosecondsPerUpdate", inMemoryTime}}
+                     .dump()
+              << "\n";
+    return 0;
+}
