@@ -454,7 +454,14 @@ TEST_F(FrameworksPhase, NoContentChangesOffTheMainThreadAfterTheSourcePhase) {
     EXPECT_EQ(document.content->projectStructureViewModel, nullptr);
     EXPECT_TRUE(document.content->frameworks.empty());
     EXPECT_TRUE(document.content->tags.empty());
-    EXPECT_EQ(document.mainQueue.pendingCount(), 1u);
+    // The workers' steps wait for the main thread, and the hand-over comes after them.
+    EXPECT_TRUE(document.steps.empty());
+    const std::size_t pending = document.mainQueue.pendingCount();
+    ASSERT_GE(pending, 2u);
+    for (std::size_t i = 1; i < pending; ++i)
+        document.mainQueue.runNext();
+    EXPECT_FALSE(document.steps.empty());
+    EXPECT_FALSE(document.content->graphViewModel);
 
     // The hand-over runs the frameworks phase here.
     EXPECT_EQ(document.mainQueue.runNext(), true);

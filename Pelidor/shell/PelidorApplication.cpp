@@ -1,0 +1,156 @@
+#include "shell/PelidorApplication.h"
+
+#include "shell/AboutInfoProvider.h"
+#include "shell/AboutWindowPresenter.h"
+#include "shell/AppFactory.h"
+#include "shell/DesktopEmailService.h"
+#include "shell/PelidorDocumentController.h"
+#include "shell/ViewController.h"
+#include "support/BuildInfo.h"
+#include "support/GlobalQueueImpl.h"
+#include "support/Localization.h"
+#include "support/MainQueueImpl.h"
+#include "usage/LinuxMachineDescription.h"
+#include "usage/MetricsTrackingImpl.h"
+#include "usage/PinnedTransportInstallation.h"
+#include "usage/UsageSettings.h"
+#include "workflow/analysis/InMemoryCrashLocationStore.h"
+#include "workflow/document/AnalysisDocumentFactoryMap.h"
+#include "workflow/document/DocumentFileStoreImpl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace pelidor {
+
+PelidorApplication::PelidorApplication(QApplication& application, Options options)
+    : m_application(application)
+    , m_options(std::move(options)) {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(organizationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(applicationName));
+    QCoreApplication::setApplicationVersion(BuildInfo::version());
+}
+
+PelidorApplication::~PelidorApplication() {
+    // Windows and documents go before the services they borrow.
+    m_documentController.reset();
+    m_about.reset();
+}
+
+std::optional<int> PelidorApplication::start(const Command& command) {
+    if (const auto* invalid = std::get_if<command::Invalid>(&command)) {
+        std::fprintf(stderr, "pelidor: %s\n%s", qPrintable(invalid->message),
+                     qPrintable(commandLineUsage()));
+        return 2;
+    }
+    installTranslationsStep();
+    openSettings();
+    makeQueues();
+    installUsageTransport();
+    makeAppFactory();
+    makeUsageReporter();
+    makeDocumentFactories();
+    makeDocumentController();
+    return perform(command);
+}
+
+void PelidorApplication::installTranslationsStep() {
+    // Before anything shows or any other thread looks a text up.
+    installTranslations(m_application);
+}
+
+void PelidorApplication::openSettings() {
+    m_settings = m_options.settingsFile.isEmpty()
+                     ? std::make_unique<QSettings>()
+                     : std::make_unique<QSettings>(m_options.settingsFile, QSettings::IniFormat);
+}
+
+void PelidorApplication::makeQueues() {
+    m_mainQueue = std::make_unique<MainQueueImpl>();
+    m_globalQueue = std::make_unique<GlobalQueueImpl>();
+}
+
+void PelidorApplication::installUsageTransport() {
+    installPinnedTransport(UsageSettings::read(*m_settings), *m_mainQueue);
+}
+
+void PelidorApplication::makeAppFactory() {
+    m_crashLocations = std::make_unique<InMemoryCrashLocationStore>();
+    m_appFactory = std::make_unique<AppFactory>(*m_crashLocations);
+    m_emailService = std::make_unique<DesktopEmailService>(
+        m_settings->value(feedbackRecipientKey).toString(), BuildInfo::version());
+}
+
+void PelidorApplication::makeUsageReporter() {
+    m_machine = std::make_unique<LinuxMachineDescription>();
+    MetricsTrackingImpl::Dependencies dependencies;
+    dependencies.machine = m_machine.get();
+    // Read when a window's records are complete, on whatever thread that is: a settings
+    // object of its own each time.
+    dependencies.settings = [file = m_settings->fileName(), format = m_settings->format()] {
+        const QSettings settings(file, format);
+        return UsageSettings::read(settings);
+    };
+    dependencies.mainQueue = m_mainQueue.get();
+    m_usageReporter = std::make_unique<MetricsTrackingImpl>(std::move(dependencies));
+}
+
+void PelidorApplication::makeDocumentFactories() {
+    ViewController::Environment windows;
+    windows.sheets = m_appFactory.get();
+    windows.emailService = m_emailService.get();
+    windows.mainQueue = m_mainQueue.get();
+    AnalysisDocumentServices services;
+    services.mainQueue = m_mainQueue.get();
+    services.globalQueue = m_globalQueue.get();
+    services.metricsTracking = m_usageReporter.get();
+    services.workflowFactory = m_appFactory.get();
+    services.makeViewController = [windows](std::weak_ptr<AnalysisContent> content,
+                                            std::shared_ptr<InteractionService> service)
+        -> std::unique_ptr<DocumentViewController> {
+        return std::make_unique<ViewController>(std::move(content), std::move(service), windows);
+    };
+    m_documentFactories = std::make_unique<AnalysisDocumentFactoryMap>(std::move(services));
+    m_files = std::make_unique<DocumentFileStoreImpl>();
+}
+
+void PelidorApplication::makeDocumentController() {
+    m_about = std::make_unique<AboutWindowPresenter>(
+        *m_emailService, AboutInfoProvider(),
+        m_settings->value(QStringLiteral("about/copyrightLeadIn"), QStringLiteral("Copyright © "))
+            .toString(),
+        m_settings->value(QStringLiteral("about/copyrightHolder"), QStringLiteral("Pelidor"))
+            .toString(),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/pelidor")));
+    PelidorDocumentController::Environment environment;
+    environment.documents.factories = m_documentFactories.get();
+    environment.documents.files = m_files.get();
+    environment.documents.mainQueue = m_mainQueue.get();
+    environment.documents.globalQueue = m_globalQueue.get();
+    environment.appFactory = m_appFactory.get();
+    environment.settings = m_settings.get();
+    environment.about = m_about.get();
+    environment.chooserFolder = QDir::currentPath();
+    m_documentController = PelidorDocumentController::make(std::move(environment));
+}
+
+std::optional<int> PelidorApplication::perform(const Command& command) {
+    PelidorDocumentController& documents = *m_documentController;
+    if (std::holds_alternative<command::OpenDemo>(command)) {
+        documents.openDemoProject();
+    } else if (const auto* project = std::get_if<command::OpenProject>(&command)) {
+        documents.openProject(QDir(project->projectPath).absolutePath().toStdString(),
+                              project->targetName.toStdString());
+    } else if (const auto* document = std::get_if<command::OpenDocument>(&command)) {
+        if (!documents.openDocument(document->path))
+            documents.presentOpenProjectPanel();
+    } else {
+        documents.presentOpenProjectPanel();
+    }
+    return std::nullopt;
+}
+
+} // namespace pelidor

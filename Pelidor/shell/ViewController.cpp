@@ -1,0 +1,437 @@
+#include "shell/ViewController.h"
+
+#include "shell/AppFactory.h"
+#include "content/AnalysisContent.h"
+#include "shell/WarningMessage.h"
+#include "support/Localization.h"
+#include "views/style/ColorProviderImpl.h"
+#include "support/MainQueue.h"
+#include "views/graph/GraphView.h"
+#include "views/sheets/AnalysisErrorViewController.h"
+#include "views/sheets/LoadingViewController.h"
+#include "workflow/interaction/GraphServiceDelegate.h"
+#include "workflow/interaction/InteractionService.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cassert>
+#include <filesystem>
+
+namespace pelidor {
+
+namespace {
+
+std::int64_t deepestLevel(const GraphViewModel& graph) {
+    std::int64_t deepest = 0;
+    for (const auto& node : graph.nodesAsList) {
+        if (node)
+            deepest = std::max<std::int64_t>(deepest, node->hierarchyLevel);
+    }
+    return deepest;
+}
+
+} // namespace
+
+/// The canvas: the document's graph drawn by a graph view in a scroll area.
+class GraphPanel final : public QScrollArea, public GraphServiceDelegate {
+public:
+    GraphPanel(InteractionService& service, ColorProvider& colors, QWidget* parent)
+        : QScrollArea(parent)
+        , m_service(service)
+        , m_view(new GraphView) {
+        m_view->setColorProvider(&colors);
+        setWidget(m_view);
+        m_service.setGraphServiceDelegate(this);
+    }
+    ~GraphPanel() override { m_service.setGraphServiceDelegate(nullptr); }
+
+    void update(const GraphViewModel& graphViewModel) override {
+        m_graph = graphViewModel;
+        m_view->display(m_graph, EdgeDrawMode::all());
+    }
+    void show(const std::vector<NodeViewModelPtr>&) override {}
+    void resetNodeCache() override { m_view->clearNodeCache(); }
+
+    ordalis::Result<ExportImage, ExportFailure> exportImage() const {
+        return m_view->makeImage(m_graph, EdgeDrawMode::all());
+    }
+
+private:
+    InteractionService& m_service;
+    GraphView* m_view;
+    GraphViewModel m_graph;
+};
+
+ViewController::ViewController(std::weak_ptr<AnalysisContent> content,
+                               std::shared_ptr<InteractionService> service, Environment environment,
+                               QWidget* parent)
+    : QMainWindow(parent)
+    , m_content(std::move(content))
+    , m_service(std::move(service))
+    , m_environment(std::move(environment))
+    , m_colorProvider(std::make_unique<ColorProviderImpl>()) {
+    assert(m_service && m_environment.sheets && m_environment.emailService &&
+           m_environment.mainQueue);
+    if (!m_environment.fileExists) {
+        m_environment.fileExists = [](const std::string& path) {
+            std::error_code error;
+            return std::filesystem::exists(path, error);
+        };
+    }
+    if (!m_environment.chooseExportFile) {
+        m_environment.chooseExportFile = [](QWidget* owner, const QString& proposed) {
+            return QFileDialog::getSaveFileName(owner, trText("export_panel_title"), proposed,
+                                                QStringLiteral("JPEG (*.jpg *.jpeg)"));
+        };
+    }
+    if (!m_environment.warn)
+        m_environment.warn = showWarningMessage;
+    const auto owner = m_content.lock();
+    setWindowTitle(owner ? projectName(owner.get()) : QString());
+    buildPanels();
+    // The runner sends every step on the main thread, so a window that goes mid-run only has
+    // to unsubscribe.
+    m_loadingSteps =
+        m_service->loadingStateSubject().sink([this](const LoadingStep& step) { handle(step); });
+    m_colorProvider->setLayerCount(owner && owner->graphViewModel
+                                       ? static_cast<int>(deepestLevel(*owner->graphViewModel))
+                                       : 0);
+    resize(1400, 900);
+}
+
+ViewController::~ViewController() {
+    m_loadingSteps.cancel();
+    *m_alive = false;
+    // The panels unset themselves from the service before it may go.
+    delete m_canvasPanel;
+    m_canvasPanel = nullptr;
+}
+
+QString ViewController::projectName(const AnalysisContent* content) {
+    if (!content)
+        return {};
+    if (!content->targetName().empty())
+        return QString::fromStdString(content->targetName());
+    QString name = QString::fromStdString(content->projectPath()).section(QLatin1Char('/'), -1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 ? name.left(dot) : name;
+}
+
+void ViewController::buildPanels() {
+    m_headerBodySplitView = new QSplitter(Qt::Vertical);
+    m_headerBodySplitView->setChildrenCollapsible(false);
+
+    auto* header = new QWidget;
+    auto* headerLayout = new QHBoxLayout(header);
+    const auto owner = m_content.lock();
+    auto* name = new QLabel(projectName(owner.get()));
+    QFont bold = name->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.4);
+    name->setFont(bold);
+    auto* path = new QLabel(owner ? QString::fromStdString(owner->projectPath()) : QString());
+    m_updateButton = new QPushButton(trText("header_update_analysis_button"));
+    connect(m_updateButton, &QPushButton::clicked, this, [this] { startAnalysis(); });
+    headerLayout->addWidget(name);
+    headerLayout->addWidget(path, 1);
+    headerLayout->addWidget(m_updateButton);
+    const char* segmentKeys[] = {"header_navigation_panel_segment",
+                                 "header_information_panel_segment"};
+    for (int i = 0; i < 2; ++i) {
+        auto* segment = new QToolButton;
+        segment->setText(trText(segmentKeys[i]));
+        segment->setCheckable(true);
+        segment->setChecked(true);
+        connect(segment, &QToolButton::clicked, this, [this, i](bool checked) {
+            i == 0 ? setNavigationPanelVisible(checked) : setInformationPanelVisible(checked);
+        });
+        m_panelSegments[i] = segment;
+        headerLayout->addWidget(segment);
+    }
+
+    m_panelsSplitView = new QSplitter(Qt::Horizontal);
+    auto* navigation = new QWidget;
+    navigation->setMinimumWidth(0);
+    m_canvasPanel = new GraphPanel(*m_service, *m_colorProvider, nullptr);
+    auto* information = new QWidget;
+    m_panelsSplitView->addWidget(navigation);
+    m_panelsSplitView->addWidget(m_canvasPanel);
+    m_panelsSplitView->addWidget(information);
+    m_panelsSplitView->setStretchFactor(1, 1);
+    m_panelsSplitView->setSizes({sidePanelWidth, 800, sidePanelWidth});
+    // Qt's handle i lies between widgets i-1 and i: handles 1 and 2 are dividers 0 and 1.
+    connect(m_panelsSplitView, &QSplitter::splitterMoved, this,
+            [this](int, int handle) { updatePanelSegments(handle - 1); });
+
+    m_headerBodySplitView->addWidget(header);
+    m_headerBodySplitView->addWidget(m_panelsSplitView);
+    m_headerBodySplitView->setStretchFactor(1, 1);
+    setCentralWidget(m_headerBodySplitView);
+}
+
+void ViewController::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    appear();
+}
+
+void ViewController::closeEvent(QCloseEvent* event) {
+    if (m_closeHandler && !m_closeHandler()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void ViewController::appear() {
+    const auto owner = m_content.lock();
+    if (!owner)
+        return;
+    if (owner->graphViewModel) {
+        // A stored document: its tags and charts come back, nothing runs.
+        m_service->resumeDocument();
+        return;
+    }
+    startAnalysis();
+}
+
+void ViewController::startAnalysis() {
+    const auto owner = m_content.lock();
+    if (!owner || m_runInProgress)
+        return;
+    if (owner->mock()) {
+        setRunInProgress(true);
+        m_service->startDemoAnalysis();
+        return;
+    }
+    if (!m_environment.fileExists(owner->projectPath())) {
+        showErrorSheet(AnalysisErrorViewModel::analysisFailed(owner->projectPath()));
+        return;
+    }
+    // The runner starts nothing without a target, so no sheet would ever close.
+    if (owner->targetName().empty())
+        return;
+    presentLoadingSheet(loading_step::Analyzing{""});
+    setRunInProgress(true);
+    m_service->startAnalysis();
+}
+
+void ViewController::handle(const LoadingStep& step) {
+    if (const auto* finished = std::get_if<loading_step::Finished>(&step)) {
+        m_colorProvider->setLayerCount(static_cast<int>(finished->maxHierarchyDepth));
+        dismissLoadingSheet();
+        setRunInProgress(false);
+        return;
+    }
+    if (const auto* failed = std::get_if<loading_step::AnalysisFinishedWithErrors>(&step)) {
+        showErrorSheet(failed->error);
+        return;
+    }
+    if (m_loadingViewController)
+        m_loadingViewController->setViewModel(LoadingViewModel::analyzation(step));
+}
+
+QDialog* ViewController::presentSheet(QWidget* sheet) {
+    auto* dialog = new QDialog(this, Qt::Sheet);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(sheet);
+    dialog->open();
+    return dialog;
+}
+
+void ViewController::presentLoadingSheet(const LoadingStep& step) {
+    dismissLoadingSheet();
+    std::unique_ptr<LoadingViewController> sheet = m_environment.sheets->makeSplashScreen();
+    sheet->setViewModel(LoadingViewModel::analyzation(step));
+    m_loadingViewController = sheet.get();
+    m_loadingSheet = presentSheet(sheet.release());
+    // Escape would leave a run without its sheet.
+    connect(m_loadingSheet, &QDialog::rejected, this, [] {});
+    m_loadingSheet->setWindowTitle(trText("loading_screen_analyzing_text"));
+}
+
+void ViewController::dismissLoadingSheet() {
+    if (m_loadingSheet)
+        m_loadingSheet->close();
+    m_loadingSheet = nullptr;
+    m_loadingViewController = nullptr;
+}
+
+void ViewController::dismissErrorSheet() {
+    if (m_errorViewController)
+        m_errorViewController->setDelegate(nullptr);
+    if (m_errorSheet)
+        m_errorSheet->close();
+    m_errorSheet = nullptr;
+    m_errorViewController = nullptr;
+}
+
+void ViewController::showErrorSheet(const AnalysisErrorViewModel& model) {
+    dismissLoadingSheet();
+    dismissErrorSheet();
+    setRunInProgress(false);
+    std::unique_ptr<AnalysisErrorViewController> sheet =
+        m_environment.sheets->makeAnalysisErrorViewController(*m_environment.emailService);
+    sheet->setDelegate(this);
+    sheet->setErrorViewModel(model);
+    m_errorViewController = sheet.get();
+    m_errorSheet = presentSheet(sheet.release());
+    m_errorSheet->setWindowTitle(QString::fromStdString(model.titleText));
+    // Closing the sheet by the window's means is a cancel.
+    connect(m_errorSheet, &QDialog::rejected, this, [this] { cancelAnalysis(); });
+}
+
+void ViewController::continueAnalysis() {
+    dismissErrorSheet();
+    setRunInProgress(true);
+    m_service->continueAnalysis();
+    presentLoadingSheet(loading_step::Visualizing{});
+}
+
+void ViewController::cancelAnalysis() {
+    dismissErrorSheet();
+}
+
+void ViewController::setRunInProgress(bool inProgress) {
+    m_runInProgress = inProgress;
+    m_updateButton->setEnabled(!inProgress);
+}
+
+// Side panels.
+
+int ViewController::dividerPosition(int dividerIndex) const {
+    const QList<int> sizes = m_panelsSplitView->sizes();
+    const int handle = m_panelsSplitView->handleWidth();
+    return dividerIndex == 0 ? sizes[0] : sizes[0] + handle + sizes[1];
+}
+
+void ViewController::markPanelResizing() {
+    m_panelResizingButtonTriggered = true;
+    // Only the last command's second counts.
+    auto generation = std::make_shared<int>(0);
+    m_resizeGeneration = generation;
+    m_environment.mainQueue->asyncAfter(1.0,
+                                        [this, alive = std::weak_ptr<bool>(m_alive), generation] {
+                                            if (alive.lock() && m_resizeGeneration == generation)
+                                                m_panelResizingButtonTriggered = false;
+                                        });
+}
+
+void ViewController::setNavigationPanelVisible(bool visible) {
+    markPanelResizing();
+    animateDivider(0, visible ? sidePanelWidth : 0, visible);
+}
+
+void ViewController::setInformationPanelVisible(bool visible) {
+    markPanelResizing();
+    const int width = m_panelsSplitView->width();
+    animateDivider(1, visible ? width - sidePanelWidth : width, visible);
+}
+
+void ViewController::animateDivider(int dividerIndex, int position, bool visible) {
+    QWidget* panel = m_panelsSplitView->widget(dividerIndex == 0 ? 0 : 2);
+    if (visible)
+        panel->setVisible(true);
+    m_panelSegments[dividerIndex]->setChecked(visible);
+    const auto place = [this, dividerIndex](int at) {
+        const int total = m_panelsSplitView->width();
+        const int handle = m_panelsSplitView->handleWidth();
+        QList<int> sizes = m_panelsSplitView->sizes();
+        const int others = total - 2 * handle;
+        if (dividerIndex == 0) {
+            const int right = sizes[2];
+            sizes[0] = std::clamp(at, 0, std::max(0, others - right));
+            sizes[1] = std::max(0, others - sizes[0] - right);
+        } else {
+            const int left = sizes[0];
+            sizes[2] = std::clamp(total - at - handle, 0, std::max(0, others - left));
+            sizes[1] = std::max(0, others - left - sizes[2]);
+        }
+        m_panelsSplitView->setSizes(sizes);
+    };
+    const auto finish = [this, panel, visible, place, position] {
+        place(position);
+        panel->setVisible(visible);
+    };
+    if (m_dividerAnimation)
+        m_dividerAnimation->stop();
+    if (m_environment.panelAnimationSeconds <= 0) {
+        finish();
+        return;
+    }
+    auto* animation = new QVariantAnimation(this);
+    animation->setDuration(static_cast<int>(m_environment.panelAnimationSeconds * 1000));
+    animation->setStartValue(dividerPosition(dividerIndex));
+    animation->setEndValue(position);
+    connect(animation, &QVariantAnimation::valueChanged, this,
+            [place](const QVariant& value) { place(value.toInt()); });
+    connect(animation, &QVariantAnimation::finished, this, finish);
+    m_dividerAnimation = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ViewController::updatePanelSegments(int dividerIndex) {
+    if (m_panelResizingButtonTriggered || dividerIndex < 0 || dividerIndex > 1)
+        return;
+    const QWidget* panel = m_panelsSplitView->widget(dividerIndex == 0 ? 0 : 2);
+    const int width = m_panelsSplitView->sizes()[dividerIndex == 0 ? 0 : 2];
+    m_panelSegments[dividerIndex]->setChecked(panel->isVisible() && width != 0);
+}
+
+// Export.
+
+void ViewController::exportGraph() {
+    if (!m_canvasPanel)
+        return;
+    auto image = m_canvasPanel->exportImage();
+    if (!image.ok())
+        return;
+    const QString path = m_environment.chooseExportFile(this, QString::fromLatin1(exportFileName));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        QImageWriter writer(&file, "jpeg");
+        if (!writer.write(image.value().image)) {
+            reason = writer.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        }
+    }
+    if (!reason.isEmpty()) {
+        m_environment.warn(this, trText("export_failed_title"),
+                           trText("export_failed_text", path, reason));
+        return;
+    }
+    const double scale = image.value().scale;
+    if (scale < 1.0) {
+        m_environment.warn(
+            this, trText("export_scaled_title"),
+            trText("export_scaled_text", path, QString::number(scale * 100.0, 'f', 1)));
+    }
+}
+
+} // namespace pelidor
