@@ -1,4 +1,5 @@
 // pelidor-crash-bench [--updates N] [--threads T]
+// pelidor-crash-bench --entry FILE
 //
 // Times the crash-location store as the analysis uses it: T threads (default 8), each on a slot
 // of its own, make N updates in all (default 1,000,000). An update is what the analysis does
@@ -8,6 +9,8 @@
 // "inMemoryNanosecondsPerUpdate" through the locked in-memory one the tools use, both as what an
 // update costs the thread that makes it (wall time times threads over updates). A tool, not a
 // test.
+// --entry prints the entry a store file holds, {"entry":{"filename":..,"line":..}} or
+// {"entry":null}, and changes nothing: for scripts that watch a running application.
 
 #include "workflow/analysis/InMemoryCrashLocationStore.h"
 #include "workflow/analysis/MappedCrashLocationStore.h"
@@ -67,15 +70,34 @@ bool parseCount(int argc, char** argv, int& i, std::size_t& value) {
 
 } // namespace
 
+int printEntry(const std::string& path) {
+    if (!std::filesystem::is_regular_file(path)) {
+        std::cerr << "pelidor-crash-bench: no store at " << path << "\n";
+        return 1;
+    }
+    std::string error;
+    const auto store = pelidor::MappedCrashLocationStore::open(path, &error);
+    if (!store) {
+        std::cerr << "pelidor-crash-bench: " << error << "\n";
+        return 1;
+    }
+    std::cout << R"({"entry":)"
+              << pelidor::MappedCrashLocationStore::entryText(store->previousLocation()) << "}\n";
+    return 0;
+}
+
 int main(int argc, char** argv) {
     std::size_t updates = 1'000'000;
     std::size_t threads = 8;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == "--entry" && i + 1 < argc && argc == 3)
+            return printEntry(argv[i + 1]);
         const bool ok = (argument == "--updates" && parseCount(argc, argv, i, updates)) ||
                         (argument == "--threads" && parseCount(argc, argv, i, threads));
         if (!ok) {
-            std::cerr << "usage: pelidor-crash-bench [--updates N] [--threads T]\n";
+            std::cerr << "usage: pelidor-crash-bench [--updates N] [--threads T]\n"
+                         "       pelidor-crash-bench --entry FILE\n";
             return 2;
         }
     }

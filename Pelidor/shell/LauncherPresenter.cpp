@@ -2,6 +2,7 @@
 
 #include "shell/LauncherWindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -30,8 +31,18 @@ std::size_t LauncherPresenter::openDocumentWindowCount() const {
 }
 
 void LauncherPresenter::showLauncherIfNoDocument() {
-    if (openDocumentWindowCount() == 0)
+    if (openDocumentWindowCount() == 0 && !m_quitting)
         m_launcher.show();
+}
+
+void LauncherPresenter::quit() {
+    m_quitting = true;
+    QApplication::closeAllWindows();
+    m_quitting = false;
+    if (openDocumentWindowCount() == 0)
+        m_quit(0);
+    else
+        showLauncherIfNoDocument();
 }
 
 bool LauncherPresenter::eventFilter(QObject* watched, QEvent* event) {
@@ -50,7 +61,7 @@ void LauncherPresenter::documentWindowsChanged() {
 }
 
 void LauncherPresenter::launcherClosed() {
-    if (openDocumentWindowCount() == 0)
+    if (openDocumentWindowCount() == 0 && !m_quitting)
         m_quit(0);
 }
 

@@ -31,6 +31,9 @@ public:
     /// Shows the launcher when no document window is open (at launch, when the command line
     /// opened nothing).
     void showLauncherIfNoDocument();
+    /// Quit: closes every window and ends with status 0, unless a document window stays open
+    /// (its user kept it).
+    void quit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +45,7 @@ private:
     LauncherWindow& m_launcher;
     std::function<void(int)> m_quit;
     std::vector<QPointer<QWidget>> m_documentWindows;
+    bool m_quitting = false;
 };
 
 } // namespace pelidor

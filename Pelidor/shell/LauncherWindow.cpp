@@ -1,7 +1,7 @@
 #include "shell/LauncherWindow.h"
 
 #include "shell/LauncherWindowDelegate.h"
-#include "shell/UpdaterImpl.h"
+#include "shell/CheckForUpdatesItem.h"
 
 #include "support/Localization.h"
 
@@ -22,6 +22,7 @@ LauncherWindow::LauncherWindow(LauncherWindowDelegate& delegate, Updater& update
     m_openRecentMenu = new QMenu(trText("launcher_open_recent_button"), this);
     buildMenuBar(updater);
     setCentralWidget(buildCommands());
+    resize(460, 400);
     reloadRecentDocuments();
 }
 
@@ -39,7 +40,7 @@ void LauncherWindow::buildMenuBar(Updater& updater) {
                     [this] { m_delegate.quit(); });
     QMenu* help = menuBar()->addMenu(trText("launcher_help_menu"));
     help->addAction(trText("launcher_about_button"), this, [this] { m_delegate.showAbout(); });
-    addCheckForUpdatesAction(*help, updater);
+    addCheckForUpdatesItem(*help, updater);
 }
 
 QWidget* LauncherWindow::buildCommands() {

@@ -2,23 +2,10 @@
 
 #include "support/Localization.h"
 
-#include <QAction>
-#include <QMenu>
-
 namespace pelidor {
 
 QString UpdaterImpl::unavailableReason() const {
     return trText("check_for_updates_unavailable_tooltip");
-}
-
-QAction* addCheckForUpdatesAction(QMenu& menu, Updater& updater) {
-    QAction* action = menu.addAction(trText("check_for_updates_menu_item"));
-    action->setEnabled(updater.canCheckForUpdates());
-    action->setToolTip(updater.canCheckForUpdates() ? QString() : updater.unavailableReason());
-    // Menus hide tooltips unless told: the reason is the point of a disabled item.
-    menu.setToolTipsVisible(true);
-    QObject::connect(action, &QAction::triggered, &menu, [&updater] { updater.checkForUpdates(); });
-    return action;
 }
 
 } // namespace pelidor
