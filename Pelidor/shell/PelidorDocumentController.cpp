@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTimer>
 
 #include <algorithm>
 #include <cassert>
@@ -110,7 +109,7 @@ void PelidorDocumentController::presentOpenProjectPanel(QWidget* parent) {
                 return;
             handler->handlePanelResponse(ProjectChooserDialog::responseOf(result));
             // The panel owns the dialog whose signal this is: it goes later.
-            QTimer::singleShot(0, [self, handler] {
+            controller->m_environment.documents.mainQueue->async([self, handler] {
                 if (const auto later = self.lock())
                     std::erase_if(later->m_openPanels,
                                   [handler](const auto& open) { return open.get() == handler; });
@@ -314,7 +313,7 @@ void PelidorDocumentController::forget(ViewController* window) {
     std::shared_ptr<OpenDocument> entry(std::move(*found));
     m_documents.erase(found);
     entry->window->setCloseHandler({});
-    QTimer::singleShot(0, [entry] {
+    m_environment.documents.mainQueue->async([entry] {
         delete entry->window.data();
         entry->document.reset();
     });

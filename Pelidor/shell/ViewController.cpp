@@ -200,6 +200,12 @@ void ViewController::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+void ViewController::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        m_colorProvider->updateAppearance();
+}
+
 void ViewController::appear() {
     const auto owner = m_content.lock();
     if (!owner)

@@ -117,6 +117,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    /// A new palette may mean a new appearance: the colour provider follows it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildPanels();

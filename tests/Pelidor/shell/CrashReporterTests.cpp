@@ -5,7 +5,7 @@
 #include "support/ManualQueue.h"
 #include "views/sheets/EmailService.h"
 
-#include "Pelidor/shell/OffscreenNotices.h"
+#include "Pelidor/shell/ShellTestSupport.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -38,12 +38,6 @@ public:
     std::string previous = "null";
 };
 
-// The texts with their real wording, so that the file and line can be seen in them.
-void useTranslations() {
-    static const bool installed = installTranslations(*QCoreApplication::instance());
-    ASSERT_TRUE(installed);
-}
-
 QString generalText() {
     return trText("crash_dialog_unknown_error_text");
 }
@@ -61,7 +55,7 @@ struct Shown {
 };
 
 TEST(CrashReporter, TheEntryNamesFileAndLineOrGivesTheGeneralText) {
-    useTranslations();
+    testing::useTranslations(); // the real wording, so that file and line show
     const QString file = QStringLiteral("A.swift");
     struct Case {
         const char* name;
@@ -113,7 +107,7 @@ TEST(CrashReporter, TheEntryNamesFileAndLineOrGivesTheGeneralText) {
 }
 
 TEST(CrashReporter, ReadsThePreviousEntryAndMailsOnlyWhenAsked) {
-    useTranslations();
+    testing::useTranslations(); // the real wording, so that file and line show
     FixedEntry entry;
     entry.previous = R"({"filename":"Crash.swift","line":7})";
     entry.current = ordalis::Location("Now.swift", 3);
@@ -152,15 +146,13 @@ void pressWhenShown(const QString& buttonText, CrashReporter::Alert expected) {
 }
 
 TEST(CrashReporter, TheAlertIsAnApplicationModalCriticalMessageBox) {
-    // Sizing a window is all the offscreen platform has to say.
-    const testing::QtMessageRecorder recorder;
+    const testing::PlatformNotices notices;
     const CrashReporter::Alert alert{QStringLiteral("Title"), QStringLiteral("What happened"),
                                      QStringLiteral("Send"), QStringLiteral("Close")};
     pressWhenShown(alert.sendFeedbackButton, alert);
     EXPECT_TRUE(CrashReporter::runCriticalAlert(alert));
     pressWhenShown(alert.closeButton, alert);
     EXPECT_FALSE(CrashReporter::runCriticalAlert(alert));
-    testing::expectOnlyOffscreenNotices(recorder);
 }
 
 } // namespace

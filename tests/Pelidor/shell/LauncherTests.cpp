@@ -1,11 +1,12 @@
 #include "shell/LauncherPresenter.h"
 #include "shell/LauncherWindow.h"
 #include "shell/LauncherWindowDelegate.h"
+#include "shell/TerminationSignals.h"
 #include "shell/UpdaterImpl.h"
 
 #include "support/Localization.h"
 
-#include "Pelidor/shell/OffscreenNotices.h"
+#include "Pelidor/shell/ShellTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <signal.h>
 
 namespace pelidor {
 namespace {
@@ -103,9 +106,7 @@ TEST(LauncherWindow, CheckForUpdatesIsDisabledAndSaysWhy) {
 
 // A launcher and its presenter over a recorded quit.
 struct Launch {
-    ~Launch() { testing::expectOnlyOffscreenNotices(recorder); }
-
-    const testing::QtMessageRecorder recorder;
+    const testing::PlatformNotices notices;
     RecordingDelegate delegate;
     UpdaterImpl updater;
     LauncherWindow launcher{delegate, updater};
@@ -152,6 +153,36 @@ TEST(LauncherPresenter, ClosingTheLauncherWhileADocumentIsOpenDoesNotQuit) {
     EXPECT_FALSE(launch.quitStatus);
     window->close();
     EXPECT_TRUE(launch.launcher.isVisible());
+}
+
+TEST(LauncherPresenter, QuitClosesEveryWindowWithoutShowingTheLauncher) {
+    Launch launch;
+    auto window = launch.openDocumentWindow();
+    launch.presenter.quit();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(launch.launcher.isVisible());
+    EXPECT_EQ(launch.quitStatus, 0);
+}
+
+TEST(TerminationSignals, ARequestToEndReachesTheEventLoopAsANormalQuit) {
+    int terminations = 0;
+    {
+        TerminationSignals handlers([&terminations] { ++terminations; });
+        ASSERT_TRUE(handlers.isActive());
+        TerminationSignals second([] {});
+        EXPECT_FALSE(second.isActive()) << "one at a time";
+        for (const int signal : {SIGTERM, SIGHUP}) {
+            ASSERT_EQ(::raise(signal), 0);
+            EXPECT_EQ(terminations, 0) << "not inside the handler";
+            for (int pass = 0; pass < 100 && terminations == 0; ++pass)
+                QCoreApplication::processEvents();
+            EXPECT_EQ(terminations, 1) << signal;
+            terminations = 0;
+        }
+    }
+    struct sigaction action {};
+    ::sigaction(SIGTERM, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << "the default handling is back";
 }
 
 } // namespace
