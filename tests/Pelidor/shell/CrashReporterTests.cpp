@@ -6,6 +6,7 @@
 #include "views/sheets/EmailService.h"
 
 #include "Pelidor/shell/ShellTestSupport.h"
+#include "Pelidor/views/sheets/RecordingMail.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,14 +21,7 @@
 namespace pelidor {
 namespace {
 
-class RecordingMail final : public EmailService {
-public:
-    bool sendFeedbackEmail(const QString& body) override {
-        bodies.push_back(body);
-        return true;
-    }
-    std::vector<QString> bodies;
-};
+using testing::RecordingMail;
 
 class FixedEntry final : public CrashEntry {
 public:
