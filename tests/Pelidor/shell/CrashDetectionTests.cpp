@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -136,6 +138,22 @@ TEST(CrashDetection, AFolderThatCannotHoldTheMarkerLeavesDetectionOffAndSaysSoOn
     const std::size_t slot = detection->store().reserveSlots(1);
     detection->store().setLocation(slot, Location("A.swift", 1));
     EXPECT_EQ(detection->store().locations().size(), slot + 1);
+}
+
+TEST(CrashMarker, AMarkerThatNamesNoProcessIsALeftoverOnlyOnceItIsOld) {
+    testing::TemporaryFolder folder;
+    const auto marker = folder.addFile("data/running-0.lock", std::string("\0\xff", 2));
+    {
+        auto fresh = CrashMarker::take(folderOf(folder));
+        ASSERT_TRUE(fresh.ok());
+        EXPECT_EQ(fresh.value()->instance(), 1u) << "perhaps an instance writing it just now";
+    }
+    std::filesystem::last_write_time(marker, std::filesystem::file_time_type::clock::now() -
+                                                 std::chrono::minutes(1));
+    auto old = CrashMarker::take(folderOf(folder));
+    ASSERT_TRUE(old.ok());
+    EXPECT_EQ(old.value()->instance(), 0u);
+    EXPECT_TRUE(old.value()->previousRunCrashed());
 }
 
 TEST(CrashMarker, EveryMarkerHeldIsAnError) {
