@@ -9,6 +9,7 @@
 #include "views/graph/GraphView.h"
 #include "views/style/ColorProviderImpl.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -88,6 +89,15 @@ TEST(MainWindow, ANewDocumentShowsTheLoadingSheetUntilTheRunFinishes) {
     EXPECT_FALSE(fresh.window.updateButton().isEnabled());
     EXPECT_EQ(fresh.document.factory.made, 0) << "the run waits for its worker";
 
+    // The user cannot send the sheet of a running analysis away.
+    auto* dialog = qobject_cast<QDialog*>(sheet->parentWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isModal() || dialog->windowModality() == Qt::WindowModal);
+    dialog->reject();
+    EXPECT_FALSE(dialog->close());
+    EXPECT_EQ(fresh.window.loadingViewController(), sheet);
+    EXPECT_TRUE(dialog->isVisible());
+
     fresh.window.handle(loading_step::Visualizing{});
     ASSERT_TRUE(sheet->viewModel());
     EXPECT_TRUE(std::holds_alternative<loading_step::Visualizing>(sheet->viewModel()->step));
@@ -159,16 +169,24 @@ TEST(MainWindow, AnErrorStepReplacesTheSheetAndContinueGoesOnAtVisualising) {
     EXPECT_TRUE(errors.document.content->graphViewModel);
 }
 
-TEST(MainWindow, CancelOnlyDismissesTheErrorSheet) {
-    Window errors(fixtureProject("Errors"), "App");
-    errors.window.show();
-    errors.document.settle();
-    ASSERT_NE(errors.window.errorViewController(), nullptr);
-    errors.window.errorViewController()->cancelButton().click();
-    errors.document.settle();
-    EXPECT_EQ(errors.window.errorViewController(), nullptr);
-    EXPECT_EQ(errors.window.loadingViewController(), nullptr);
-    EXPECT_FALSE(errors.document.content->graphViewModel);
+TEST(MainWindow, CancelOrEscapeOnlyDismissesTheErrorSheet) {
+    const auto cancels = {
+        +[](AnalysisErrorViewController& sheet) { sheet.cancelButton().click(); },
+        +[](AnalysisErrorViewController& sheet) {
+            qobject_cast<QDialog*>(sheet.parentWidget())->reject();
+        },
+    };
+    for (const auto cancel : cancels) {
+        Window errors(fixtureProject("Errors"), "App");
+        errors.window.show();
+        errors.document.settle();
+        ASSERT_NE(errors.window.errorViewController(), nullptr);
+        cancel(*errors.window.errorViewController());
+        errors.document.settle();
+        EXPECT_EQ(errors.window.errorViewController(), nullptr);
+        EXPECT_EQ(errors.window.loadingViewController(), nullptr);
+        EXPECT_FALSE(errors.document.content->graphViewModel);
+    }
 }
 
 TEST(MainWindow, AMissingProjectShowsTheFailedSheetAndStartsNothing) {
