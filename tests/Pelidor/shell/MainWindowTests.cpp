@@ -1,5 +1,6 @@
 #include "shell/ViewController.h"
 
+#include "Pelidor/graph/model/GraphTestNodes.h"
 #include "Pelidor/shell/ShellTestSupport.h"
 #include "Pelidor/workflow/interaction/RunTestSupport.h"
 #include "common/TemporaryFolder.h"
@@ -317,6 +318,28 @@ TEST(MainWindow, ExportWritesTheCroppedJpegOrSaysWhyNot) {
     ASSERT_EQ(stored.services.warnings.shown.size(), 1u);
     EXPECT_TRUE(stored.services.warnings.shown[0].contains(stored.services.exportFile));
     EXPECT_EQ(readFile(notAFolder.string()), "x");
+}
+
+TEST(MainWindow, AnExportTooLargeForOneImageSaysItsScale) {
+    testing::TemporaryFolder folder;
+    // Two entities 40,000 points apart: wider than the largest image.
+    auto content = std::make_shared<AnalysisContent>("/p/App.xcodeproj", "App");
+    auto left = testing::makeNode("App/Left", NodeType::entity, 0);
+    auto right = testing::makeNode("App/Right", NodeType::entity, 0);
+    right->xPosition = 40000.0;
+    content->graphViewModel = GraphViewModel({left, right}, {});
+    Window wide(content);
+    wide.window.show();
+    wide.document.settle();
+    wide.services.exportFile = QString::fromStdString((folder.path() / "wide.jpg").string());
+    wide.window.exportGraph();
+    const QImage image(wide.services.exportFile);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(image.width(), maximumExportSide);
+    ASSERT_EQ(wide.services.warnings.shown.size(), 1u);
+    EXPECT_TRUE(wide.services.warnings.shown[0].contains(wide.services.exportFile));
+    EXPECT_TRUE(wide.services.warnings.shown[0].contains(QStringLiteral(" %")))
+        << wide.services.warnings.shown[0].toStdString();
 }
 
 } // namespace
