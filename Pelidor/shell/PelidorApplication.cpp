@@ -45,11 +45,14 @@ PelidorApplication::PelidorApplication(QApplication& application, Options option
 }
 
 PelidorApplication::~PelidorApplication() {
-    // Windows and documents go before the services they borrow.
+    // Windows and documents go before the services they borrow, and a run still on a worker
+    // ends before the factory and the crash store it uses.
     m_launcherPresenter.reset();
     m_launcher.reset();
     m_documentController.reset();
     m_about.reset();
+    if (m_globalQueue)
+        m_globalQueue->waitForDone();
 }
 
 std::optional<int> PelidorApplication::start(const Command& command) {

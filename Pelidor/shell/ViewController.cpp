@@ -47,6 +47,38 @@ std::int64_t deepestLevel(const GraphViewModel& graph) {
 
 } // namespace
 
+/// A sheet of the window: a window-modal dialog that the program dismisses; the user may close
+/// it too (Escape, the close button) only when `userMayDismiss`, which rejects it.
+class SheetDialog final : public QDialog {
+public:
+    SheetDialog(bool userMayDismiss, QWidget* parent)
+        : QDialog(parent, Qt::Sheet)
+        , m_userMayDismiss(userMayDismiss) {}
+
+    /// Closes the sheet without rejecting it.
+    void dismiss() {
+        m_dismissing = true;
+        accept();
+    }
+    void reject() override {
+        if (m_userMayDismiss && !m_dismissing)
+            QDialog::reject();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!m_userMayDismiss && !m_dismissing) {
+            event->ignore();
+            return;
+        }
+        QDialog::closeEvent(event);
+    }
+
+private:
+    bool m_userMayDismiss;
+    bool m_dismissing = false;
+};
+
 /// The canvas: the document's graph drawn by a graph view in a scroll area.
 class GraphPanel final : public QScrollArea, public GraphServiceDelegate {
 public:
@@ -254,8 +286,8 @@ void ViewController::handle(const LoadingStep& step) {
         m_loadingViewController->setViewModel(LoadingViewModel::analyzation(step));
 }
 
-QDialog* ViewController::presentSheet(QWidget* sheet) {
-    auto* dialog = new QDialog(this, Qt::Sheet);
+QDialog* ViewController::presentSheet(QWidget* sheet, bool userMayDismiss) {
+    auto* dialog = new SheetDialog(userMayDismiss, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(dialog);
@@ -269,15 +301,14 @@ void ViewController::presentLoadingSheet(const LoadingStep& step) {
     std::unique_ptr<LoadingViewController> sheet = m_environment.sheets->makeSplashScreen();
     sheet->setViewModel(LoadingViewModel::analyzation(step));
     m_loadingViewController = sheet.get();
-    m_loadingSheet = presentSheet(sheet.release());
-    // Escape would leave a run without its sheet.
-    connect(m_loadingSheet, &QDialog::rejected, this, [] {});
+    // Escape or the window's close button would leave the run without its sheet.
+    m_loadingSheet = presentSheet(sheet.release(), false);
     m_loadingSheet->setWindowTitle(trText("loading_screen_analyzing_text"));
 }
 
 void ViewController::dismissLoadingSheet() {
     if (m_loadingSheet)
-        m_loadingSheet->close();
+        static_cast<SheetDialog*>(m_loadingSheet.data())->dismiss();
     m_loadingSheet = nullptr;
     m_loadingViewController = nullptr;
 }
@@ -286,7 +317,7 @@ void ViewController::dismissErrorSheet() {
     if (m_errorViewController)
         m_errorViewController->setDelegate(nullptr);
     if (m_errorSheet)
-        m_errorSheet->close();
+        static_cast<SheetDialog*>(m_errorSheet.data())->dismiss();
     m_errorSheet = nullptr;
     m_errorViewController = nullptr;
 }
@@ -300,7 +331,7 @@ void ViewController::showErrorSheet(const AnalysisErrorViewModel& model) {
     sheet->setDelegate(this);
     sheet->setErrorViewModel(model);
     m_errorViewController = sheet.get();
-    m_errorSheet = presentSheet(sheet.release());
+    m_errorSheet = presentSheet(sheet.release(), true);
     m_errorSheet->setWindowTitle(QString::fromStdString(model.titleText));
     // Closing the sheet by the window's means is a cancel.
     connect(m_errorSheet, &QDialog::rejected, this, [this] { cancelAnalysis(); });

@@ -130,7 +130,7 @@ private:
     void setRunInProgress(bool inProgress);
     void markPanelResizing();
     void animateDivider(int dividerIndex, int position, bool visible);
-    QDialog* presentSheet(QWidget* sheet);
+    QDialog* presentSheet(QWidget* sheet, bool userMayDismiss);
 
     std::weak_ptr<AnalysisContent> m_content;
     std::shared_ptr<InteractionService> m_service;

@@ -1,5 +1,6 @@
 #include "shell/ViewController.h"
 
+#include "Pelidor/graph/model/GraphTestNodes.h"
 #include "Pelidor/shell/ShellTestSupport.h"
 #include "Pelidor/workflow/interaction/RunTestSupport.h"
 #include "common/TemporaryFolder.h"
@@ -9,6 +10,7 @@
 #include "views/graph/GraphView.h"
 #include "views/style/ColorProviderImpl.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -88,6 +90,15 @@ TEST(MainWindow, ANewDocumentShowsTheLoadingSheetUntilTheRunFinishes) {
     EXPECT_FALSE(fresh.window.updateButton().isEnabled());
     EXPECT_EQ(fresh.document.factory.made, 0) << "the run waits for its worker";
 
+    // The user cannot send the sheet of a running analysis away.
+    auto* dialog = qobject_cast<QDialog*>(sheet->parentWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isModal() || dialog->windowModality() == Qt::WindowModal);
+    dialog->reject();
+    EXPECT_FALSE(dialog->close());
+    EXPECT_EQ(fresh.window.loadingViewController(), sheet);
+    EXPECT_TRUE(dialog->isVisible());
+
     fresh.window.handle(loading_step::Visualizing{});
     ASSERT_TRUE(sheet->viewModel());
     EXPECT_TRUE(std::holds_alternative<loading_step::Visualizing>(sheet->viewModel()->step));
@@ -159,16 +170,24 @@ TEST(MainWindow, AnErrorStepReplacesTheSheetAndContinueGoesOnAtVisualising) {
     EXPECT_TRUE(errors.document.content->graphViewModel);
 }
 
-TEST(MainWindow, CancelOnlyDismissesTheErrorSheet) {
-    Window errors(fixtureProject("Errors"), "App");
-    errors.window.show();
-    errors.document.settle();
-    ASSERT_NE(errors.window.errorViewController(), nullptr);
-    errors.window.errorViewController()->cancelButton().click();
-    errors.document.settle();
-    EXPECT_EQ(errors.window.errorViewController(), nullptr);
-    EXPECT_EQ(errors.window.loadingViewController(), nullptr);
-    EXPECT_FALSE(errors.document.content->graphViewModel);
+TEST(MainWindow, CancelOrEscapeOnlyDismissesTheErrorSheet) {
+    const auto cancels = {
+        +[](AnalysisErrorViewController& sheet) { sheet.cancelButton().click(); },
+        +[](AnalysisErrorViewController& sheet) {
+            qobject_cast<QDialog*>(sheet.parentWidget())->reject();
+        },
+    };
+    for (const auto cancel : cancels) {
+        Window errors(fixtureProject("Errors"), "App");
+        errors.window.show();
+        errors.document.settle();
+        ASSERT_NE(errors.window.errorViewController(), nullptr);
+        cancel(*errors.window.errorViewController());
+        errors.document.settle();
+        EXPECT_EQ(errors.window.errorViewController(), nullptr);
+        EXPECT_EQ(errors.window.loadingViewController(), nullptr);
+        EXPECT_FALSE(errors.document.content->graphViewModel);
+    }
 }
 
 TEST(MainWindow, AMissingProjectShowsTheFailedSheetAndStartsNothing) {
@@ -299,6 +318,28 @@ TEST(MainWindow, ExportWritesTheCroppedJpegOrSaysWhyNot) {
     ASSERT_EQ(stored.services.warnings.shown.size(), 1u);
     EXPECT_TRUE(stored.services.warnings.shown[0].contains(stored.services.exportFile));
     EXPECT_EQ(readFile(notAFolder.string()), "x");
+}
+
+TEST(MainWindow, AnExportTooLargeForOneImageSaysItsScale) {
+    testing::TemporaryFolder folder;
+    // Two entities 40,000 points apart: wider than the largest image.
+    auto content = std::make_shared<AnalysisContent>("/p/App.xcodeproj", "App");
+    auto left = testing::makeNode("App/Left", NodeType::entity, 0);
+    auto right = testing::makeNode("App/Right", NodeType::entity, 0);
+    right->xPosition = 40000.0;
+    content->graphViewModel = GraphViewModel({left, right}, {});
+    Window wide(content);
+    wide.window.show();
+    wide.document.settle();
+    wide.services.exportFile = QString::fromStdString((folder.path() / "wide.jpg").string());
+    wide.window.exportGraph();
+    const QImage image(wide.services.exportFile);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(image.width(), maximumExportSide);
+    ASSERT_EQ(wide.services.warnings.shown.size(), 1u);
+    EXPECT_TRUE(wide.services.warnings.shown[0].contains(wide.services.exportFile));
+    EXPECT_TRUE(wide.services.warnings.shown[0].contains(QStringLiteral(" %")))
+        << wide.services.warnings.shown[0].toStdString();
 }
 
 } // namespace
