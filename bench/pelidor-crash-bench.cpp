@@ -7,8 +7,9 @@
 // location, then emptied), as a file of a hundred declarations would. Prints one JSON object:
 // "nanosecondsPerUpdate" through the memory-mapped store the application uses and
 // "inMemoryNanosecondsPerUpdate" through the locked in-memory one the tools use, both as what an
-// update costs the thread that makes it (wall time times threads over updates). A tool, not a
-// test.
+// update costs the thread that makes it (the threads' CPU time over the updates, which other
+// load on the machine does not inflate), and the wall time over the updates of each. A tool, not
+// a test.
 // --entry prints the entry a store file holds, {"entry":{"filename":..,"line":..}} or
 // {"entry":null}, and changes nothing: for scripts that watch a running application.
 
@@ -19,6 +20,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -30,17 +32,29 @@ namespace {
 
 constexpr std::size_t declarationsPerFile = 100;
 
-double nanosecondsPerUpdate(pelidor::CrashLocationStore& store, std::size_t updates,
-                            std::size_t threads) {
+struct Timing {
+    double cpuNanoseconds = 0;  // per update, summed over the threads
+    double wallNanoseconds = 0; // per update, all threads at once
+};
+
+double threadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+Timing timeUpdates(pelidor::CrashLocationStore& store, std::size_t updates, std::size_t threads) {
     const std::size_t first = store.reserveSlots(threads);
     const std::size_t perThread = updates / threads;
+    std::vector<double> cpuSeconds(threads);
     const auto start = std::chrono::steady_clock::now();
     {
         std::vector<std::jthread> workers;
         for (std::size_t worker = 0; worker < threads; ++worker) {
-            workers.emplace_back([&store, slot = first + worker, perThread, worker] {
+            workers.emplace_back([&store, &cpuSeconds, slot = first + worker, perThread, worker] {
                 const ordalis::Location file("Worker" + std::to_string(worker) + "File.swift",
                                              std::nullopt);
+                const double cpuStart = threadCpuSeconds();
                 for (std::size_t update = 0; update < perThread; ++update) {
                     if (update % declarationsPerFile == 0) {
                         store.setLocation(slot, std::nullopt);
@@ -48,13 +62,18 @@ double nanosecondsPerUpdate(pelidor::CrashLocationStore& store, std::size_t upda
                     }
                     store.setLine(slot, static_cast<std::int64_t>(update));
                 }
+                cpuSeconds[worker] = threadCpuSeconds() - cpuStart;
             });
         }
     }
-    const double seconds =
+    const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     store.releaseSlots(first, threads);
-    return seconds * 1e9 / static_cast<double>(perThread);
+    double cpu = 0;
+    for (const double seconds : cpuSeconds)
+        cpu += seconds;
+    const auto total = static_cast<double>(perThread * threads);
+    return {cpu * 1e9 / total, wallSeconds * 1e9 / total};
 }
 
 bool parseCount(int argc, char** argv, int& i, std::size_t& value) {
@@ -113,15 +132,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     pelidor::InMemoryCrashLocationStore inMemory;
-    const double mappedTime = nanosecondsPerUpdate(*mapped, updates, threads);
-    const double inMemoryTime = nanosecondsPerUpdate(inMemory, updates, threads);
+    const Timing mappedTime = timeUpdates(*mapped, updates, threads);
+    const Timing inMemoryTime = timeUpdates(inMemory, updates, threads);
     mapped.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::cout << nlohmann::json{{"updates", updates / threads * threads},
                                 {"threads", threads},
-                                {"nanosecondsPerUpdate", mappedTime},
-                                {"inMemoryNanosecondsPerUpdate", inMemoryTime}}
+                                {"nanosecondsPerUpdate", mappedTime.cpuNanoseconds},
+                                {"inMemoryNanosecondsPerUpdate", inMemoryTime.cpuNanoseconds},
+                                {"wallNanosecondsPerUpdate", mappedTime.wallNanoseconds},
+                                {"inMemoryWallNanosecondsPerUpdate", inMemoryTime.wallNanoseconds}}
                      .dump()
               << "\n";
     return 0;
