@@ -6,6 +6,7 @@
 #include "shell/ProjectChooserDialog.h"
 #include "shell/ViewController.h"
 #include "support/BuildInfo.h"
+#include "views/style/Appearance.h"
 #include "workflow/analysis/CrashLocationStore.h"
 
 #include "Pelidor/shell/ShellTestSupport.h"
@@ -89,6 +90,7 @@ TEST(PelidorApplication, ALaunchThatOpensNothingShowsTheDarkLauncherAlone) {
         EXPECT_EQ(pelidor.documentController().openProjectPanel(), nullptr);
         EXPECT_TRUE(pelidor.documentController().windows().empty()) << "no untitled document";
         EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+        EXPECT_TRUE(isDarkMode(pelidor.launcher())) << "whatever the desktop's theme";
         expectCheckForUpdatesDisabled(*pelidor.launcher().menuBar());
         EXPECT_TRUE(pelidor.crashDetection().isActive());
         EXPECT_TRUE(QFileInfo::exists(marker));
