@@ -9,6 +9,7 @@
 #include "views/style/Appearance.h"
 #include "workflow/analysis/CrashLocationStore.h"
 
+#include "Pelidor/shell/MenuTestSupport.h"
 #include "Pelidor/shell/ShellTestSupport.h"
 #include "common/TemporaryFolder.h"
 
@@ -55,20 +56,7 @@ struct Launch {
     std::optional<int> quitStatus;
 };
 
-QAction* menuItem(const QMenuBar& bar, const QString& title) {
-    for (QAction* menu : bar.actions())
-        for (QAction* item : menu->menu()->actions())
-            if (item->text() == title)
-                return item;
-    return nullptr;
-}
-
-void expectCheckForUpdatesDisabled(const QMenuBar& bar) {
-    QAction* item = menuItem(bar, trText("check_for_updates_menu_item"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_EQ(item->toolTip(), trText("check_for_updates_unavailable_tooltip"));
-}
+using testing::expectCheckForUpdatesDisabled;
 
 TEST(PelidorApplication, ABadCommandLineEndsAtOnceWithTwo) {
     Launch launch;

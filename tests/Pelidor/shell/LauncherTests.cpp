@@ -6,6 +6,7 @@
 
 #include "support/Localization.h"
 
+#include "Pelidor/shell/MenuTestSupport.h"
 #include "Pelidor/shell/ShellTestSupport.h"
 
 #include <QAction>
@@ -41,13 +42,7 @@ public:
     QStringList recent;
 };
 
-QAction* actionTitled(const QMenuBar& bar, const QString& title) {
-    for (QAction* menu : bar.actions())
-        for (QAction* action : menu->menu()->actions())
-            if (action->text() == title)
-                return action;
-    return nullptr;
-}
+using testing::menuItem;
 
 TEST(LauncherWindow, EveryCommandGoesToTheDelegateFromItsButtonAndItsMenu) {
     RecordingDelegate delegate;
@@ -68,7 +63,7 @@ TEST(LauncherWindow, EveryCommandGoesToTheDelegateFromItsButtonAndItsMenu) {
         SCOPED_TRACE(c.call);
         delegate.calls.clear();
         c.button.click();
-        QAction* item = actionTitled(*window.menuBar(), trText(c.menuItem));
+        QAction* item = menuItem(*window.menuBar(), trText(c.menuItem));
         ASSERT_NE(item, nullptr);
         item->trigger();
         EXPECT_EQ(delegate.calls, (std::vector<std::string>{c.call, c.call}));
@@ -97,10 +92,7 @@ TEST(LauncherWindow, CheckForUpdatesIsDisabledAndSaysWhy) {
     RecordingDelegate delegate;
     UpdaterImpl updater;
     LauncherWindow window(delegate, updater);
-    QAction* item = actionTitled(*window.menuBar(), trText("check_for_updates_menu_item"));
-    ASSERT_NE(item, nullptr);
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_EQ(item->toolTip(), trText("check_for_updates_unavailable_tooltip"));
+    testing::expectCheckForUpdatesDisabled(*window.menuBar());
     EXPECT_FALSE(updater.canCheckForUpdates());
 }
 
