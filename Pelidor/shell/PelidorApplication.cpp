@@ -10,6 +10,7 @@
 #include "support/GlobalQueueImpl.h"
 #include "support/Localization.h"
 #include "support/MainQueueImpl.h"
+#include "views/style/Appearance.h"
 #include "usage/LinuxMachineDescription.h"
 #include "usage/MetricsTrackingImpl.h"
 #include "usage/PinnedTransportInstallation.h"
@@ -50,6 +51,7 @@ std::optional<int> PelidorApplication::start(const Command& command) {
         return 2;
     }
     installTranslationsStep();
+    forceDarkAppearance();
     openSettings();
     makeQueues();
     installUsageTransport();
@@ -63,6 +65,10 @@ std::optional<int> PelidorApplication::start(const Command& command) {
 void PelidorApplication::installTranslationsStep() {
     // Before anything shows or any other thread looks a text up.
     installTranslations(m_application);
+}
+
+void PelidorApplication::forceDarkAppearance() {
+    applyDarkAppearance(m_application);
 }
 
 void PelidorApplication::openSettings() {

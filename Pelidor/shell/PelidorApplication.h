@@ -58,6 +58,8 @@ public:
 private:
     // The steps of `start`, in their order.
     void installTranslationsStep();
+    /// Before any window is built.
+    void forceDarkAppearance();
     void openSettings();
     void makeQueues();
     void installUsageTransport();
