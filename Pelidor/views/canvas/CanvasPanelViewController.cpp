@@ -114,8 +114,7 @@ void CanvasPanelViewController::update(const GraphViewModel& graphViewModel) {
             shown.push_back(node);
     }
     m_graphViewContainer->showSelection(shown);
-    if (!m_scrolledToGraph && hasVisibleNode(graphViewModel))
-        scrollToGraphStart();
+    scrollToGraphStartOnce();
 }
 
 void CanvasPanelViewController::show(const std::vector<NodeViewModelPtr>& selectedNodes) {
@@ -294,10 +293,20 @@ bool CanvasPanelViewController::eventFilter(QObject* watched, QEvent* event) {
 void CanvasPanelViewController::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeOverlays();
-    if (!m_scrolledToGraph && m_graphViewContainer->viewModel() &&
-        hasVisibleNode(*m_graphViewContainer->viewModel()))
-        scrollToGraphStart();
+    scrollToGraphStartOnce();
     showVisibleArea(visibleArea());
+}
+
+void CanvasPanelViewController::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    scrollToGraphStartOnce();
+    showVisibleArea(visibleArea());
+}
+
+void CanvasPanelViewController::scrollToGraphStartOnce() {
+    const auto& viewModel = m_graphViewContainer->viewModel();
+    if (!m_scrolledToGraph && viewModel && hasVisibleNode(*viewModel))
+        scrollToGraphStart();
 }
 
 void CanvasPanelViewController::placeOverlays() {

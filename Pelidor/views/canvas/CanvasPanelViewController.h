@@ -128,6 +128,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -138,6 +139,7 @@ private:
     void placeOverlays();
     void refreshVisibleArea();
     void scrollToGraphStart();
+    void scrollToGraphStartOnce();
     QAction* makeMenuItem(QMenu& menu, const QString& title,
                           const std::vector<std::string>& submenuTitles,
                           const std::vector<std::string>& selectedTitles,
