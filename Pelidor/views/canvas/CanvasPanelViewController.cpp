@@ -204,11 +204,11 @@ QRectF CanvasPanelViewController::visibleArea() const {
 }
 
 void CanvasPanelViewController::showVisibleArea(const QRectF& rect) {
+    delete m_visibleAreaFrame;
+    m_visibleAreaFrame = nullptr;
     const QSize container = m_graphViewContainer->size();
     if (container.width() <= 0 || container.height() <= 0)
         return;
-    delete m_visibleAreaFrame;
-    m_visibleAreaFrame = nullptr;
     // The overview spans the minimap's width; one factor serves both axes.
     const double scale = double(m_minimapImageView->width()) / container.width();
     auto* frame = new ClickThroughView(m_minimapImageView);
@@ -363,7 +363,11 @@ void CanvasPanelViewController::showContextMenu(const NodeViewModelPtr& node, QP
     m_nodeUnderRightClick = node;
     m_contextMenu = makeContextMenu(*node);
     const QPoint at = m_graphViewContainer->viewPoint(point).toPoint();
-    m_contextMenu->popup(m_graphViewContainer->mapToGlobal(at));
+    const QPoint global = m_graphViewContainer->mapToGlobal(at);
+    if (m_menuPresenter)
+        m_menuPresenter(*m_contextMenu, global);
+    else
+        m_contextMenu->popup(global);
 }
 
 void CanvasPanelViewController::addNodesToTag(const std::string& title, bool hide) {

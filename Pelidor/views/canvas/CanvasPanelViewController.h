@@ -13,6 +13,7 @@
 #include <ordalis/support/Subject.h>
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -102,6 +103,9 @@ public:
     void showContextMenu(const NodeViewModelPtr& node, QPointF point);
     /// The menu last popped up; null before the first.
     QMenu* contextMenu() const { return m_contextMenu.get(); }
+    /// Shows a context menu at a global position; by default `QMenu::popup`.
+    using MenuPresenter = std::function<void(QMenu& menu, QPoint globalPosition)>;
+    void setMenuPresenter(MenuPresenter presenter) { m_menuPresenter = std::move(presenter); }
     const NodeViewModelPtr& nodeUnderRightClick() const { return m_nodeUnderRightClick; }
 
     /// Draws the red frame on the minimap over `rect` (the container's widget rectangle in
@@ -160,6 +164,7 @@ private:
     ordalis::Subscription m_subscription;
     NodeViewModelPtr m_nodeUnderRightClick;
     std::unique_ptr<QMenu> m_contextMenu;
+    MenuPresenter m_menuPresenter;
     double m_zoom = 1.0;
     bool m_scrolledToGraph = false;
     // Queued refreshes check it: the canvas may be gone when they run.
