@@ -340,7 +340,7 @@ TEST(CanvasWithoutGraphTest, EmptyDocumentShowsAnEmptyCanvas) {
                                [](std::string_view name) { return namedColor(name); });
     CanvasPanelViewController canvas(*document.service, provider, document.queue);
     canvas.resize(600, 400);
-    canvas.QWidget::show();
+    canvas.show();
     document.settle();
     ASSERT_TRUE(canvas.graphViewContainer().viewModel());
     EXPECT_TRUE(canvas.graphViewContainer().viewModel()->nodes.empty());
