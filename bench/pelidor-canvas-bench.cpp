@@ -3,10 +3,11 @@
 //   pelidor-canvas-bench [--project PROJECT TARGET [--open DEPTH]]
 // One JSON object per graph: a generated graph of 5,000 visible entities with four edges each,
 // then, when given, the project through the analysis workflow opened down to DEPTH (4 by
-// default). "msPerScrollFrame": scrolling by 40 pixels and painting the canvas;
-// "msPerZoomFrame": a "+" or "-" and painting; "msSetViewModel": a move of one node through
-// the service until the canvas has drawn the new model (hit testing, minimap, selection) and
-// painted it. Work queued by the service runs between the measurements, not inside them.
+// default), each figure the median of its repetitions. "msPerScrollFrame": scrolling by 40
+// pixels and painting the canvas; "msPerZoomFrame": a "+" or "-" and painting;
+// "msSetViewModel": the canvas taking the model and selection a move leaves (drawing, hit
+// testing, minimap, borders) and painting; "msMoveThroughService": the whole move through the
+// service until painted. Work the service queues runs between the measurements.
 
 #include "preview/GraphSources.h"
 
@@ -29,12 +30,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,7 +93,24 @@ struct Figures {
     double msPerScrollFrame = 0.0;
     double msPerZoomFrame = 0.0;
     double msSetViewModel = 0.0;
+    double msMoveThroughService = 0.0;
 };
+
+// The middle of the figures: the machine may be busy with other work for a few of them.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+template <typename Step> double timeEach(int count, Step step) {
+    std::vector<double> times;
+    for (int index = 0; index < count; ++index) {
+        const auto start = Clock::now();
+        step(index);
+        times.push_back(millisecondsSince(start));
+    }
+    return median(std::move(times));
+}
 
 Figures benchCanvas(GraphViewModel graph) {
     ManualQueue queue;
@@ -114,42 +134,44 @@ Figures benchCanvas(GraphViewModel graph) {
     Figures figures;
     constexpr int frames = 40;
     QScrollBar& bar = *canvas.scrollView().verticalScrollBar();
-    auto start = Clock::now();
-    for (int index = 0; index < frames; ++index) {
+    figures.msPerScrollFrame = timeEach(frames, [&](int index) {
         bar.setValue(bar.value() + (index < frames / 2 ? -40 : 40));
         paint();
-    }
-    figures.msPerScrollFrame = millisecondsSince(start) / frames;
+    });
 
     canvas.setFocus();
-    start = Clock::now();
-    for (int index = 0; index < frames; ++index) {
+    figures.msPerZoomFrame = timeEach(frames, [&](int index) {
         const bool in = index % 2 == 0;
         QKeyEvent press(QEvent::KeyPress, in ? Qt::Key_Plus : Qt::Key_Minus, Qt::NoModifier,
                         in ? QStringLiteral("+") : QStringLiteral("-"));
         QCoreApplication::sendEvent(&canvas, &press);
         paint();
-    }
-    figures.msPerZoomFrame = millisecondsSince(start) / frames;
+    });
 
-    // The first visible node of the shown model, moved back and forth.
+    // The first visible node, selected and moved back and forth: what the service hands the
+    // canvas after a move (the model, then the selection), and the whole move through it.
     NodeViewModelPtr moved;
-    for (const NodeViewModelPtr& node : canvas.graphViewContainer().viewModel()->nodes)
+    for (const NodeViewModelPtr& node : content->graphViewModel->nodes)
         if (node->isVisible()) {
             moved = node;
             break;
         }
-    constexpr int moves = 10;
-    double total = 0.0;
-    for (int index = 0; moved && index < moves; ++index) {
-        start = Clock::now();
+    if (!moved)
+        return figures;
+    service->selectNodes({moved->id});
+    queue.drain();
+    constexpr int moves = 15;
+    figures.msSetViewModel = timeEach(moves, [&](int index) {
+        moved->xPosition += index % 2 == 0 ? 20.0 : -20.0;
+        canvas.update(*content->graphViewModel);
+        canvas.show(std::vector<NodeViewModelPtr>{moved});
+        paint();
+    });
+    figures.msMoveThroughService = timeEach(moves, [&](int index) {
         service->moveNodes({moved}, QPointF(index % 2 == 0 ? 20.0 : -20.0, 0.0));
         paint();
-        total += millisecondsSince(start);
         queue.drain();
-        moved = canvas.graphViewContainer().nodes(std::vector<NodeIdentifier>{moved->id}).front();
-    }
-    figures.msSetViewModel = total / moves;
+    });
     return figures;
 }
 
@@ -158,9 +180,11 @@ void print(const char* name, const GraphViewModel& graph, const Figures& figures
     for (const NodeViewModelPtr& node : graph.nodesAsList)
         visible += node->isVisible();
     std::printf("{\"graph\": \"%s\", \"nodes\": %zu, \"visibleNodes\": %zu, \"edges\": %zu, "
-                "\"msPerScrollFrame\": %.2f, \"msPerZoomFrame\": %.2f, \"msSetViewModel\": %.2f}\n",
+                "\"msPerScrollFrame\": %.2f, \"msPerZoomFrame\": %.2f, \"msSetViewModel\": %.2f, "
+                "\"msMoveThroughService\": %.2f}\n",
                 name, graph.nodesAsList.size(), visible, graph.edges.size(),
-                figures.msPerScrollFrame, figures.msPerZoomFrame, figures.msSetViewModel);
+                figures.msPerScrollFrame, figures.msPerZoomFrame, figures.msSetViewModel,
+                figures.msMoveThroughService);
     std::fflush(stdout);
 }
 

@@ -33,6 +33,12 @@ bool sameNodes(const std::vector<NodeViewModelPtr>& a, const std::vector<NodeVie
                       });
 }
 
+// All edges whatever the selection, or the same kind over the same nodes in the same order.
+bool sameFilter(const EdgeDrawMode& a, const EdgeDrawMode& b) {
+    return a.kind == b.kind &&
+           (a.kind == EdgeDrawMode::Case::all || a.selectedNodeIds == b.selectedNodeIds);
+}
+
 QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(static_cast<float>(alpha));
     return color;
@@ -69,8 +75,10 @@ void GraphViewContainer::setViewModel(GraphViewModel viewModel) {
 }
 
 void GraphViewContainer::setEdgeDrawMode(EdgeDrawMode edgeDrawMode) {
+    // A new selection sets the filter again: the same filter draws the same graph.
+    const bool same = m_edgeDrawMode && sameFilter(*m_edgeDrawMode, edgeDrawMode);
     m_edgeDrawMode = std::move(edgeDrawMode);
-    if (!m_viewModel)
+    if (!m_viewModel || same)
         return;
     draw();
     sendMinimap();

@@ -65,7 +65,8 @@ public:
     void setViewModel(GraphViewModel viewModel);
     /// None draws every edge.
     const std::optional<EdgeDrawMode>& edgeDrawMode() const { return m_edgeDrawMode; }
-    /// Draws again with the filter and sends the minimap; hit testing and skeletons stay.
+    /// Draws again with the filter and sends the minimap, unless the filter shows the same
+    /// edges as before; hit testing and skeletons stay.
     void setEdgeDrawMode(EdgeDrawMode edgeDrawMode);
 
     /// The layer colours. Borrowed: must outlive the container.

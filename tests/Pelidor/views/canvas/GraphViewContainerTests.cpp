@@ -279,6 +279,33 @@ TEST_F(GraphViewContainerTest, AppearanceChangeRedrawsWithAllEdgesWhenNoFilterIs
     EXPECT_EQ(delegate.minimaps.size(), 1u);
 }
 
+TEST_F(GraphViewContainerTest, FilterDrawsAgainOnlyWhenItShowsOtherEdges) {
+    const NodeIdentifier cart = node("Shop/Models/Cart")->id;
+    const NodeIdentifier product = node("Shop/Models/Product")->id;
+    struct Case {
+        const char* name;
+        EdgeDrawMode mode;
+        bool draws;
+    };
+    // One sequence: each filter follows the one before.
+    const Case cases[] = {
+        {"first filter", EdgeDrawMode::all(), true},
+        {"all again", EdgeDrawMode::all(), false},
+        {"incoming", EdgeDrawMode::incoming({cart, product}), true},
+        {"the same nodes", EdgeDrawMode::incoming({cart, product}), false},
+        {"another order", EdgeDrawMode::incoming({product, cart}), true},
+        {"other nodes", EdgeDrawMode::incoming({cart}), true},
+        {"another kind", EdgeDrawMode::outgoing({cart}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        delegate = {};
+        container.setEdgeDrawMode(c.mode);
+        EXPECT_EQ(delegate.minimaps.size(), c.draws ? 1u : 0u);
+        EXPECT_EQ(container.edgeDrawMode()->kind, c.mode.kind);
+    }
+}
+
 TEST_F(GraphViewContainerTest, DestroyedContainerLeavesTheColourObservers) {
     {
         GraphViewContainer other;
