@@ -9,6 +9,8 @@
 // testing, minimap, borders) and painting; "msMoveThroughService": the whole move through the
 // service until painted. Work the service queues runs between the measurements.
 
+#include "IdleMetricsCalculator.h"
+
 #include "preview/GraphSources.h"
 
 #include "annotations/history/HistoryServiceImpl.h"
@@ -47,20 +49,6 @@ using namespace pelidor;
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-// Metrics are calculated off the main thread in the application: not part of these figures.
-class IdleCalculator final : public MetricsCalculator {
-public:
-    ordalis::Subject<InformationViewModel>& calculatedMetrics() override { return m_values; }
-    ordalis::Subject<MetricCalculationEvent>& metricsCalculationEvents() override {
-        return m_events;
-    }
-    void calculate(MetricCalculationType, const GraphViewModel&) override {}
-
-private:
-    ordalis::Subject<InformationViewModel> m_values;
-    ordalis::Subject<MetricCalculationEvent> m_events;
-};
 
 // `count` root entities on a square grid 150 points apart, each with edges to its right, upper,
 // upper-right and upper-left neighbours where they exist.
@@ -119,8 +107,8 @@ Figures benchCanvas(GraphViewModel graph) {
     auto history = std::make_shared<HistoryServiceImpl>(content, queue);
     auto service = InteractionServiceImpl::make(
         {content, std::make_unique<InformationServiceImpl>(), history,
-         std::make_unique<IdleCalculator>(), std::make_unique<TrackingDataConverterImpl>(), &queue,
-         &queue});
+         std::make_unique<bench::IdleMetricsCalculator>(),
+         std::make_unique<TrackingDataConverterImpl>(), &queue, &queue});
     ColorProviderImpl provider;
     provider.setLayerCount(static_cast<int>(preview::deepestLevel(*content->graphViewModel)));
     CanvasPanelViewController canvas(*service, provider, queue);

@@ -1,19 +1,13 @@
 #include "CanvasPreview.h"
 
 #include "GraphSources.h"
+#include "PreviewDocument.h"
 
-#include "annotations/history/HistoryServiceImpl.h"
-#include "metrics/calculator/MetricsCalculatorImpl.h"
-#include "support/GlobalQueueImpl.h"
-#include "support/MainQueueImpl.h"
 #include "views/canvas/CanvasPanelViewController.h"
 #include "views/canvas/EdgeDrawModeSelectionViewController.h"
 #include "views/canvas/GraphViewContainer.h"
 #include "views/style/ColorProviderImpl.h"
 #include "views/widgets/ClickThroughView.h"
-#include "workflow/interaction/InformationServiceImpl.h"
-#include "workflow/interaction/InteractionServiceImpl.h"
-#include "workflow/run/TrackingDataConverterImpl.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -30,34 +24,27 @@ namespace {
 class CanvasWindow final : public QWidget {
 public:
     explicit CanvasWindow(std::shared_ptr<AnalysisContent> content)
-        : m_content(std::move(content))
-        , m_history(std::make_shared<HistoryServiceImpl>(m_content, m_mainQueue)) {
-        m_service = InteractionServiceImpl::make(
-            {m_content, std::make_unique<InformationServiceImpl>(), m_history,
-             std::make_unique<MetricsCalculatorImpl>(m_globalQueue),
-             std::make_unique<TrackingDataConverterImpl>(), &m_mainQueue, &m_globalQueue});
-        if (m_content->graphViewModel)
-            m_provider.setLayerCount(static_cast<int>(deepestLevel(*m_content->graphViewModel)));
+        : m_document(std::move(content)) {
+        if (m_document.content().graphViewModel)
+            m_provider.setLayerCount(
+                static_cast<int>(deepestLevel(*m_document.content().graphViewModel)));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        canvas = new CanvasPanelViewController(*m_service, m_provider, m_mainQueue);
+        canvas =
+            new CanvasPanelViewController(m_document.service(), m_provider, m_document.mainQueue());
         layout->addWidget(canvas);
         resize(1400, 900);
     }
     ~CanvasWindow() override { delete canvas; }
 
-    InteractionService& service() const { return *m_service; }
-    const AnalysisContent& content() const { return *m_content; }
+    InteractionService& service() const { return m_document.service(); }
+    const AnalysisContent& content() const { return m_document.content(); }
 
     CanvasPanelViewController* canvas = nullptr;
 
 private:
-    MainQueueImpl m_mainQueue;
-    GlobalQueueImpl m_globalQueue;
+    PreviewDocument m_document;
     ColorProviderImpl m_provider;
-    std::shared_ptr<AnalysisContent> m_content;
-    std::shared_ptr<HistoryServiceImpl> m_history;
-    std::shared_ptr<InteractionServiceImpl> m_service;
 };
 
 NodeViewModelPtr findNode(const AnalysisContent& content, const std::string& path) {
