@@ -3,6 +3,8 @@
 // elements with stored metrics for each, and the framework entries of the context menu on a
 // graph of 20,000 nodes with 100 presented nodes. Prints the median and the worst wall time of 50
 // rounds and the median processor time, in milliseconds, as one JSON object.
+#include "IdleMetricsCalculator.h"
+
 #include "annotations/history/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
 #include "support/ManualQueue.h"
@@ -23,19 +25,6 @@ using namespace pelidor;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class IdleCalculator final : public MetricsCalculator {
-public:
-    ordalis::Subject<InformationViewModel>& calculatedMetrics() override { return m_values; }
-    ordalis::Subject<MetricCalculationEvent>& metricsCalculationEvents() override {
-        return m_events;
-    }
-    void calculate(MetricCalculationType, const GraphViewModel&) override {}
-
-private:
-    ordalis::Subject<InformationViewModel> m_values;
-    ordalis::Subject<MetricCalculationEvent> m_events;
-};
 
 class Panels final : public ProjectStructureServiceDelegate, public InformationServiceDelegate {
 public:
@@ -137,7 +126,8 @@ int main() {
     }
     auto service = InteractionServiceImpl::make(
         {content, std::make_unique<InformationServiceImpl>(),
-         std::make_shared<HistoryServiceImpl>(content, queue), std::make_unique<IdleCalculator>(),
+         std::make_shared<HistoryServiceImpl>(content, queue),
+         std::make_unique<bench::IdleMetricsCalculator>(),
          std::make_unique<TrackingDataConverterImpl>(), &queue, &queue});
     Panels panels;
     service->setProjectStructureServiceDelegate(&panels);

@@ -31,6 +31,9 @@ struct PreviewContent {
     std::unique_ptr<QWidget> widget;
     std::vector<PreviewProbe> probes;
     std::vector<PreviewText> texts;
+    /// Runs once the window is shown, before the probes and texts are printed: a view that
+    /// changes itself when shown (scrolls, takes keys) adds its probes here.
+    std::function<void(PreviewContent&)> whenShown;
 };
 
 /// Why a preview could not be built (a fixture that does not read, for example).

@@ -1,6 +1,7 @@
 #include "PreviewView.h"
 
 #include "AnnotationsPreview.h"
+#include "CanvasPreview.h"
 #include "GraphPreview.h"
 #include "LoadingPreview.h"
 #include "PalettePreview.h"
@@ -27,6 +28,10 @@ const std::vector<PreviewView>& previewViews() {
          "FIXTURE.pelidor",
          PreviewView::Fixture::required,
          [](const QStringList& arguments) { return makeAnnotationsPreview(arguments.value(0)); }},
+        {"canvas",
+         "the canvas panel of FIXTURE.pelidor [--select ID] [--press KEYS]: minimap, edge "
+         "selector, the selection",
+         PreviewView::Fixture::arguments, makeCanvasPreview},
     };
     return views;
 }

@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     window.move(40, 40);
     window.show();
     QTimer::singleShot(0, &window, [&content] {
+        if (content.whenShown)
+            content.whenShown(content);
         for (const auto& probe : content.probes) {
             const QPoint point = probe.widget->mapToGlobal(probe.point);
             std::printf("probe %s %d %d\n", probe.name.c_str(), point.x(), point.y());

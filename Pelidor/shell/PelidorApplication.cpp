@@ -17,6 +17,7 @@
 #include "support/GlobalQueueImpl.h"
 #include "support/Localization.h"
 #include "support/MainQueueImpl.h"
+#include "views/style/Appearance.h"
 #include "usage/LinuxMachineDescription.h"
 #include "usage/MetricsTrackingImpl.h"
 #include "usage/PinnedTransportInstallation.h"
@@ -63,7 +64,7 @@ std::optional<int> PelidorApplication::start(const Command& command) {
     }
     // Crash detection first, so that a crash anywhere after it is seen at the next launch.
     startCrashDetection();
-    applyAppearance();
+    forceDarkAppearance();
     installTranslationsStep();
     openSettings();
     makeQueues();
@@ -97,14 +98,13 @@ void PelidorApplication::quitWith(int status) {
         QCoreApplication::exit(status);
 }
 
-void PelidorApplication::applyAppearance() {
-    // Dark whatever the desktop's theme or a -style option says.
-    applyDarkAppearance(m_application);
-}
-
 void PelidorApplication::installTranslationsStep() {
     // Before anything shows or any other thread looks a text up.
     installTranslations(m_application);
+}
+
+void PelidorApplication::forceDarkAppearance() {
+    applyDarkAppearance(m_application);
 }
 
 void PelidorApplication::openSettings() {

@@ -74,7 +74,8 @@ public:
 private:
     // The steps of `start`, in their order.
     void startCrashDetection();
-    void applyAppearance();
+    /// Before any window is built.
+    void forceDarkAppearance();
     void installTranslationsStep();
     void openSettings();
     void makeQueues();

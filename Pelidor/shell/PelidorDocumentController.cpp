@@ -151,6 +151,7 @@ ViewController* PelidorDocumentController::openDocument(const QString& path, QWi
         const auto& file = entry->document->fileName();
         if (file && QFileInfo(QString::fromStdString(*file)).absoluteFilePath() == canonical &&
             entry->window) {
+            noteRecentDocument(canonical);
             entry->window->raise();
             entry->window->activateWindow();
             return entry->window;

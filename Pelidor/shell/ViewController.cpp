@@ -6,10 +6,10 @@
 #include "support/Localization.h"
 #include "views/style/ColorProviderImpl.h"
 #include "support/MainQueue.h"
-#include "views/graph/GraphView.h"
+#include "views/canvas/CanvasPanelViewController.h"
+#include "views/graph/ExportImage.h"
 #include "views/sheets/AnalysisErrorViewController.h"
 #include "views/sheets/LoadingViewController.h"
-#include "workflow/interaction/GraphServiceDelegate.h"
 #include "workflow/interaction/InteractionService.h"
 
 #include <QCloseEvent>
@@ -22,7 +22,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -77,36 +76,6 @@ protected:
 private:
     bool m_userMayDismiss;
     bool m_dismissing = false;
-};
-
-/// The canvas: the document's graph drawn by a graph view in a scroll area.
-class GraphPanel final : public QScrollArea, public GraphServiceDelegate {
-public:
-    GraphPanel(InteractionService& service, ColorProvider& colors, QWidget* parent)
-        : QScrollArea(parent)
-        , m_service(service)
-        , m_view(new GraphView) {
-        m_view->setColorProvider(&colors);
-        setWidget(m_view);
-        m_service.setGraphServiceDelegate(this);
-    }
-    ~GraphPanel() override { m_service.setGraphServiceDelegate(nullptr); }
-
-    void update(const GraphViewModel& graphViewModel) override {
-        m_graph = graphViewModel;
-        m_view->display(m_graph, EdgeDrawMode::all());
-    }
-    void show(const std::vector<NodeViewModelPtr>&) override {}
-    void resetNodeCache() override { m_view->clearNodeCache(); }
-
-    ordalis::Result<ExportImage, ExportFailure> exportImage() const {
-        return m_view->makeImage(m_graph, EdgeDrawMode::all());
-    }
-
-private:
-    InteractionService& m_service;
-    GraphView* m_view;
-    GraphViewModel m_graph;
 };
 
 ViewController::ViewController(std::weak_ptr<AnalysisContent> content,
@@ -199,7 +168,8 @@ void ViewController::buildPanels() {
     m_panelsSplitView = new QSplitter(Qt::Horizontal);
     auto* navigation = new QWidget;
     navigation->setMinimumWidth(0);
-    m_canvasPanel = new GraphPanel(*m_service, *m_colorProvider, nullptr);
+    m_canvasPanel =
+        new CanvasPanelViewController(*m_service, *m_colorProvider, *m_environment.mainQueue);
     auto* information = new QWidget;
     m_panelsSplitView->addWidget(navigation);
     m_panelsSplitView->addWidget(m_canvasPanel);

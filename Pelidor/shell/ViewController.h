@@ -31,7 +31,7 @@ class AppFactory;
 class EmailService;
 class InteractionService;
 class MainQueue;
-class GraphPanel;
+class CanvasPanelViewController;
 
 /// The main window of one document: the header above the navigation panel, the canvas and the
 /// information panel. It shows a stored graph or starts the content's analysis when it is first
@@ -104,6 +104,7 @@ public:
     const std::weak_ptr<AnalysisContent>& content() const { return m_content; }
     ColorProviderImpl& colorProvider() { return *m_colorProvider; }
     QSplitter& panelsSplitView() { return *m_panelsSplitView; }
+    CanvasPanelViewController& canvasPanel() { return *m_canvasPanel; }
     QPushButton& updateButton() { return *m_updateButton; }
     QToolButton& panelSegment(int index) { return *m_panelSegments[index]; }
     LoadingViewController* loadingViewController() const { return m_loadingViewController; }
@@ -141,7 +142,7 @@ private:
     QSplitter* m_panelsSplitView = nullptr;
     QPushButton* m_updateButton = nullptr;
     QToolButton* m_panelSegments[2] = {nullptr, nullptr};
-    GraphPanel* m_canvasPanel = nullptr;
+    CanvasPanelViewController* m_canvasPanel = nullptr;
     QPointer<QDialog> m_loadingSheet;
     QPointer<LoadingViewController> m_loadingViewController;
     QPointer<QDialog> m_errorSheet;

@@ -295,6 +295,29 @@ TEST(DocumentController, TheChoosersSecondTargetOpensOneWindowAndCancelNone) {
     EXPECT_EQ(documents.controller->windows().size(), 1u);
 }
 
+TEST(DocumentController, OpenRecentListsTheLatestTenThatStillExist) {
+    Documents documents;
+    const std::string bytes = readFile(PELIDOR_FIXTURES_DIR "/graph-small.pelidor");
+    QStringList opened;
+    for (int i = 0; i < 12; ++i) {
+        const auto path = documents.folder.addFile("d" + std::to_string(i) + ".pelidor", bytes);
+        opened.prepend(QString::fromStdString(path.string()));
+        ASSERT_NE(documents.controller->openDocument(opened.front()), nullptr);
+    }
+    // Opening one again moves it to the front.
+    documents.controller->openDocument(opened[5]);
+    QStringList expected = opened.mid(0, 11);
+    expected.move(5, 0);
+    expected = expected.mid(0, PelidorDocumentController::maximumRecentDocuments);
+    EXPECT_EQ(documents.controller->recentDocuments().join(u' '), expected.join(u' '));
+
+    std::filesystem::remove(expected[1].toStdString());
+    expected.removeAt(1);
+    EXPECT_EQ(documents.controller->recentDocuments().join(u' '), expected.join(u' '));
+    documents.controller->clearRecentDocuments();
+    EXPECT_TRUE(documents.controller->recentDocuments().empty());
+}
+
 TEST(DocumentController, TheDemoDocumentNeedsNoProjectOnDisk) {
     Documents documents;
     ViewController* demo = documents.controller->openDemoProject();
