@@ -48,19 +48,19 @@ struct InformationPanel : ::testing::Test {
     InformationPanel() {
         InformationViewModel stored;
         stored.nodeInformation.push_back(
-            {NodeIdentifier{"M/x.swift/A"}, NodeType::entity,
+            {NodeIdentifier{"M/x.swift/A"},
+             NodeType::entity,
              {chartSet({{value("g", 1), value("f", 2), value("e", 3)},
                         {value("g", 1), value("f", 4), value("e", 6)}}),
               plainSet("EdgesInformationFactory/numberMetric", MetricSetSortIndex::edgesNumbers,
                        {value("in", 1), value("out", 2)}),
               plainSet("EdgesInformationFactory/incomingEdgesMetric",
                        MetricSetSortIndex::incomingEdges, {})}});
-        stored.nodeInformation.push_back(
-            {NodeIdentifier{"M/y.swift"}, NodeType::sourceFile, {}});
-        stored.projectWideMetricSets = {
-            chartSet({{value("g", 1), value("f", 4), value("e", 9)}}),
-            plainSet("EdgesInformationFactory/numberMetric", MetricSetSortIndex::edgesAll,
-                     {value("max in", 2)})};
+        stored.nodeInformation.push_back({NodeIdentifier{"M/y.swift"}, NodeType::sourceFile, {}});
+        stored.projectWideMetricSets = {chartSet({{value("g", 1), value("f", 4), value("e", 9)}}),
+                                        plainSet("EdgesInformationFactory/numberMetric",
+                                                 MetricSetSortIndex::edgesAll,
+                                                 {value("max in", 2)})};
         document.content->informationViewModel = stored;
         window.resize(360, 900);
         panel.resize(360, 900);
@@ -167,7 +167,10 @@ TEST_F(InformationPanel, KindTokensAreTheTypeTextSplitAtCommasWithoutEmptyPieces
         QStringList tokens;
     };
     const Case cases[] = {
-        {"", {}}, {"Entity", {"Entity"}}, {"a,,b", {"a", "b"}}, {",Group,", {"Group"}},
+        {"", {}},
+        {"Entity", {"Entity"}},
+        {"a,,b", {"a", "b"}},
+        {",Group,", {"Group"}},
         {"<b>x</b>", {"<b>x</b>"}},
     };
     for (const Case& c : cases) {

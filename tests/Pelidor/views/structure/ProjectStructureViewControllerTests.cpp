@@ -93,8 +93,8 @@ TEST_F(ProjectStructurePanel, ThreeSelectedRowsGoToSelectNodesOnceInRowOrder) {
         const QModelIndex index = panel.indexOf(element(path));
         rows.select(index, index);
     }
-    panel.outlineView().selectionModel()->select(
-        rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    panel.outlineView().selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
     document.settle();
     EXPECT_EQ(recordedSelections(),
               (std::vector<std::vector<std::string>>{
@@ -117,7 +117,8 @@ TEST_F(ProjectStructurePanel, BadgesTakeTheirDepthsColourAndFollowAnAppearanceCh
     auto badgePixel = [&](const char* path) {
         const QModelIndex index = panel.indexOf(element(path));
         const QImage shot = panel.outlineView().viewport()->grab().toImage();
-        return shot.pixelColor(OutlineCell::badgeRect(panel.outlineView().visualRect(index)).center());
+        return shot.pixelColor(
+            OutlineCell::badgeRect(panel.outlineView().visualRect(index)).center());
     };
     const char* paths[] = {"M", "M/x.swift", "M/x.swift/A"};
     for (int depth = 0; depth < 3; ++depth) {
