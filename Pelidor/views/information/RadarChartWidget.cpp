@@ -62,9 +62,10 @@ double RadarChartWidget::axisMaximum() const {
 }
 
 double RadarChartWidget::legendHeight() const {
-    if (!legendEnabled || m_data.dataSets.empty())
+    const auto lines = legendLines();
+    if (lines.empty())
         return 0.0;
-    return QFontMetrics(font()).height() + legendYOffset;
+    return QFontMetricsF(font()).height() * static_cast<double>(lines.size()) + legendYOffset;
 }
 
 QPointF RadarChartWidget::centre() const {
@@ -160,30 +161,55 @@ void RadarChartWidget::paintEvent(QPaintEvent*) {
         }
     }
 
-    // The legend, centred along the bottom edge inside the chart.
+    // The legend along the bottom edge inside the chart, in as many centred lines as it needs.
     if (legendHeight() > 0) {
         painter.setFont(font());
         const QFontMetricsF metrics(font());
-        double total = 0;
-        for (const RadarChartDataSet& set : m_data.dataSets)
-            total += legendSquare + 4 +
-                     metrics.horizontalAdvance(QString::fromStdString(set.label)) + legendGap;
-        double x = std::max(0.0, (width() - total + legendGap) / 2);
-        const double baseline = legendDrawInside ? height() - legendYOffset - metrics.descent()
-                                                 : height() - metrics.descent();
-        for (const RadarChartDataSet& set : m_data.dataSets) {
-            const QColor color = set.colors.empty() ? QColor(Qt::black) : toQColor(set.colors[0]);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(color);
-            painter.drawRect(QRectF(x, baseline - metrics.ascent() / 2 - legendSquare / 2 - 1,
-                                    legendSquare, legendSquare));
-            x += legendSquare + 4;
-            const QString label = QString::fromStdString(set.label);
-            painter.setPen(legendTextColor);
-            painter.drawText(QPointF(x, baseline), label);
-            x += metrics.horizontalAdvance(label) + legendGap;
+        const auto lines = legendLines();
+        double baseline = height() - (legendDrawInside ? legendYOffset : 0.0) - metrics.descent() -
+                          (static_cast<double>(lines.size()) - 1) * metrics.height();
+        for (const auto& [first, last, lineWidth] : lines) {
+            double x = std::max(0.0, (width() - lineWidth) / 2);
+            for (std::size_t index = first; index < last; ++index) {
+                const RadarChartDataSet& set = m_data.dataSets[index];
+                const QColor color =
+                    set.colors.empty() ? QColor(Qt::black) : toQColor(set.colors[0]);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(color);
+                painter.drawRect(QRectF(x, baseline - metrics.ascent() / 2 - legendSquare / 2 + 1,
+                                        legendSquare, legendSquare));
+                x += legendSquare + 4;
+                const QString label = QString::fromStdString(set.label);
+                painter.setPen(legendTextColor);
+                painter.drawText(QPointF(x, baseline), label);
+                x += metrics.horizontalAdvance(label) + legendGap;
+            }
+            baseline += metrics.height();
         }
     }
+}
+
+std::vector<RadarChartWidget::LegendLine> RadarChartWidget::legendLines() const {
+    std::vector<LegendLine> lines;
+    if (!legendEnabled)
+        return lines;
+    const QFontMetricsF metrics(font());
+    LegendLine line{0, 0, 0.0};
+    for (std::size_t index = 0; index < m_data.dataSets.size(); ++index) {
+        const double entry =
+            legendSquare + 4 +
+            metrics.horizontalAdvance(QString::fromStdString(m_data.dataSets[index].label));
+        const double next = line.width + (line.last > line.first ? legendGap : 0.0) + entry;
+        if (line.last > line.first && next > width()) {
+            lines.push_back(line);
+            line = LegendLine{index, index, 0.0};
+        }
+        line.width += (line.last > line.first ? legendGap : 0.0) + entry;
+        line.last = index + 1;
+    }
+    if (line.last > line.first)
+        lines.push_back(line);
+    return lines;
 }
 
 } // namespace pelidor

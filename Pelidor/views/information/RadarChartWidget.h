@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pelidor {
 
@@ -80,6 +81,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The legend's entries [first, last) of one line and the width they take.
+    struct LegendLine {
+        std::size_t first;
+        std::size_t last;
+        double width;
+    };
+    std::vector<LegendLine> legendLines() const;
     double legendHeight() const;
 
     RadarChartData m_data;
