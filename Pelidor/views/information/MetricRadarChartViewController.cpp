@@ -3,11 +3,11 @@
 #include "metrics/chart/YAxisFormatter.h"
 #include "views/information/MetricViewController.h"
 #include "views/information/RadarChartWidget.h"
+#include "views/widgets/BoxBackground.h"
 #include "views/widgets/ViewLocalization.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -95,18 +95,18 @@ void MetricRadarChartViewController::configureChart() {
     chart.webColor = Qt::black;
     chart.innerWebLineWidth = 1.5;
     chart.innerWebColor = Qt::darkGray;
-    QFont bold = font();
-    bold.setPointSize(10);
-    bold.setWeight(QFont::Bold);
-    chart.xAxisLabelFont = bold;
+    const auto labelFont = [this](QFont::Weight weight) {
+        QFont label = font();
+        label.setPointSize(10);
+        label.setWeight(weight);
+        return label;
+    };
+    chart.xAxisLabelFont = labelFont(QFont::Bold);
     chart.xAxisLabelColor = Qt::black;
     chart.xAxisLabelXOffset = 0.0;
     if (m_xAxisFormatter)
         chart.xAxisFormatter = m_xAxisFormatter;
-    QFont light = font();
-    light.setPointSize(10);
-    light.setWeight(QFont::Light);
-    chart.yAxisLabelFont = light;
+    chart.yAxisLabelFont = labelFont(QFont::Light);
     chart.yAxisLabelColor = Qt::black;
     chart.yAxisLabelXOffset = 0.0;
     chart.yAxisDrawTopLabel = false;
@@ -126,20 +126,11 @@ void MetricRadarChartViewController::updateMetricTiles() {
     m_tiles.clear();
     if (!m_currentViewModel)
         return;
-    QWidget* stack = m_metricsStack->parentWidget();
-    for (const Metric& metric : m_currentViewModel->metrics()) {
-        auto* tile = new MetricViewController(metric, QLocale(), stack);
-        m_metricsStack->addWidget(tile);
-        m_tiles.push_back(tile);
-    }
+    m_tiles = MetricViewController::appendTiles(m_currentViewModel->metrics(), *m_metricsStack);
 }
 
 void MetricRadarChartViewController::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(Qt::lightGray));
-    painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    paintBoxBackground(*this, 8);
 }
 
 } // namespace pelidor

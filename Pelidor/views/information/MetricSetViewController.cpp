@@ -1,8 +1,8 @@
 #include "views/information/MetricSetViewController.h"
 
 #include "views/information/MetricViewController.h"
+#include "views/widgets/BoxBackground.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace pelidor {
@@ -15,19 +15,11 @@ MetricSetViewController::MetricSetViewController(MetricSetPtr metricSet, QWidget
     m_stackView->setSpacing(2);
     if (!m_metricSet)
         return;
-    for (const Metric& metric : m_metricSet->metrics()) {
-        auto* tile = new MetricViewController(metric, QLocale(), this);
-        m_stackView->addWidget(tile);
-        m_tiles.push_back(tile);
-    }
+    m_tiles = MetricViewController::appendTiles(m_metricSet->metrics(), *m_stackView);
 }
 
 void MetricSetViewController::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(Qt::lightGray));
-    painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    paintBoxBackground(*this, 8);
 }
 
 } // namespace pelidor

@@ -43,6 +43,18 @@ MetricViewController::MetricViewController(std::optional<Metric> metric, QLocale
     setMetric(std::move(metric));
 }
 
+std::vector<MetricViewController*>
+MetricViewController::appendTiles(const std::vector<Metric>& metrics, QBoxLayout& stack) {
+    std::vector<MetricViewController*> tiles;
+    tiles.reserve(metrics.size());
+    for (const Metric& metric : metrics) {
+        auto* tile = new MetricViewController(metric, QLocale(), stack.parentWidget());
+        stack.addWidget(tile);
+        tiles.push_back(tile);
+    }
+    return tiles;
+}
+
 void MetricViewController::setMetric(std::optional<Metric> metric) {
     m_metric = std::move(metric);
     showMetric();

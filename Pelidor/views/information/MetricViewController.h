@@ -6,7 +6,9 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
+class QBoxLayout;
 class QLabel;
 
 namespace pelidor {
@@ -23,6 +25,10 @@ public:
 
     explicit MetricViewController(std::optional<Metric> metric = std::nullopt,
                                   QLocale locale = QLocale(), QWidget* parent = nullptr);
+
+    /// A tile per metric, in order, appended to `stack` (whose widget owns them).
+    static std::vector<MetricViewController*> appendTiles(const std::vector<Metric>& metrics,
+                                                          QBoxLayout& stack);
 
     const std::optional<Metric>& metric() const { return m_metric; }
     /// Stores and shows `metric`; none changes nothing shown.
