@@ -3,6 +3,7 @@
 #include "shell/ProjectChooserDialog.h"
 #include "shell/SelectionViewController.h"
 #include "shell/ViewController.h"
+#include "views/navigation/NewNavigationPanelViewController.h"
 
 #include "Pelidor/shell/ShellTestSupport.h"
 #include "Pelidor/workflow/document/AnalysisDocumentTestSupport.h"
@@ -104,8 +105,13 @@ struct Documents {
         &queue, &queue, &tracking,
         [this](std::weak_ptr<AnalysisContent> content, std::shared_ptr<InteractionService> service)
             -> std::unique_ptr<DocumentViewController> {
+            ViewController::Environment environment = services.environment(queue);
+            environment.historyService = [this](const std::shared_ptr<AnalysisContent>& owner)
+                -> std::shared_ptr<HistoryService> {
+                return factories.factory(owner)->scopedHistoryService();
+            };
             return std::make_unique<ViewController>(std::move(content), std::move(service),
-                                                    services.environment(queue));
+                                                    std::move(environment));
         },
         nullptr}};
     DocumentFileStoreImpl disk;
@@ -255,6 +261,10 @@ TEST(DocumentController, UndoAndRedoGoThroughTheDocument) {
     window->service().addTag("Added");
     documents.queue.drain();
     const std::vector<std::string> after = tagTitles(*documents.contentOf(window));
+    // The history panel and the Edit menu share the document's one history.
+    EXPECT_EQ(window->navigationPanel().historyService(),
+              std::static_pointer_cast<HistoryService>(
+                  documents.controller->document(*window)->factory()->scopedHistoryService()));
     documents.controller->undo(*window);
     documents.queue.drain();
     EXPECT_EQ(tagTitles(*documents.contentOf(window)), before);
