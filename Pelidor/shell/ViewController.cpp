@@ -433,9 +433,9 @@ void ViewController::exportGraph() {
     }
     const double scale = image.value().scale;
     if (scale < 1.0) {
-        m_environment.warn(
-            this, trText("export_scaled_title"),
-            trText("export_scaled_text", path, QString::number(scale * 100.0, 'f', 1)));
+        m_environment.warn(this, trText("export_scaled_title"),
+                           trText("export_scaled_text", path,
+                                  QString::number(scale * 100.0, 'f', 1) + QStringLiteral(" %")));
     }
 }
 

@@ -742,8 +742,8 @@ What were you doing when it happened?
         <translation>The graph was exported scaled down</translation>
     </message>
     <message id="export_scaled_text">
-        <source>The graph is too large for one image, so %1 shows it at %2 % of its size.</source>
-        <translation>The graph is too large for one image, so %1 shows it at %2 % of its size.</translation>
+        <source>The graph is too large for one image, so %1 shows it at %2 of its size.</source>
+        <translation>The graph is too large for one image, so %1 shows it at %2 of its size.</translation>
     </message>
     <message id="document_panel_filter">
         <source>Pelidor documents</source>
