@@ -10,7 +10,7 @@
 // testing, minimap, borders) and painting; "msMoveThroughService": the whole move through the
 // service until painted. Work the service queues runs between the measurements.
 
-#include "IdleMetricsCalculator.h"
+#include "BenchProjects.h"
 
 #include "preview/GraphSources.h"
 
@@ -125,8 +125,8 @@ Figures benchCanvas(GraphViewModel graph) {
     auto history = std::make_shared<HistoryServiceImpl>(content, queue);
     auto service = InteractionServiceImpl::make(
         {content, std::make_unique<InformationServiceImpl>(), history,
-         std::make_unique<bench::IdleMetricsCalculator>(),
-         std::make_unique<TrackingDataConverterImpl>(), &queue, &queue});
+         std::make_unique<bench::IdleCalculator>(), std::make_unique<TrackingDataConverterImpl>(),
+         &queue, &queue});
     ColorProviderImpl provider;
     provider.setLayerCount(static_cast<int>(preview::deepestLevel(*content->graphViewModel)));
     CanvasPanelViewController canvas(*service, provider, queue);
