@@ -1,14 +1,28 @@
-// What the panel and interaction benchmarks share: the generated project of 20,044 outline
-// elements and graph nodes. Included by one source each.
+// What the panel, interaction and canvas benchmarks share: a calculator that calculates nothing and the
+// generated project of 20,044 outline elements and graph nodes. Included by one source each.
 #pragma once
 
 #include "content/AnalysisContent.h"
+#include "metrics/calculator/MetricsCalculator.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace pelidor::bench {
+
+class IdleCalculator final : public MetricsCalculator {
+public:
+    ordalis::Subject<InformationViewModel>& calculatedMetrics() override { return m_values; }
+    ordalis::Subject<MetricCalculationEvent>& metricsCalculationEvents() override {
+        return m_events;
+    }
+    void calculate(MetricCalculationType, const GraphViewModel&) override {}
+
+private:
+    ordalis::Subject<InformationViewModel> m_values;
+    ordalis::Subject<MetricCalculationEvent> m_events;
+};
 
 /// 4 modules x 10 groups x 25 files x 19 entities, plus the containers: 20,044 elements and as
 /// many nodes, with the same paths.

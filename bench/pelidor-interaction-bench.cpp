@@ -3,8 +3,6 @@
 // elements with stored metrics for each, and the framework entries of the context menu on a
 // graph of 20,000 nodes with 100 presented nodes. Prints the median and the worst wall time of 50
 // rounds and the median processor time, in milliseconds, as one JSON object.
-#include "IdleMetricsCalculator.h"
-
 #include "annotations/history/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
 #include "support/ManualQueue.h"
@@ -27,6 +25,7 @@ using namespace pelidor;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::IdleCalculator;
 
 class Panels final : public ProjectStructureServiceDelegate, public InformationServiceDelegate {
 public:
@@ -80,8 +79,7 @@ int main() {
     }
     auto service = InteractionServiceImpl::make(
         {content, std::make_unique<InformationServiceImpl>(),
-         std::make_shared<HistoryServiceImpl>(content, queue),
-         std::make_unique<bench::IdleMetricsCalculator>(),
+         std::make_shared<HistoryServiceImpl>(content, queue), std::make_unique<IdleCalculator>(),
          std::make_unique<TrackingDataConverterImpl>(), &queue, &queue});
     Panels panels;
     service->setProjectStructureServiceDelegate(&panels);

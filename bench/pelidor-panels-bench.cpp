@@ -21,7 +21,6 @@
 #include "workflow/run/TrackingDataConverterImpl.h"
 
 #include "BenchProjects.h"
-#include "IdleMetricsCalculator.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,13 +40,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int rounds = 5;
 
-using bench::IdleMetricsCalculator;
+using bench::IdleCalculator;
 
 struct Document {
     Document() {
         history = std::make_shared<HistoryServiceImpl>(content, queue);
         service = InteractionServiceImpl::make({content, std::make_unique<InformationServiceImpl>(),
-                                                history, std::make_unique<IdleMetricsCalculator>(),
+                                                history, std::make_unique<IdleCalculator>(),
                                                 std::make_unique<TrackingDataConverterImpl>(),
                                                 &queue, &queue});
     }

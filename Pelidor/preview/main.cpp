@@ -87,8 +87,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     QTimer::singleShot(0, &window, [&content, printProbes] {
-        if (content.whenShown)
-            content.whenShown(content);
         if (content.ready)
             content.ready(content, printProbes);
         else

@@ -4,8 +4,8 @@
 //   views_shot_check loading FIRST.png SECOND.png PROBES   (two shots of one running animation)
 //   views_shot_check graph SHOT.png PROBES FIXTURE.pelidor
 //   views_shot_check annotations SHOT.png PROBES
-//   views_shot_check canvas SHOT.png PROBES ZOOMED.png ZOOMED_PROBES FIXTURE.pelidor
 //   views_shot_check panels SHOT.png PROBES
+//   views_shot_check canvas SHOT.png PROBES ZOOMED.png ZOOMED_PROBES FIXTURE.pelidor
 
 #include "views/widgets/AnimatedLoadingView.h"
 #include "views/style/Appearance.h"
@@ -274,9 +274,9 @@ int usage() {
                "       views_shot_check graph SHOT.png PROBES FIXTURE.pelidor\n"
                "       views_shot_check graph SHOT.png PROBES PROJECT TARGET DEPTH\n"
                "       views_shot_check annotations SHOT.png PROBES\n"
+               "       views_shot_check panels SHOT.png PROBES\n"
                "       views_shot_check canvas SHOT.png PROBES ZOOMED.png ZOOMED_PROBES "
-               "FIXTURE.pelidor\n"
-               "       views_shot_check panels SHOT.png PROBES\n",
+               "FIXTURE.pelidor\n",
                stderr);
     return 2;
 }
@@ -363,6 +363,12 @@ int main(int argc, char** argv) {
         if (shot.isNull())
             return fail("cannot read " + arguments[2].toStdString()), 1;
         checkAnnotations(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]));
+    } else if (arguments.size() == 4 && arguments[1] == QLatin1String("panels")) {
+        const QImage shot(arguments[2]);
+        if (shot.isNull())
+            return fail("cannot read " + arguments[2].toStdString()), 1;
+        checkPanels(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]),
+                    readTexts(arguments[3]));
     } else if (arguments.size() == 7 && arguments[1] == QLatin1String("canvas")) {
         const QImage shot(arguments[2]);
         const QImage zoomed(arguments[4]);
@@ -371,12 +377,6 @@ int main(int argc, char** argv) {
         checkCanvas(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]),
                     zoomed.convertToFormat(QImage::Format_RGB32), readProbes(arguments[5]),
                     pelidor::preview::readDocumentGraph(arguments[6].toStdString()));
-    } else if (arguments.size() == 4 && arguments[1] == QLatin1String("panels")) {
-        const QImage shot(arguments[2]);
-        if (shot.isNull())
-            return fail("cannot read " + arguments[2].toStdString()), 1;
-        checkPanels(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]),
-                    readTexts(arguments[3]));
     } else {
         return usage();
     }
