@@ -3,6 +3,7 @@
 #include "shell/PelidorDocumentController.h"
 #include "shell/ProjectChooserDialog.h"
 #include "support/BuildInfo.h"
+#include "support/Localization.h"
 
 #include "Pelidor/shell/ShellTestSupport.h"
 #include "common/TemporaryFolder.h"
@@ -34,6 +35,7 @@ TEST(PelidorApplication, StartsOverItsSettingsFileAndOffersTheChooser) {
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Pelidor"));
     EXPECT_EQ(QCoreApplication::applicationVersion(), BuildInfo::version());
     EXPECT_EQ(pelidor.start(command::None{}), std::nullopt);
+    EXPECT_EQ(trText("menu_file"), QStringLiteral("File")) << "the texts came first";
     EXPECT_EQ(pelidor.settings().fileName(), settings);
     EXPECT_NE(pelidor.documentController().openProjectPanel(), nullptr);
     EXPECT_TRUE(pelidor.documentController().windows().empty());
