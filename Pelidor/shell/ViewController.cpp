@@ -1,31 +1,27 @@
 #include "shell/ViewController.h"
 
 #include "shell/AppFactory.h"
-#include "content/AnalysisContent.h"
 #include "shell/WarningMessage.h"
-#include "support/Localization.h"
-#include "views/style/ColorProviderImpl.h"
-#include "support/MainQueue.h"
+
 #include "annotations/history/HistoryServiceImpl.h"
+#include "content/AnalysisContent.h"
+#include "support/Localization.h"
+#include "support/MainQueue.h"
 #include "views/canvas/CanvasPanelViewController.h"
-#include "views/information/InformationPanelViewController.h"
 #include "views/graph/ExportImage.h"
+#include "views/information/InformationPanelViewController.h"
 #include "views/sheets/AnalysisErrorViewController.h"
 #include "views/sheets/LoadingViewController.h"
+#include "views/style/ColorProviderImpl.h"
 #include "workflow/interaction/InteractionService.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QHBoxLayout>
 #include <QImageWriter>
-#include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 

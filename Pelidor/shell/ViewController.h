@@ -1,12 +1,12 @@
 #pragma once
 
-#include "views/sheets/AnalysisErrorViewController.h"
-#include "views/sheets/AnalysisErrorViewDelegate.h"
 #include "views/navigation/HeaderViewController.h"
 #include "views/navigation/HeaderViewModel.h"
 #include "views/navigation/NewNavigationPanelViewController.h"
 #include "views/navigation/PanelControlDelegate.h"
 #include "views/navigation/UpdateAnalysisDelegate.h"
+#include "views/sheets/AnalysisErrorViewController.h"
+#include "views/sheets/AnalysisErrorViewDelegate.h"
 #include "views/sheets/LoadingViewController.h"
 #include "workflow/document/DocumentViewController.h"
 #include "workflow/run/AnalysisErrorViewModel.h"
@@ -30,14 +30,14 @@ class QVariantAnimation;
 namespace pelidor {
 
 class AnalysisContent;
-class ColorProviderImpl;
 class AppFactory;
-class EmailService;
-class InteractionService;
-class MainQueue;
 class CanvasPanelViewController;
+class ColorProviderImpl;
+class EmailService;
 class HistoryService;
 class InformationPanelViewController;
+class InteractionService;
+class MainQueue;
 
 /// The main window of one document: the header above the navigation panel, the canvas and the
 /// information panel. It shows a stored graph or starts the content's analysis when it is first
