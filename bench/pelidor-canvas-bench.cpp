@@ -3,13 +3,14 @@
 //   pelidor-canvas-bench [--project PROJECT TARGET [--open DEPTH]]
 // One JSON object per graph: a generated graph of 5,000 visible entities with four edges each,
 // then, when given, the project through the analysis workflow opened down to DEPTH (4 by
-// default), each figure the median of its repetitions. "msPerScrollFrame": scrolling by 40
+// default), each figure the median of its repetitions, on the wall clock and ("cpuMs...") in
+// the main thread's processor time. "msPerScrollFrame": scrolling by 40
 // pixels and painting the canvas; "msPerZoomFrame": a "+" or "-" and painting;
 // "msSetViewModel": the canvas taking the model and selection a move leaves (drawing, hit
 // testing, minimap, borders) and painting; "msMoveThroughService": the whole move through the
 // service until painted. Work the service queues runs between the measurements.
 
-#include "IdleMetricsCalculator.h"
+#include "BenchProjects.h"
 
 #include "preview/GraphSources.h"
 
@@ -37,6 +38,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,12 +79,25 @@ GraphViewModel generatedGraph(int count) {
     return GraphViewModel(std::move(nodes), std::move(edges));
 }
 
-struct Figures {
-    double msPerScrollFrame = 0.0;
-    double msPerZoomFrame = 0.0;
-    double msSetViewModel = 0.0;
-    double msMoveThroughService = 0.0;
+// Milliseconds of one step: on the wall clock and in the main thread's processor time, which
+// other work on a busy machine changes less.
+struct Time {
+    double wall = 0.0;
+    double cpu = 0.0;
 };
+
+struct Figures {
+    Time scrollFrame;
+    Time zoomFrame;
+    Time setViewModel;
+    Time moveThroughService;
+};
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // The middle of the figures: the machine may be busy with other work for a few of them.
 double median(std::vector<double> values) {
@@ -90,14 +105,17 @@ double median(std::vector<double> values) {
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-template <typename Step> double timeEach(int count, Step step) {
-    std::vector<double> times;
+template <typename Step> Time timeEach(int count, Step step) {
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (int index = 0; index < count; ++index) {
         const auto start = Clock::now();
+        const double startCpu = threadMilliseconds();
         step(index);
-        times.push_back(millisecondsSince(start));
+        cpu.push_back(threadMilliseconds() - startCpu);
+        wall.push_back(millisecondsSince(start));
     }
-    return median(std::move(times));
+    return {median(std::move(wall)), median(std::move(cpu))};
 }
 
 Figures benchCanvas(GraphViewModel graph) {
@@ -107,8 +125,8 @@ Figures benchCanvas(GraphViewModel graph) {
     auto history = std::make_shared<HistoryServiceImpl>(content, queue);
     auto service = InteractionServiceImpl::make(
         {content, std::make_unique<InformationServiceImpl>(), history,
-         std::make_unique<bench::IdleMetricsCalculator>(),
-         std::make_unique<TrackingDataConverterImpl>(), &queue, &queue});
+         std::make_unique<bench::IdleCalculator>(), std::make_unique<TrackingDataConverterImpl>(),
+         &queue, &queue});
     ColorProviderImpl provider;
     provider.setLayerCount(static_cast<int>(preview::deepestLevel(*content->graphViewModel)));
     CanvasPanelViewController canvas(*service, provider, queue);
@@ -122,13 +140,13 @@ Figures benchCanvas(GraphViewModel graph) {
     Figures figures;
     constexpr int frames = 40;
     QScrollBar& bar = *canvas.scrollView().verticalScrollBar();
-    figures.msPerScrollFrame = timeEach(frames, [&](int index) {
+    figures.scrollFrame = timeEach(frames, [&](int index) {
         bar.setValue(bar.value() + (index < frames / 2 ? -40 : 40));
         paint();
     });
 
     canvas.setFocus();
-    figures.msPerZoomFrame = timeEach(frames, [&](int index) {
+    figures.zoomFrame = timeEach(frames, [&](int index) {
         const bool in = index % 2 == 0;
         QKeyEvent press(QEvent::KeyPress, in ? Qt::Key_Plus : Qt::Key_Minus, Qt::NoModifier,
                         in ? QStringLiteral("+") : QStringLiteral("-"));
@@ -149,13 +167,13 @@ Figures benchCanvas(GraphViewModel graph) {
     service->selectNodes({moved->id});
     queue.drain();
     constexpr int moves = 15;
-    figures.msSetViewModel = timeEach(moves, [&](int index) {
+    figures.setViewModel = timeEach(moves, [&](int index) {
         moved->xPosition += index % 2 == 0 ? 20.0 : -20.0;
         canvas.update(*content->graphViewModel);
         canvas.show(std::vector<NodeViewModelPtr>{moved});
         paint();
     });
-    figures.msMoveThroughService = timeEach(moves, [&](int index) {
+    figures.moveThroughService = timeEach(moves, [&](int index) {
         service->moveNodes({moved}, QPointF(index % 2 == 0 ? 20.0 : -20.0, 0.0));
         paint();
         queue.drain();
@@ -169,10 +187,13 @@ void print(const char* name, const GraphViewModel& graph, const Figures& figures
         visible += node->isVisible();
     std::printf("{\"graph\": \"%s\", \"nodes\": %zu, \"visibleNodes\": %zu, \"edges\": %zu, "
                 "\"msPerScrollFrame\": %.2f, \"msPerZoomFrame\": %.2f, \"msSetViewModel\": %.2f, "
-                "\"msMoveThroughService\": %.2f}\n",
+                "\"msMoveThroughService\": %.2f, \"cpuMsPerScrollFrame\": %.2f, "
+                "\"cpuMsPerZoomFrame\": %.2f, \"cpuMsSetViewModel\": %.2f, "
+                "\"cpuMsMoveThroughService\": %.2f}\n",
                 name, graph.nodesAsList.size(), visible, graph.edges.size(),
-                figures.msPerScrollFrame, figures.msPerZoomFrame, figures.msSetViewModel,
-                figures.msMoveThroughService);
+                figures.scrollFrame.wall, figures.zoomFrame.wall, figures.setViewModel.wall,
+                figures.moveThroughService.wall, figures.scrollFrame.cpu, figures.zoomFrame.cpu,
+                figures.setViewModel.cpu, figures.moveThroughService.cpu);
     std::fflush(stdout);
 }
 

@@ -141,11 +141,13 @@ std::variant<PreviewContent, PreviewError> makeCanvasPreview(const QStringList& 
     }
     PreviewContent result;
     CanvasWindow* shown = window.get();
-    result.whenShown = [shown, selected, keys](PreviewContent& preview) {
+    result.ready = [shown, selected, keys](PreviewContent& preview,
+                                           const std::function<void()>& done) {
         if (selected)
             shown->service().selectNodes({selected->id});
         type(*shown->canvas, keys);
         addProbes(preview, *shown, selected);
+        done();
     };
     result.widget = std::move(window);
     return result;

@@ -31,9 +31,9 @@ struct PreviewContent {
     std::unique_ptr<QWidget> widget;
     std::vector<PreviewProbe> probes;
     std::vector<PreviewText> texts;
-    /// Runs once the window is shown, before the probes and texts are printed: a view that
-    /// changes itself when shown (scrolls, takes keys) adds its probes here.
-    std::function<void(PreviewContent&)> whenShown;
+    /// When set, the probes and texts are printed only once it calls `done`, after it filled
+    /// them (for a view that shows its content later than its window).
+    std::function<void(PreviewContent& content, std::function<void()> done)> ready;
 };
 
 /// Why a preview could not be built (a fixture that does not read, for example).

@@ -4,6 +4,7 @@
 #include "CanvasPreview.h"
 #include "GraphPreview.h"
 #include "LoadingPreview.h"
+#include "PanelsPreview.h"
 #include "PalettePreview.h"
 #include "SheetsPreview.h"
 
@@ -32,6 +33,10 @@ const std::vector<PreviewView>& previewViews() {
          "the canvas panel of FIXTURE.pelidor [--select ID] [--press KEYS]: minimap, edge "
          "selector, the selection",
          PreviewView::Fixture::arguments, makeCanvasPreview},
+        {"panels",
+         "the header, navigation and information panels of FIXTURE.pelidor --select NODE_ID, "
+         "the node presented once the metrics are calculated",
+         PreviewView::Fixture::arguments, makePanelsPreview},
     };
     return views;
 }

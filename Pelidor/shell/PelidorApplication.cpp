@@ -147,6 +147,11 @@ void PelidorApplication::makeDocumentFactories() {
     windows.sheets = m_appFactory.get();
     windows.emailService = m_emailService.get();
     windows.mainQueue = m_mainQueue.get();
+    // The navigation panel shows the content's one history, which its factory keeps.
+    windows.historyService =
+        [this](const std::shared_ptr<AnalysisContent>& content) -> std::shared_ptr<HistoryService> {
+        return m_documentFactories->factory(content)->scopedHistoryService();
+    };
     AnalysisDocumentServices services;
     services.mainQueue = m_mainQueue.get();
     services.globalQueue = m_globalQueue.get();

@@ -502,20 +502,29 @@ void PelidorDocumentController::installCommands(ViewController& window) {
     });
 
     QMenu* view = bar->addMenu(trText("menu_view"));
-    QAction* navigation = add(view, "menu_view_navigation_panel", QKeySequence(), [] {});
-    QAction* information = add(view, "menu_view_information_panel", QKeySequence(), [] {});
-    for (QAction* item : {navigation, information}) {
-        item->setCheckable(true);
-        item->setChecked(true);
+    add(view, "menu_view_navigation_panel", QKeySequence(), [target] {
+        if (target)
+            target->headerViewController().toggleNavigationPanelMenuItemPressed();
+    });
+    add(view, "menu_view_information_panel", QKeySequence(), [target] {
+        if (target)
+            target->headerViewController().toggleInformationPanelMenuItemPressed();
+    });
+    view->addSeparator();
+    using Tab = NewNavigationPanelViewController::Tab;
+    const std::pair<const char*, Tab> tabs[] = {
+        {"navigation_project_structure_tab", Tab::projectStructure},
+        {"navigation_tags_tab", Tab::tags},
+        {"navigation_frameworks_tab", Tab::frameworks},
+        {"navigation_history_tab", Tab::history}};
+    int number = 1;
+    for (const auto& [key, tab] : tabs) {
+        add(view, key, QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + number++)),
+            [target, tab] {
+                if (target)
+                    target->showNavigationTab(tab);
+            });
     }
-    QObject::connect(navigation, &QAction::toggled, &window, [target](bool on) {
-        if (target)
-            target->setNavigationPanelVisible(on);
-    });
-    QObject::connect(information, &QAction::toggled, &window, [target](bool on) {
-        if (target)
-            target->setInformationPanelVisible(on);
-    });
 
     QMenu* help = bar->addMenu(trText("menu_help"));
     if (m_environment.about) {

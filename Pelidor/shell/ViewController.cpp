@@ -1,29 +1,27 @@
 #include "shell/ViewController.h"
 
 #include "shell/AppFactory.h"
-#include "content/AnalysisContent.h"
 #include "shell/WarningMessage.h"
+
+#include "annotations/history/HistoryServiceImpl.h"
+#include "content/AnalysisContent.h"
 #include "support/Localization.h"
-#include "views/style/ColorProviderImpl.h"
 #include "support/MainQueue.h"
 #include "views/canvas/CanvasPanelViewController.h"
 #include "views/graph/ExportImage.h"
+#include "views/information/InformationPanelViewController.h"
 #include "views/sheets/AnalysisErrorViewController.h"
 #include "views/sheets/LoadingViewController.h"
+#include "views/style/ColorProviderImpl.h"
 #include "workflow/interaction/InteractionService.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QHBoxLayout>
 #include <QImageWriter>
-#include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -118,9 +116,9 @@ ViewController::ViewController(std::weak_ptr<AnalysisContent> content,
 ViewController::~ViewController() {
     m_loadingSteps.cancel();
     *m_alive = false;
-    // The panels unset themselves from the service before it may go.
-    delete m_canvasPanel;
-    m_canvasPanel = nullptr;
+    // The panels unset themselves from the service and the colour provider, which go with
+    // this object's members, before the window's children would.
+    delete takeCentralWidget();
 }
 
 QString ViewController::projectName(const AnalysisContent* content) {
@@ -133,57 +131,53 @@ QString ViewController::projectName(const AnalysisContent* content) {
     return dot >= 0 ? name.left(dot) : name;
 }
 
+HeaderViewModel ViewController::headerViewModel() const {
+    const auto owner = m_content.lock();
+    return HeaderViewModel{projectName(owner.get()).toStdString(),
+                           owner ? owner->projectPath() : std::string()};
+}
+
 void ViewController::buildPanels() {
     m_headerBodySplitView = new QSplitter(Qt::Vertical);
     m_headerBodySplitView->setChildrenCollapsible(false);
-
-    auto* header = new QWidget;
-    auto* headerLayout = new QHBoxLayout(header);
-    const auto owner = m_content.lock();
-    auto* name = new QLabel(projectName(owner.get()));
-    QFont bold = name->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.4);
-    name->setFont(bold);
-    auto* path = new QLabel(owner ? QString::fromStdString(owner->projectPath()) : QString());
-    m_updateButton = new QPushButton(trText("header_update_analysis_button"));
-    connect(m_updateButton, &QPushButton::clicked, this, [this] { startAnalysis(); });
-    headerLayout->addWidget(name);
-    headerLayout->addWidget(path, 1);
-    headerLayout->addWidget(m_updateButton);
-    const char* segmentKeys[] = {"header_navigation_panel_segment",
-                                 "header_information_panel_segment"};
-    for (int i = 0; i < 2; ++i) {
-        auto* segment = new QToolButton;
-        segment->setText(trText(segmentKeys[i]));
-        segment->setCheckable(true);
-        segment->setChecked(true);
-        connect(segment, &QToolButton::clicked, this, [this, i](bool checked) {
-            i == 0 ? setNavigationPanelVisible(checked) : setInformationPanelVisible(checked);
-        });
-        m_panelSegments[i] = segment;
-        headerLayout->addWidget(segment);
-    }
+    m_headerViewController = new HeaderViewController;
+    m_headerViewController->setViewModel(headerViewModel());
+    m_headerViewController->setPanelControlDelegate(this);
+    m_headerViewController->setUpdateAnalysisDelegate(this);
 
     m_panelsSplitView = new QSplitter(Qt::Horizontal);
-    auto* navigation = new QWidget;
-    navigation->setMinimumWidth(0);
-    m_canvasPanel =
-        new CanvasPanelViewController(*m_service, *m_colorProvider, *m_environment.mainQueue);
-    auto* information = new QWidget;
-    m_panelsSplitView->addWidget(navigation);
+    MainQueue& mainQueue = *m_environment.mainQueue;
+    const auto owner = m_content.lock();
+    std::shared_ptr<HistoryService> history =
+        m_environment.historyService && owner
+            ? m_environment.historyService(owner)
+            : std::make_shared<HistoryServiceImpl>(owner, mainQueue);
+    m_navigationPanel = new NewNavigationPanelViewController(m_service, std::move(history),
+                                                             *m_colorProvider, mainQueue);
+    m_canvasPanel = new CanvasPanelViewController(*m_service, *m_colorProvider, mainQueue);
+    m_informationPanel = new InformationPanelViewController(m_service, *m_colorProvider, mainQueue);
+    m_informationPanel->observeColorChanges();
+    m_panelsSplitView->addWidget(m_navigationPanel);
     m_panelsSplitView->addWidget(m_canvasPanel);
-    m_panelsSplitView->addWidget(information);
+    m_panelsSplitView->addWidget(m_informationPanel);
     m_panelsSplitView->setStretchFactor(1, 1);
     m_panelsSplitView->setSizes({sidePanelWidth, 800, sidePanelWidth});
     // Qt's handle i lies between widgets i-1 and i: handles 1 and 2 are dividers 0 and 1.
     connect(m_panelsSplitView, &QSplitter::splitterMoved, this,
             [this](int, int handle) { updatePanelSegments(handle - 1); });
 
-    m_headerBodySplitView->addWidget(header);
+    m_headerBodySplitView->addWidget(m_headerViewController);
     m_headerBodySplitView->addWidget(m_panelsSplitView);
     m_headerBodySplitView->setStretchFactor(1, 1);
     setCentralWidget(m_headerBodySplitView);
+}
+
+void ViewController::updateAnalysis() {
+    startAnalysis();
+}
+
+void ViewController::showNavigationTab(NewNavigationPanelViewController::Tab tab) {
+    m_navigationPanel->showTab(tab);
 }
 
 void ViewController::showEvent(QShowEvent* event) {
@@ -320,7 +314,7 @@ void ViewController::cancelAnalysis() {
 
 void ViewController::setRunInProgress(bool inProgress) {
     m_runInProgress = inProgress;
-    m_updateButton->setEnabled(!inProgress);
+    m_headerViewController->updateAnalysisButton().setEnabled(!inProgress);
 }
 
 // Side panels.
@@ -358,7 +352,7 @@ void ViewController::animateDivider(int dividerIndex, int position, bool visible
     QWidget* panel = m_panelsSplitView->widget(dividerIndex == 0 ? 0 : 2);
     if (visible)
         panel->setVisible(true);
-    m_panelSegments[dividerIndex]->setChecked(visible);
+    m_headerViewController->setSegmentSelected(dividerIndex, visible);
     const auto place = [this, dividerIndex](int at) {
         const int total = m_panelsSplitView->width();
         const int handle = m_panelsSplitView->handleWidth();
@@ -401,7 +395,7 @@ void ViewController::updatePanelSegments(int dividerIndex) {
         return;
     const QWidget* panel = m_panelsSplitView->widget(dividerIndex == 0 ? 0 : 2);
     const int width = m_panelsSplitView->sizes()[dividerIndex == 0 ? 0 : 2];
-    m_panelSegments[dividerIndex]->setChecked(panel->isVisible() && width != 0);
+    m_headerViewController->setSegmentSelected(dividerIndex, panel->isVisible() && width != 0);
 }
 
 // Export.
@@ -435,9 +429,9 @@ void ViewController::exportGraph() {
     }
     const double scale = image.value().scale;
     if (scale < 1.0) {
-        m_environment.warn(
-            this, trText("export_scaled_title"),
-            trText("export_scaled_text", path, QString::number(scale * 100.0, 'f', 1)));
+        m_environment.warn(this, trText("export_scaled_title"),
+                           trText("export_scaled_text", path,
+                                  QString::number(scale * 100.0, 'f', 1) + QStringLiteral(" %")));
     }
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "views/navigation/HeaderViewController.h"
+#include "views/navigation/HeaderViewModel.h"
+#include "views/navigation/NewNavigationPanelViewController.h"
+#include "views/navigation/PanelControlDelegate.h"
+#include "views/navigation/UpdateAnalysisDelegate.h"
 #include "views/sheets/AnalysisErrorViewController.h"
 #include "views/sheets/AnalysisErrorViewDelegate.h"
 #include "views/sheets/LoadingViewController.h"
@@ -20,18 +25,19 @@
 class QDialog;
 class QPushButton;
 class QSplitter;
-class QToolButton;
 class QVariantAnimation;
 
 namespace pelidor {
 
 class AnalysisContent;
-class ColorProviderImpl;
 class AppFactory;
+class CanvasPanelViewController;
+class ColorProviderImpl;
 class EmailService;
+class HistoryService;
+class InformationPanelViewController;
 class InteractionService;
 class MainQueue;
-class CanvasPanelViewController;
 
 /// The main window of one document: the header above the navigation panel, the canvas and the
 /// information panel. It shows a stored graph or starts the content's analysis when it is first
@@ -39,7 +45,9 @@ class CanvasPanelViewController;
 /// shows and hides the side panels and exports the drawn graph as JPEG. Main thread only.
 class ViewController final : public QMainWindow,
                              public DocumentViewController,
-                             public AnalysisErrorViewDelegate {
+                             public AnalysisErrorViewDelegate,
+                             public PanelControlDelegate,
+                             public UpdateAnalysisDelegate {
     Q_OBJECT
 
 public:
@@ -54,6 +62,10 @@ public:
         std::function<QString(QWidget* parent, const QString& proposedName)> chooseExportFile;
         /// Tells the user something went wrong; does not wait for an answer.
         std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
+        /// The content's one history service, for the navigation panel; without it the window
+        /// makes one of its own.
+        std::function<std::shared_ptr<HistoryService>(const std::shared_ptr<AnalysisContent>&)>
+            historyService;
         /// How long showing or hiding a side panel takes.
         double panelAnimationSeconds = 0.75;
     };
@@ -72,6 +84,8 @@ public:
     /// The header's name: the target, or else the project file's name without its extension;
     /// empty without content.
     static QString projectName(const AnalysisContent* content);
+    /// The header's name and the content's project path.
+    HeaderViewModel headerViewModel() const;
 
     /// Starts the content's run: the demo without a sheet; a project that exists with the
     /// loading sheet; a missing project shows the failed sheet and starts nothing; an empty
@@ -86,8 +100,12 @@ public:
 
     /// Shows or hides a side panel, moving its divider to 300 points from its edge or to the
     /// edge; the header's segments stay as they are for 1 s afterwards.
-    void setNavigationPanelVisible(bool visible);
-    void setInformationPanelVisible(bool visible);
+    void setNavigationPanelVisible(bool visible) override;
+    void setInformationPanelVisible(bool visible) override;
+    /// The header's update button: `startAnalysis`.
+    void updateAnalysis() override;
+    /// The window's commands for the navigation panel's tabs.
+    void showNavigationTab(NewNavigationPanelViewController::Tab tab);
     /// After the user moved divider `dividerIndex` (0: navigation, 1: information): the
     /// header's segment follows whether the panel has any width.
     void updatePanelSegments(int dividerIndex);
@@ -105,8 +123,10 @@ public:
     ColorProviderImpl& colorProvider() { return *m_colorProvider; }
     QSplitter& panelsSplitView() { return *m_panelsSplitView; }
     CanvasPanelViewController& canvasPanel() { return *m_canvasPanel; }
-    QPushButton& updateButton() { return *m_updateButton; }
-    QToolButton& panelSegment(int index) { return *m_panelSegments[index]; }
+    HeaderViewController& headerViewController() { return *m_headerViewController; }
+    QPushButton& updateButton() { return m_headerViewController->updateAnalysisButton(); }
+    NewNavigationPanelViewController& navigationPanel() { return *m_navigationPanel; }
+    InformationPanelViewController& informationPanel() { return *m_informationPanel; }
     LoadingViewController* loadingViewController() const { return m_loadingViewController; }
     AnalysisErrorViewController* errorViewController() const { return m_errorViewController; }
     /// The positions of the two dividers of the panels.
@@ -140,8 +160,9 @@ private:
     ordalis::Subscription m_loadingSteps;
     QSplitter* m_headerBodySplitView = nullptr;
     QSplitter* m_panelsSplitView = nullptr;
-    QPushButton* m_updateButton = nullptr;
-    QToolButton* m_panelSegments[2] = {nullptr, nullptr};
+    HeaderViewController* m_headerViewController = nullptr;
+    NewNavigationPanelViewController* m_navigationPanel = nullptr;
+    InformationPanelViewController* m_informationPanel = nullptr;
     CanvasPanelViewController* m_canvasPanel = nullptr;
     QPointer<QDialog> m_loadingSheet;
     QPointer<LoadingViewController> m_loadingViewController;

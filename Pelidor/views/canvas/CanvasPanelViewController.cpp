@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace pelidor {
 
@@ -105,14 +106,14 @@ CanvasPanelViewController::~CanvasPanelViewController() {
 
 void CanvasPanelViewController::update(const GraphViewModel& graphViewModel) {
     m_graphViewContainer->setViewModel(graphViewModel);
+    std::unordered_set<NodeIdentifier, NodeIdentifierHash> ids;
+    for (const NodeViewModelPtr& chosen : m_selectedNodes)
+        if (chosen)
+            ids.insert(chosen->id);
     std::vector<NodeViewModelPtr> shown;
-    for (const NodeViewModelPtr& node : graphViewModel.nodes) {
-        const bool selected = std::any_of(
-            m_selectedNodes.begin(), m_selectedNodes.end(),
-            [&](const NodeViewModelPtr& chosen) { return chosen && chosen->id == node->id; });
-        if (node && selected)
+    for (const NodeViewModelPtr& node : graphViewModel.nodes)
+        if (node && ids.contains(node->id))
             shown.push_back(node);
-    }
     m_graphViewContainer->showSelection(shown);
     scrollToGraphStartOnce();
 }

@@ -72,8 +72,9 @@ public:
     void update(const GraphViewModel& graphViewModel) override;
     /// Makes `selectedNodes` the selection (the edge filter follows it) and shows it.
     void show(const std::vector<NodeViewModelPtr>& selectedNodes) override;
-    /// The widget's own `show()` stays callable beside the delegate's.
+    /// The widget's own `show()` and `update()` stay callable beside the delegate's.
     using QWidget::show;
+    using QWidget::update;
     /// Drops the graph view's node cache and its drawing's index: they are rebuilt when drawn.
     void resetNodeCache() override;
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 namespace pelidor {
 
@@ -290,12 +291,14 @@ std::vector<NodeViewModelPtr> GraphViewContainer::nodes(const QRectF& rect) {
 std::vector<NodeViewModelPtr>
 GraphViewContainer::nodes(const std::vector<NodeIdentifier>& identifiers) {
     std::vector<NodeViewModelPtr> found;
-    if (!m_viewModel)
+    if (!m_viewModel || identifiers.empty())
         return found;
+    // Asked on every event of a drag, with the whole selection: sets, not searches.
+    const std::unordered_set<NodeIdentifier, NodeIdentifierHash> wanted(identifiers.begin(),
+                                                                        identifiers.end());
+    std::unordered_set<const NodeViewModel*> taken;
     for (const NodeViewModelPtr& node : m_viewModel->nodes)
-        if (node &&
-            std::find(identifiers.begin(), identifiers.end(), node->id) != identifiers.end() &&
-            std::find(found.begin(), found.end(), node) == found.end())
+        if (node && wanted.contains(node->id) && taken.insert(node.get()).second)
             found.push_back(node);
     return found;
 }

@@ -8,6 +8,7 @@
 #include "support/BuildInfo.h"
 #include "views/style/Appearance.h"
 #include "workflow/analysis/CrashLocationStore.h"
+#include "support/Localization.h"
 
 #include "Pelidor/shell/MenuTestSupport.h"
 #include "Pelidor/shell/ShellTestSupport.h"
@@ -73,6 +74,7 @@ TEST(PelidorApplication, ALaunchThatOpensNothingShowsTheDarkLauncherAlone) {
         EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Pelidor"));
         EXPECT_EQ(QCoreApplication::applicationVersion(), BuildInfo::version());
         EXPECT_EQ(pelidor.start(command::None{}), std::nullopt);
+        EXPECT_EQ(trText("menu_file"), QStringLiteral("File")) << "the texts came first";
         EXPECT_EQ(pelidor.settings().fileName(), launch.options().settingsFile);
         EXPECT_TRUE(pelidor.launcher().isVisible());
         EXPECT_EQ(pelidor.documentController().openProjectPanel(), nullptr);

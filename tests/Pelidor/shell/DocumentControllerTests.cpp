@@ -3,17 +3,22 @@
 #include "shell/ProjectChooserDialog.h"
 #include "shell/SelectionViewController.h"
 #include "shell/ViewController.h"
+#include "views/navigation/NewNavigationPanelViewController.h"
 
 #include "Pelidor/shell/ShellTestSupport.h"
 #include "Pelidor/workflow/document/AnalysisDocumentTestSupport.h"
 #include "common/TemporaryFolder.h"
 #include "content/AnalysisContent.h"
 #include "content/Tag.h"
+#include "support/Localization.h"
 #include "support/ManualQueue.h"
 #include "workflow/document/DocumentFileStoreImpl.h"
 #include "workflow/interaction/InteractionService.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -41,6 +46,32 @@ std::vector<std::string> tagTitles(const AnalysisContent& content) {
     for (const TagPtr& tag : content.tags)
         titles.push_back(tag->title);
     return titles;
+}
+
+// The menu of `window` titled `menuTitle`, or null.
+QMenu* menuOf(ViewController& window, const QString& menuTitle) {
+    for (QAction* item : window.menuBar()->actions()) {
+        if (item->menu() && item->text() == menuTitle)
+            return item->menu();
+    }
+    return nullptr;
+}
+
+QStringList itemTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* item : menu.actions()) {
+        if (!item->isSeparator())
+            texts.push_back(item->text());
+    }
+    return texts;
+}
+
+QAction* itemOf(const QMenu& menu, const QString& text) {
+    for (QAction* item : menu.actions()) {
+        if (item->text() == text)
+            return item;
+    }
+    return nullptr;
 }
 
 // What a document stores of the user's work (the metrics are calculated again on opening).
@@ -104,8 +135,13 @@ struct Documents {
         &queue, &queue, &tracking,
         [this](std::weak_ptr<AnalysisContent> content, std::shared_ptr<InteractionService> service)
             -> std::unique_ptr<DocumentViewController> {
+            ViewController::Environment environment = services.environment(queue);
+            environment.historyService = [this](const std::shared_ptr<AnalysisContent>& owner)
+                -> std::shared_ptr<HistoryService> {
+                return factories.factory(owner)->scopedHistoryService();
+            };
             return std::make_unique<ViewController>(std::move(content), std::move(service),
-                                                    services.environment(queue));
+                                                    std::move(environment));
         },
         nullptr}};
     DocumentFileStoreImpl disk;
@@ -255,6 +291,10 @@ TEST(DocumentController, UndoAndRedoGoThroughTheDocument) {
     window->service().addTag("Added");
     documents.queue.drain();
     const std::vector<std::string> after = tagTitles(*documents.contentOf(window));
+    // The history panel and the Edit menu share the document's one history.
+    EXPECT_EQ(window->navigationPanel().historyService(),
+              std::static_pointer_cast<HistoryService>(
+                  documents.controller->document(*window)->factory()->scopedHistoryService()));
     documents.controller->undo(*window);
     documents.queue.drain();
     EXPECT_EQ(tagTitles(*documents.contentOf(window)), before);
@@ -316,6 +356,42 @@ TEST(DocumentController, OpenRecentListsTheLatestTenThatStillExist) {
     EXPECT_EQ(documents.controller->recentDocuments().join(u' '), expected.join(u' '));
     documents.controller->clearRecentDocuments();
     EXPECT_TRUE(documents.controller->recentDocuments().empty());
+}
+
+TEST(DocumentController, EveryWindowsMenusCarryItsDocumentsCommands) {
+    Documents documents;
+    ViewController* window = documents.controller->openProject("/p/App.xcodeproj", "App");
+    QMenu* file = menuOf(*window, trText("menu_file"));
+    QMenu* edit = menuOf(*window, trText("menu_edit"));
+    ASSERT_TRUE(file && edit && menuOf(*window, trText("menu_view")));
+    QStringList expected;
+    for (const char* key : {"menu_file_new", "menu_file_open", "menu_file_open_recent",
+                            "menu_file_close", "menu_file_save", "menu_file_save_as",
+                            "menu_file_revert", "menu_file_export_graph", "menu_file_quit"})
+        expected.push_back(trText(key));
+    EXPECT_EQ(itemTexts(*file).join(u'|'), expected.join(u'|'));
+
+    // Revert needs a file; Undo a step.
+    Q_EMIT file->aboutToShow();
+    EXPECT_FALSE(itemOf(*file, trText("menu_file_revert"))->isEnabled());
+    Q_EMIT edit->aboutToShow();
+    EXPECT_FALSE(itemOf(*edit, trText("menu_edit_undo"))->isEnabled());
+    window->service().addTag("Added");
+    documents.queue.drain();
+    Q_EMIT edit->aboutToShow();
+    QAction* undo = itemOf(*edit, trText("menu_edit_undo"));
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    documents.queue.drain();
+    EXPECT_TRUE(tagTitles(*documents.contentOf(window)).empty());
+
+    // Save As through the menu names the document; then Revert is offered.
+    documents.saveAnswer = documents.file("named");
+    itemOf(*file, trText("menu_file_save_as"))->trigger();
+    documents.queue.drain();
+    Q_EMIT file->aboutToShow();
+    EXPECT_TRUE(itemOf(*file, trText("menu_file_revert"))->isEnabled());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("named.pelidor"));
 }
 
 TEST(DocumentController, TheDemoDocumentNeedsNoProjectOnDisk) {

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QSplitterHandle>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +84,8 @@ TEST(MainWindow, AStoredGraphStartsNothingAndColoursItsDeepestLevel) {
 TEST(MainWindow, ANewDocumentShowsTheLoadingSheetUntilTheRunFinishes) {
     Window fresh(fixtureProject("Clean"), "App");
     fresh.window.show();
+    EXPECT_EQ(fresh.window.headerViewController().projectTitleLabel().text(),
+              QStringLiteral("App"));
     LoadingViewController* sheet = fresh.window.loadingViewController();
     ASSERT_NE(sheet, nullptr) << "at once, before any step";
     EXPECT_FALSE(fresh.window.updateButton().isEnabled());
@@ -260,11 +261,11 @@ TEST(MainWindow, SidePanelsMoveTheirDividersAndTheHeaderFollowsDrags) {
     stored.window.setInformationPanelVisible(false);
     EXPECT_EQ(stored.window.dividerPosition(1), width - panels.handleWidth());
     EXPECT_TRUE(panels.widget(2)->isHidden());
-    EXPECT_FALSE(stored.window.panelSegment(1).isChecked());
+    EXPECT_FALSE(stored.window.headerViewController().isSegmentSelected(1));
     stored.window.setInformationPanelVisible(true);
     EXPECT_FALSE(panels.widget(2)->isHidden());
     EXPECT_EQ(panels.sizes()[2], ViewController::sidePanelWidth - panels.handleWidth());
-    EXPECT_TRUE(stored.window.panelSegment(1).isChecked());
+    EXPECT_TRUE(stored.window.headerViewController().isSegmentSelected(1));
 
     // Within a second of a command the resizing leaves the segments alone.
     QList<int> shut = panels.sizes();
@@ -272,16 +273,16 @@ TEST(MainWindow, SidePanelsMoveTheirDividersAndTheHeaderFollowsDrags) {
     shut[0] = 0;
     panels.setSizes(shut);
     stored.window.updatePanelSegments(0);
-    EXPECT_TRUE(stored.window.panelSegment(0).isChecked());
+    EXPECT_TRUE(stored.window.headerViewController().isSegmentSelected(0));
     stored.document.advance(1.0);
     stored.window.updatePanelSegments(0);
-    EXPECT_FALSE(stored.window.panelSegment(0).isChecked()) << "dragged shut";
+    EXPECT_FALSE(stored.window.headerViewController().isSegmentSelected(0)) << "dragged shut";
     QList<int> open = panels.sizes();
     open[0] = 200;
     open[1] -= 200;
     panels.setSizes(open);
     stored.window.updatePanelSegments(0);
-    EXPECT_TRUE(stored.window.panelSegment(0).isChecked()) << "dragged open";
+    EXPECT_TRUE(stored.window.headerViewController().isSegmentSelected(0)) << "dragged open";
 }
 
 TEST(MainWindow, ExportWritesTheCroppedJpegOrSaysWhyNot) {

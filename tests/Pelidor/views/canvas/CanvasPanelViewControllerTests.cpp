@@ -203,6 +203,15 @@ TEST_F(CanvasPanelTest, MinimapSitsAtTheLowerRightAndFramesWhatIsInView) {
     EXPECT_NEAR(canvas().visibleAreaFrame()->width(),
                 canvas().scrollView().viewport()->width() * 200.0 / container().width(), 1.0);
 
+    // Widget y runs down as the overview's does: at the bottom the frame touches the minimap's
+    // lower edge, at the top its upper edge.
+    QScrollBar& vertical = *canvas().scrollView().verticalScrollBar();
+    vertical.setValue(vertical.maximum());
+    const QRect low = canvas().visibleAreaFrame()->geometry();
+    EXPECT_NEAR(low.y() + low.height(), 200.0 * container().height() / container().width(), 1.0);
+    vertical.setValue(0);
+    EXPECT_EQ(canvas().visibleAreaFrame()->y(), 0);
+
     container().setFixedSize(0, 0);
     canvas().showVisibleArea(canvas().visibleArea());
     EXPECT_EQ(canvas().visibleAreaFrame(), nullptr);
