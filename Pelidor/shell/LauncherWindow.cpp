@@ -1,7 +1,7 @@
 #include "shell/LauncherWindow.h"
 
-#include "shell/LauncherWindowDelegate.h"
 #include "shell/CheckForUpdatesItem.h"
+#include "shell/LauncherWindowDelegate.h"
 
 #include "support/Localization.h"
 
