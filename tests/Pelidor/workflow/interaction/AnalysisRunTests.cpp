@@ -303,6 +303,58 @@ TEST(AnalysisRun, APhaseThatRunsOutOfRoomStopsAtTheFailedSheetWithTheReason) {
     }
 }
 
+// The real calculator of the run, exhausted by a subscriber at the start of one of its
+// calculations: the run's own (initial) calculation stops the run at the failed sheet; one after
+// the run has finished leaves it finished. Either way the panel no longer shows a calculation.
+TEST(AnalysisRun, AMetricCalculationThatRunsOutOfRoomStopsTheRunAtTheFailedSheet) {
+    struct Case {
+        const char* name;
+        std::function<void()> exhaust;
+        int atStart;
+        const char* reason;
+    } cases[] = {
+        {"the run's calculation, memory", [] { throw std::bad_alloc(); }, 1, "out of memory"},
+        {"the run's calculation, length", [] { std::vector<int>().reserve(std::size_t(-1)); }, 1,
+         "too large: vector::reserve"},
+        {"the calculation after the run", [] { throw std::bad_alloc(); }, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string project = fixtureProject("Clean");
+        RunDocument document(project, "App");
+        int starts = 0;
+        auto exhausting = document.service->metricsCalculator().metricsCalculationEvents().sink(
+            [&](const MetricCalculationEvent& event) {
+                if (event.kind == MetricCalculationEvent::calculationStarted &&
+                    ++starts == c.atStart)
+                    c.exhaust();
+            });
+        document.service->startAnalysis();
+        document.settle();
+        exhausting.cancel();
+
+        EXPECT_EQ(starts, c.atStart) << "a failed run starts no further calculation";
+        EXPECT_FALSE(document.service->panelPresenter().calculatingMetrics());
+        EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
+        ASSERT_FALSE(document.steps.empty());
+        const auto names = document.recordNames();
+        const bool metricsRecorded =
+            std::find(names.begin(), names.end(), "MetricsPhase") != names.end();
+        if (c.reason) {
+            EXPECT_EQ(document.steps.back(), "sheet");
+            ASSERT_TRUE(document.lastSheet);
+            EXPECT_EQ(*document.lastSheet,
+                      AnalysisErrorViewModel::analysisStopped(project, c.reason));
+            EXPECT_FALSE(document.lastSheet->continuePossible);
+            EXPECT_FALSE(metricsRecorded);
+        } else {
+            EXPECT_EQ(document.steps.back().rfind("finished", 0), 0u);
+            EXPECT_FALSE(document.lastSheet);
+            EXPECT_TRUE(metricsRecorded);
+        }
+    }
+}
+
 TEST(AnalysisRun, ATargetWithSourceFilesThatAnalysesNoneStopsAtTheFailedSheet) {
     const std::string project = fixtureProject("Clean");
     RunDocument document(project, "App");
