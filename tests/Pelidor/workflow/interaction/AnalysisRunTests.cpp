@@ -1,4 +1,5 @@
 #include "RunTestSupport.h"
+#include "common/TemporaryFolder.h"
 
 #include "content/OutlineElement.h"
 #include "support/Localization.h"
@@ -353,6 +354,35 @@ TEST(AnalysisRun, AMetricCalculationThatRunsOutOfRoomStopsTheRunAtTheFailedSheet
             EXPECT_TRUE(metricsRecorded);
         }
     }
+}
+
+// Two groups of one name in a module: the run gives each node an id of its own, so the document
+// it made is saved and opens again.
+TEST(AnalysisRun, TwoGroupsOfOneNameGiveADocumentThatReopens) {
+    testing::TemporaryFolder folder;
+    folder.addFile("A.swift", "struct A { let b: B }\n");
+    folder.addFile("B.swift", "struct B {}\n");
+    RunDocument document(folder.path().string() + ".runproj", "App");
+    document.factory.makeReader = [&] {
+        return std::make_unique<testing::GeneratedProjectReader>(folder.path(), [] {
+            return ordalis::NodeList{
+                ordalis::Node::group("G", "", {ordalis::Node::sourceFile("A.swift", "")}),
+                ordalis::Node::group("G", "", {ordalis::Node::sourceFile("B.swift", "")})};
+        });
+    };
+    document.service->startAnalysis();
+    document.settle();
+    ASSERT_FALSE(document.steps.empty());
+    ASSERT_EQ(document.steps.back().rfind("finished", 0), 0u) << document.steps.back();
+
+    const GraphViewModel& graph = *document.content->graphViewModel;
+    for (const char* id : {"M/G/A.swift/A", "M//G", "M//G/B.swift/B"})
+        EXPECT_TRUE(node(graph, id)) << id;
+    const auto text = document.content->toJsonText();
+    ASSERT_TRUE(text.ok()) << text.error().description();
+    const auto reopened = AnalysisContent::fromJsonText(text.value());
+    ASSERT_TRUE(reopened.ok()) << reopened.error().description();
+    EXPECT_EQ(reopened.value()->graphViewModel->nodesAsList.size(), graph.nodesAsList.size());
 }
 
 TEST(AnalysisRun, ATargetWithSourceFilesThatAnalysesNoneStopsAtTheFailedSheet) {
