@@ -47,6 +47,8 @@ TerminationSignals::TerminationSignals(std::function<void()> terminate)
         char bytes[16];
         while (::read(pipeEnds[0], bytes, sizeof(bytes)) > 0) {
         }
+        // Asked once, the process ends in order; asked again (it waits for a run), at once.
+        setHandler(SIG_DFL);
         m_terminate();
     });
     setHandler(onSignal);

@@ -156,25 +156,29 @@ TEST(LauncherPresenter, QuitClosesEveryWindowWithoutShowingTheLauncher) {
     EXPECT_EQ(launch.quitStatus, 0);
 }
 
-TEST(TerminationSignals, ARequestToEndReachesTheEventLoopAsANormalQuit) {
-    int terminations = 0;
-    {
-        TerminationSignals handlers([&terminations] { ++terminations; });
-        ASSERT_TRUE(handlers.isActive());
-        TerminationSignals second([] {});
-        EXPECT_FALSE(second.isActive()) << "one at a time";
-        for (const int signal : {SIGTERM, SIGHUP}) {
+TEST(TerminationSignals, ARequestToEndReachesTheEventLoopOnceAsANormalQuit) {
+    const auto handler = [](int signal) {
+        struct sigaction action {};
+        ::sigaction(signal, nullptr, &action);
+        return action.sa_handler;
+    };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        int terminations = 0;
+        {
+            TerminationSignals handlers([&terminations] { ++terminations; });
+            ASSERT_TRUE(handlers.isActive());
+            TerminationSignals second([] {});
+            EXPECT_FALSE(second.isActive()) << "one at a time";
             ASSERT_EQ(::raise(signal), 0);
             EXPECT_EQ(terminations, 0) << "not inside the handler";
             for (int pass = 0; pass < 100 && terminations == 0; ++pass)
                 QCoreApplication::processEvents();
-            EXPECT_EQ(terminations, 1) << signal;
-            terminations = 0;
+            EXPECT_EQ(terminations, 1);
+            EXPECT_EQ(handler(signal), SIG_DFL) << "a second request ends the process at once";
         }
+        EXPECT_EQ(handler(SIGTERM), SIG_DFL) << "the default handling is back";
     }
-    struct sigaction action {};
-    ::sigaction(SIGTERM, nullptr, &action);
-    EXPECT_EQ(action.sa_handler, SIG_DFL) << "the default handling is back";
 }
 
 } // namespace
