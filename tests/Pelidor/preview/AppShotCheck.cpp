@@ -80,9 +80,9 @@ void expectAtLeast(const char* what, int found, int least) {
              std::to_string(least));
 }
 
-// The window shows the header's text, the graph's nodes in the colours of its top levels, the
+// The window shows the header's text, the graph's shown nodes in their layers' colours, the
 // minimap's red frame, the information panel's text, and no sheet over the canvas.
-void checkWindow(const QImage& shot, const pelidor::GraphViewModel& graph, int levels) {
+void checkWindow(const QImage& shot, const pelidor::GraphViewModel& graph) {
     const QRect window = windowArea(shot);
     if (window.width() < 900 || window.height() < 600)
         return fail("no main window at the top left: " + std::to_string(window.width()) + "x" +
@@ -92,15 +92,14 @@ void checkWindow(const QImage& shot, const pelidor::GraphViewModel& graph, int l
     const auto isText = [&](QColor c) { return distance(c, text) <= 48; };
     expectAtLeast("header text", countIn(shot, parts.header, isText), 60);
 
-    // The window colours by the depth its run reports, which need not be the depth of the graph
-    // read here: the colours of the top levels for every layer count up to a little deeper.
-    const int deepest = static_cast<int>(pelidor::preview::deepestLevel(graph));
+    // The shown nodes' fills: the colours of their levels, the layer count the graph's depth.
+    pelidor::ColorProviderImpl provider;
+    provider.setLayerCount(static_cast<int>(pelidor::preview::deepestLevel(graph)));
     std::vector<QColor> layers;
-    for (int count = 0; count <= deepest + 3; ++count) {
-        pelidor::ColorProviderImpl provider;
-        provider.setLayerCount(count);
-        for (int level = 0; level < levels; ++level)
-            layers.push_back(pelidor::toQColor(provider.colorForLayer(level)));
+    for (const pelidor::NodeViewModelPtr& node : graph.nodes) {
+        if (node->isVisible())
+            layers.push_back(
+                pelidor::toQColor(provider.colorForLayer(static_cast<int>(node->hierarchyLevel))));
     }
     const auto isLayer = [&](QColor c) {
         for (const QColor& layer : layers)
@@ -151,8 +150,7 @@ int main(int argc, char** argv) {
                                                                     arguments[4].toStdString());
     if (!graph.ok())
         return fail(graph.error()), 1;
-    // The demo opens its groups; a project shows its closed modules.
-    checkWindow(shot, graph.value(), demo ? 3 : 1);
+    checkWindow(shot, graph.value());
     if (failures == 0)
         std::puts("ok");
     return failures == 0 ? 0 : 1;

@@ -137,5 +137,20 @@ TEST(PelidorApplication, ClosingTheLastDocumentWindowShowsTheLauncherAndClosingI
     EXPECT_EQ(launch.quitStatus, 0);
 }
 
+TEST(PelidorApplication, ItsSettingsFileIsNamedByOrganisationAndApplication) {
+    const testing::PlatformNotices notices;
+    testing::TemporaryFolder folder;
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.path().string()));
+    {
+        PelidorApplication pelidor(application());
+        EXPECT_EQ(pelidor.start(command::None{}), std::nullopt);
+        EXPECT_EQ(pelidor.settings().fileName(),
+                  QString::fromStdString((folder.path() / "Pelidor" / "Pelidor.conf").string()));
+    }
+    wasSet ? qputenv("XDG_CONFIG_HOME", before) : qunsetenv("XDG_CONFIG_HOME");
+}
+
 } // namespace
 } // namespace pelidor

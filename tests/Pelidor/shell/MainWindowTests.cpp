@@ -53,6 +53,14 @@ std::int64_t deepestLevel(const GraphViewModel& graph) {
     return deepest;
 }
 
+// Moves a divider as the user's drag does, so that the splitter reports it.
+struct DraggableHandle : QSplitterHandle {
+    using QSplitterHandle::moveSplitter;
+};
+void drag(QSplitter& splitter, int handle, int position) {
+    static_cast<DraggableHandle*>(splitter.handle(handle))->moveSplitter(position);
+}
+
 // A document's window over the test support's run: main-queue work on this thread, global work
 // on another.
 struct Window {
@@ -268,21 +276,20 @@ TEST(MainWindow, SidePanelsMoveTheirDividersAndTheHeaderFollowsDrags) {
     EXPECT_TRUE(stored.window.headerViewController().isSegmentSelected(1));
 
     // Within a second of a command the resizing leaves the segments alone.
-    QList<int> shut = panels.sizes();
-    shut[1] += shut[0];
-    shut[0] = 0;
-    panels.setSizes(shut);
-    stored.window.updatePanelSegments(0);
+    drag(panels, 1, 0);
+    EXPECT_EQ(panels.sizes()[0], 0);
     EXPECT_TRUE(stored.window.headerViewController().isSegmentSelected(0));
     stored.document.advance(1.0);
-    stored.window.updatePanelSegments(0);
+    drag(panels, 1, 0);
+    drag(panels, 1, 1);
+    drag(panels, 1, 0);
     EXPECT_FALSE(stored.window.headerViewController().isSegmentSelected(0)) << "dragged shut";
-    QList<int> open = panels.sizes();
-    open[0] = 200;
-    open[1] -= 200;
-    panels.setSizes(open);
-    stored.window.updatePanelSegments(0);
+    drag(panels, 1, 200);
     EXPECT_TRUE(stored.window.headerViewController().isSegmentSelected(0)) << "dragged open";
+    // Handle 2 is the information panel's divider.
+    drag(panels, 2, panels.width());
+    EXPECT_FALSE(stored.window.headerViewController().isSegmentSelected(1));
+    EXPECT_TRUE(stored.window.headerViewController().isSegmentSelected(0));
 }
 
 TEST(MainWindow, ExportWritesTheCroppedJpegOrSaysWhyNot) {
