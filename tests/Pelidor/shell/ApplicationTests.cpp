@@ -140,16 +140,23 @@ TEST(PelidorApplication, ClosingTheLastDocumentWindowShowsTheLauncherAndClosingI
 TEST(PelidorApplication, ItsSettingsFileIsNamedByOrganisationAndApplication) {
     const testing::PlatformNotices notices;
     testing::TemporaryFolder folder;
-    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.path().string()));
+    // The crash marker and store go to the data folder: a temporary one too.
+    const char* variables[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    std::vector<std::optional<QByteArray>> before;
+    for (const char* variable : variables) {
+        before.push_back(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable))
+                                                             : std::nullopt);
+        qputenv(variable, QByteArray::fromStdString(folder.path().string()));
+    }
     {
         PelidorApplication pelidor(application());
         EXPECT_EQ(pelidor.start(command::None{}), std::nullopt);
         EXPECT_EQ(pelidor.settings().fileName(),
                   QString::fromStdString((folder.path() / "Pelidor" / "Pelidor.conf").string()));
+        EXPECT_FALSE(pelidor.crashDetection().previousRunCrashed());
     }
-    wasSet ? qputenv("XDG_CONFIG_HOME", before) : qunsetenv("XDG_CONFIG_HOME");
+    for (std::size_t i = 0; i < before.size(); ++i)
+        before[i] ? qputenv(variables[i], *before[i]) : qunsetenv(variables[i]);
 }
 
 } // namespace
