@@ -306,7 +306,7 @@ void GraphServiceImpl::addEdges(GraphViewModel& graph, const std::string& entity
     const NodeIdentifier entityNodeId{framework + "/" + entity};
     const NodeIdentifier columnId{framework};
     const auto replaced = [&](const NodeIdentifier& id, const NodeIdentifier& by) {
-        return ordalis::canonicalEquals(id.name(), entity) ? by : id;
+        return ordalis::canonicalEquals(NodeIdentifier::name(id.fullPath), entity) ? by : id;
     };
     for (const EdgeCache::Table* table : {&cache.sourceCache, &cache.destinationCache}) {
         const auto entry = table->find(entity);

@@ -97,11 +97,14 @@ ordalis::Subject<MetricCalculationEvent>& MetricsCalculatorImpl::metricsCalculat
 }
 
 void MetricsCalculatorImpl::calculate(MetricCalculationType type, const GraphViewModel& graph) {
-    // The copy is taken here, on the thread that owns the graph; the work item reads only it.
-    auto snapshot = std::make_shared<const GraphSnapshot>(graph, m_state->snapshotContents(type));
+    // The copy is taken here, on the thread that owns the graph; the work item reads only it and
+    // numbers its edges' paths itself.
+    auto capture = std::make_shared<GraphSnapshot::Capture>(
+        GraphSnapshot::capture(graph, m_state->snapshotContents(type)));
     // The item keeps the factories and subjects alive until it has run.
-    auto item = WorkItem::create(
-        [state = m_state, type, snapshot = std::move(snapshot)] { state->run(type, snapshot); });
+    auto item = WorkItem::create([state = m_state, type, capture = std::move(capture)] {
+        state->run(type, std::make_shared<const GraphSnapshot>(std::move(*capture)));
+    });
     {
         std::lock_guard lock(m_mutex);
         if (m_currentCalculationWorkItem)

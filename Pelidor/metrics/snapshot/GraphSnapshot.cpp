@@ -93,29 +93,38 @@ private:
 
 } // namespace
 
-GraphSnapshot::GraphSnapshot(const GraphViewModel& graph, Contents contents) {
-    if (contents == Contents::nodesAndEdges) {
-        PathInterner interner(m_edgePaths);
-        EdgeField source, destination, originalSource, originalDestination;
-        m_edges.reserve(graph.edges.size());
-        for (const auto& edge : graph.edges) {
-            m_edges.push_back(
-                {source.indexOf(edge.sourceNodeID, interner),
-                 destination.indexOf(edge.destinationNodeID, interner),
-                 originalSource.indexOf(edge.originalSourceNodeID, interner),
-                 originalDestination.indexOf(edge.originalDestinationNodeID, interner)});
-        }
-    }
-    SnapshotBuilder builder(m_nodes);
-    m_nodes.reserve(graph.nodesAsList.size());
-    m_nodesAsList.reserve(graph.nodesAsList.size());
+GraphSnapshot::GraphSnapshot(const GraphViewModel& graph, Contents contents)
+    : GraphSnapshot(capture(graph, contents)) {}
+
+GraphSnapshot::Capture GraphSnapshot::capture(const GraphViewModel& graph, Contents contents) {
+    Capture captured;
+    if (contents == Contents::nodesAndEdges)
+        captured.edges = graph.edges;
+    GraphSnapshot& snapshot = captured.nodes;
+    SnapshotBuilder builder(snapshot.m_nodes);
+    snapshot.m_nodes.reserve(graph.nodesAsList.size());
+    snapshot.m_nodesAsList.reserve(graph.nodesAsList.size());
     for (const auto& node : graph.nodesAsList) {
         if (const auto index = builder.indexOf(node))
-            m_nodesAsList.push_back(*index);
+            snapshot.m_nodesAsList.push_back(*index);
     }
     for (const auto& node : graph.nodes) {
         if (const auto index = builder.indexOf(node))
-            m_rootNodes.push_back(*index);
+            snapshot.m_rootNodes.push_back(*index);
+    }
+    return captured;
+}
+
+GraphSnapshot::GraphSnapshot(Capture capture)
+    : GraphSnapshot(std::move(capture.nodes)) {
+    PathInterner interner(m_edgePaths);
+    EdgeField source, destination, originalSource, originalDestination;
+    m_edges.reserve(capture.edges.size());
+    for (const auto& edge : capture.edges) {
+        m_edges.push_back({source.indexOf(edge.sourceNodeID, interner),
+                           destination.indexOf(edge.destinationNodeID, interner),
+                           originalSource.indexOf(edge.originalSourceNodeID, interner),
+                           originalDestination.indexOf(edge.originalDestinationNodeID, interner)});
     }
 }
 
