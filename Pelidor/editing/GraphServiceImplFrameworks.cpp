@@ -193,6 +193,20 @@ std::shared_ptr<const EdgeCache> GraphServiceImpl::projectEdgeCache(const GraphV
     return EdgeCacheService().buildCache(graph.edges, true, std::ref(isProjectEdge));
 }
 
+std::size_t GraphServiceImpl::frameworkEdgeCount(
+    const EdgeCache& cache, const std::map<std::string, std::vector<std::string>>& frameworks) {
+    std::size_t count = 0;
+    for (const auto& [framework, entities] : frameworks) {
+        for (const auto& entity : entities) {
+            for (const EdgeCache::Table* table : {&cache.sourceCache, &cache.destinationCache}) {
+                if (const auto entry = table->find(entity); entry != table->end())
+                    count += 2 * entry->second.size();
+            }
+        }
+    }
+    return count;
+}
+
 void GraphServiceImpl::adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) {
     const auto& graph = m_content->graphViewModel;
     if (!graph || !cache)

@@ -180,6 +180,13 @@ void AnalysisRunnerImpl::runVisualization(const AnalysisResult& result) {
         return;
     auto [outline, graph] = m_analysisWorkflow->runVisualization(result, runIdentifier());
     auto cache = GraphServiceImpl::projectEdgeCache(graph);
+    // The frameworks phase adds edges for the entities it moves: room for those it will find
+    // is made here, where growing the list copies it off the main thread.
+    graph.edges.reserve(graph.edges.size() +
+                        GraphServiceImpl::frameworkEdgeCount(
+                            *cache, usedSystemFrameworks(entityNodes(graph.nodesAsList),
+                                                         systemFrameworkTypeCatalogue())) +
+                        GraphServiceImpl::frameworkEdgeCount(*cache, result.externalFrameworks));
     // The conversion freed much more than the graph keeps, in the arenas of the threads that
     // made it, where later phases on other threads cannot reuse it: back to the system.
     malloc_trim(0);
