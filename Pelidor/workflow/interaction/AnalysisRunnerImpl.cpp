@@ -179,6 +179,9 @@ void AnalysisRunnerImpl::runVisualization(const AnalysisResult& result) {
     if (!m_analysisWorkflow)
         return;
     auto [outline, graph] = m_analysisWorkflow->runVisualization(result, runIdentifier());
+    // The workflow is done: its converters' caches hold every analysed entity, which would
+    // otherwise stay until the document closes and then be freed on the main thread.
+    m_analysisWorkflow.reset();
     auto cache = GraphServiceImpl::projectEdgeCache(graph);
     // The frameworks phase adds edges for the entities it moves: room for those it will find
     // is made here, where growing the list copies it off the main thread.
