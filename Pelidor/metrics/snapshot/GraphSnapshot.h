@@ -5,6 +5,7 @@
 #include "graph/model/NodeType.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,9 @@ public:
     };
 
     /// The part of a snapshot that reads the live graph, and so is taken on the thread that
-    /// owns it: the nodes, and the edges as they are (a plain copy of their handles). Numbering
-    /// the edges' paths, the longer part for a large graph, is left to `GraphSnapshot(Capture)`
-    /// on any thread.
+    /// owns it: the nodes, and the edges as they are (a plain copy of their handles, made on
+    /// several threads for a large list, where fresh memory costs more than the copy). Numbering
+    /// the edges' paths, the longer part, is left to `GraphSnapshot(Capture)` on any thread.
     struct Capture;
 
     GraphSnapshot() = default;
@@ -78,10 +79,16 @@ private:
 };
 
 struct GraphSnapshot::Capture {
+    /// Frees storage taken with `::operator new`.
+    struct Release {
+        void operator()(EdgeViewModel* edges) const { ::operator delete(edges); }
+    };
+
     /// Everything but the edges.
     GraphSnapshot nodes;
-    /// `graph.edges` for `nodesAndEdges`, otherwise empty.
-    std::vector<EdgeViewModel> edges;
+    /// A copy of `graph.edges` for `nodesAndEdges`, `edgeCount` of them; null otherwise.
+    std::unique_ptr<EdgeViewModel[], Release> edges;
+    std::size_t edgeCount = 0;
 };
 
 } // namespace pelidor
