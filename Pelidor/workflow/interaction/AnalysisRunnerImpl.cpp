@@ -251,6 +251,15 @@ void AnalysisRunnerImpl::runFrameworksPhase(
         stored, detected, runIdentifier(), start, Clock::now()));
 
     showPhaseResults();
+    // The columns and tags in a task of their own: on a large project each half keeps the
+    // interface waiting for a while.
+    m_services.mainQueue.async(m_lifetime.weakly([this] { finishFrameworksPhase(); }));
+}
+
+void AnalysisRunnerImpl::finishFrameworksPhase() {
+    assert(m_services.mainQueue.isMainThread());
+    if (!m_content.lock())
+        return;
     addFrameworkNodes();
     m_services.edits.refreshTags();
     updateLoadingStep(loading_step::CalculationOfMetrics{});
