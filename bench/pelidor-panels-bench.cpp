@@ -1,22 +1,29 @@
 // Times the side panels' reloads on the main thread, as each arrives after a change: the tags
 // panel with 500 open user tags of 20 elements (11,000 rows with the add rows), re-expanding them
 // all; the frameworks panel with 200 open frameworks of 50 entities; the history panel filled
-// with 2,000 cards. The panels are shown (offscreen, 330 x 900), so each round also lays the
-// outline out and makes the cells of the rows in view. Each figure is the median wall time of 5
-// rounds, including the deletion of the rows a reload replaces. Prints one JSON object, in
-// seconds.
+// with 2,000 cards; the project-structure outline of the generated 20,044-element project, once
+// highlighting 100 entities deep in it as a canvas selection does (the panel expands their
+// chains, selects and scrolls), once reloading it filtered by a search. The panels are shown
+// (offscreen, 330 x 900), so each round also lays the outline out and makes the cells of the rows
+// in view. Each figure is the median wall time of 5 rounds, including the deletion of the rows a
+// reload replaces. Prints one JSON object, in seconds.
 #include "annotations/history/HistoryServiceImpl.h"
 #include "content/AnalysisContent.h"
 #include "support/Localization.h"
 #include "support/ManualQueue.h"
 #include "views/frameworks/FrameworksViewController.h"
 #include "views/history/HistoryViewController.h"
+#include "views/structure/ProjectStructureViewController.h"
+#include "views/style/ColorProviderImpl.h"
 #include "views/tags/TagsViewController.h"
 #include "workflow/interaction/InformationServiceImpl.h"
 #include "workflow/interaction/InteractionServiceImpl.h"
 #include "workflow/run/TrackingDataConverterImpl.h"
 
+#include "BenchProjects.h"
+
 #include <QApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <chrono>
@@ -33,18 +40,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int rounds = 5;
 
-class IdleCalculator final : public MetricsCalculator {
-public:
-    ordalis::Subject<InformationViewModel>& calculatedMetrics() override { return m_values; }
-    ordalis::Subject<MetricCalculationEvent>& metricsCalculationEvents() override {
-        return m_events;
-    }
-    void calculate(MetricCalculationType, const GraphViewModel&) override {}
-
-private:
-    ordalis::Subject<InformationViewModel> m_values;
-    ordalis::Subject<MetricCalculationEvent> m_events;
-};
+using bench::IdleCalculator;
 
 struct Document {
     Document() {
@@ -140,6 +136,50 @@ double historyReload() {
     });
 }
 
+// The outline panel over the generated project; `round` is timed with the queue drained, so the
+// service's highlighting and hand-over are in the figure.
+double outlineRounds(
+    const std::function<void(Document&, ProjectStructureViewController&, int round)>& round,
+    const std::function<void(ProjectStructureViewController&)>& after = {}) {
+    Document document;
+    std::vector<NodeIdentifier> entityIds;
+    bench::generateProject(*document.content, entityIds);
+    ColorProviderImpl colors([] { return ColorMode::dark; });
+    QWidget window;
+    ProjectStructureViewController panel(document.service, colors, &window);
+    show(window, panel);
+    int index = 0;
+    return medianSeconds([&] {
+        round(document, panel, index++);
+        document.queue.drain();
+        QCoreApplication::processEvents();
+        if (after)
+            after(panel);
+    });
+}
+
+double outlineHighlight() {
+    std::vector<NodeIdentifier> entityIds;
+    {
+        AnalysisContent scratch("p", "t");
+        bench::generateProject(scratch, entityIds);
+    }
+    return outlineRounds([&](Document& document, ProjectStructureViewController&, int round) {
+        // 100 entities spread over every module, another set each round.
+        std::vector<NodeIdentifier> ids;
+        for (std::size_t k = 0; k < 100; ++k)
+            ids.push_back(entityIds[(k * 197 + static_cast<std::size_t>(round) * 31 + 7000) %
+                                    entityIds.size()]);
+        document.service->presentNodes(ids);
+    });
+}
+
+double outlineSearch() {
+    return outlineRounds([](Document&, ProjectStructureViewController& panel, int round) {
+        panel.searchField().setText(QStringLiteral("Entity%1_5_").arg(round % 4));
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,8 +189,11 @@ int main(int argc, char** argv) {
     const double tags = tagsReload();
     const double frameworks = frameworksReload();
     const double history = historyReload();
+    const double highlight = outlineHighlight();
+    const double search = outlineSearch();
     std::printf("{\"secondsTagsReload\": %.4f, \"secondsFrameworksReload\": %.4f, "
-                "\"secondsHistoryReload\": %.4f}\n",
-                tags, frameworks, history);
+                "\"secondsHistoryReload\": %.4f, \"secondsOutlineHighlight\": %.4f, "
+                "\"secondsOutlineSearch\": %.4f}\n",
+                tags, frameworks, history, highlight, search);
     return 0;
 }

@@ -31,6 +31,9 @@ struct PreviewContent {
     std::unique_ptr<QWidget> widget;
     std::vector<PreviewProbe> probes;
     std::vector<PreviewText> texts;
+    /// When set, the probes and texts are printed only once it calls `done`, after it filled
+    /// them (for a view that shows its content later than its window).
+    std::function<void(PreviewContent& content, std::function<void()> done)> ready;
 };
 
 /// Why a preview could not be built (a fixture that does not read, for example).

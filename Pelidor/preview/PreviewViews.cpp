@@ -3,6 +3,7 @@
 #include "AnnotationsPreview.h"
 #include "GraphPreview.h"
 #include "LoadingPreview.h"
+#include "PanelsPreview.h"
 #include "PalettePreview.h"
 #include "SheetsPreview.h"
 
@@ -27,6 +28,10 @@ const std::vector<PreviewView>& previewViews() {
          "FIXTURE.pelidor",
          PreviewView::Fixture::required,
          [](const QStringList& arguments) { return makeAnnotationsPreview(arguments.value(0)); }},
+        {"panels",
+         "the header, navigation and information panels of FIXTURE.pelidor --select NODE_ID, "
+         "the node presented once the metrics are calculated",
+         PreviewView::Fixture::arguments, makePanelsPreview},
     };
     return views;
 }

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     // A fixed place on the screen, so that shots of one view line up.
     window.move(40, 40);
     window.show();
-    QTimer::singleShot(0, &window, [&content] {
+    const auto printProbes = [&content] {
         for (const auto& probe : content.probes) {
             const QPoint point = probe.widget->mapToGlobal(probe.point);
             std::printf("probe %s %d %d\n", probe.name.c_str(), point.x(), point.y());
@@ -85,6 +85,12 @@ int main(int argc, char** argv) {
         for (const auto& text : content.texts)
             std::printf("text %s %s\n", text.name.c_str(), text.text.toUtf8().constData());
         std::fflush(stdout);
+    };
+    QTimer::singleShot(0, &window, [&content, printProbes] {
+        if (content.ready)
+            content.ready(content, printProbes);
+        else
+            printProbes();
     });
     return application.exec();
 }

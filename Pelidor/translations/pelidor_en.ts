@@ -606,5 +606,45 @@ What were you doing when it happened?
         <source>Module</source>
         <translation>Module</translation>
     </message>
+    <message id="information_panel_no_selection">
+        <source>Select a node to see its information</source>
+        <translation>Select a node to see its information</translation>
+    </message>
+    <message id="information_panel_project_wide_values">
+        <source>Show project-wide values</source>
+        <translation>Show project-wide values</translation>
+    </message>
+    <message id="project_structure_search_placeholder">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="header_navigation_panel_segment">
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message id="header_information_panel_segment">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="header_update_analysis_button">
+        <source>Update Analysis</source>
+        <translation>Update Analysis</translation>
+    </message>
+    <message id="navigation_project_structure_tab">
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message id="navigation_tags_tab">
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message id="navigation_frameworks_tab">
+        <source>Frameworks</source>
+        <translation>Frameworks</translation>
+    </message>
+    <message id="navigation_history_tab">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
 </context>
 </TS>

@@ -2,10 +2,10 @@
 
 #include "support/HistoryColors.h"
 #include "support/Localization.h"
+#include "support/NumberFormatting.h"
 
 #include <QDateTime>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -111,20 +111,6 @@ QString ActionViewModelConverterImpl::dateFormat(const QLocale& locale) {
         joint =
             combined.mid(shortDate.size(), combined.size() - shortDate.size() - shortTime.size());
     return date + joint + timeFormat(locale);
-}
-
-std::string ActionViewModelConverterImpl::formatNumber(double value, const QLocale& locale) {
-    if (!std::isfinite(value))
-        return {};
-    // to_chars rounds the exact binary value, half to even, like the platform's formatter.
-    char buffer[400];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    if (written.ec != std::errc())
-        return {};
-    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
-    text.replace(u'.', locale.decimalPoint());
-    return text.toStdString();
 }
 
 std::string ActionViewModelConverterImpl::nameList(const std::vector<std::string>& names) {

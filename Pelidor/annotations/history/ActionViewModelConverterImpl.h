@@ -12,7 +12,8 @@
 namespace pelidor {
 
 /// The cards' texts from the "history_tab_cell_" keys. Dates are written in `timeZone` with
-/// `dateFormat(locale)`; offsets with `formatNumber`. Stateless after construction; any thread.
+/// `dateFormat(locale)`; offsets with `formatNumber` (support/NumberFormatting.h). Stateless after
+/// construction; any thread.
 class ActionViewModelConverterImpl final : public ActionViewModelConverter {
 public:
     explicit ActionViewModelConverterImpl(QLocale locale = QLocale(),
@@ -24,9 +25,6 @@ public:
     /// 12-hour clock, minutes and seconds, in the locale's order and with its separators, and
     /// the day period when the locale has one.
     static QString dateFormat(const QLocale& locale);
-    /// `value` with exactly two fraction digits, rounded half to even, without grouping, with the
-    /// locale's decimal separator; "" for a value that is not finite.
-    static std::string formatNumber(double value, const QLocale& locale);
     /// "" for none, the name for one; otherwise all but the last joined by ", ", then a blank,
     /// the conjunction, a blank and the last.
     static std::string nameList(const std::vector<std::string>& names);

@@ -1,13 +1,13 @@
 #include "views/tags/InformationPanelTagViewController.h"
 
 #include "views/tags/TagCloudView.h"
+#include "views/widgets/BoxBackground.h"
 #include "views/widgets/EditableNSTextField.h"
 #include "views/widgets/PanelIcons.h"
 #include "views/widgets/ViewLocalization.h"
 #include "workflow/interaction/InformationPanelTagService.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,11 +60,7 @@ void InformationPanelTagViewController::removeTag(const std::string& name) {
 }
 
 void InformationPanelTagViewController::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(Qt::lightGray));
-    painter.drawRoundedRect(QRectF(rect()), 6, 6);
+    paintBoxBackground(*this, 6);
 }
 
 } // namespace pelidor

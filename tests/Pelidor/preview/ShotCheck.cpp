@@ -4,6 +4,7 @@
 //   views_shot_check loading FIRST.png SECOND.png PROBES   (two shots of one running animation)
 //   views_shot_check graph SHOT.png PROBES FIXTURE.pelidor
 //   views_shot_check annotations SHOT.png PROBES
+//   views_shot_check panels SHOT.png PROBES
 
 #include "views/widgets/AnimatedLoadingView.h"
 #include "views/style/Appearance.h"
@@ -47,6 +48,22 @@ Probes readProbes(const QString& path) {
             probes[parts[1].toStdString()] = QPoint(parts[2].toInt(), parts[3].toInt());
     }
     return probes;
+}
+
+// The "text NAME VALUE" lines of a preview's output.
+std::map<std::string, QString> readTexts(const QString& path) {
+    std::map<std::string, QString> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return texts;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() >= 2 && parts[0] == QLatin1String("text"))
+            texts[parts[1].toStdString()] = line.section(QLatin1Char(' '), 2);
+    }
+    return texts;
 }
 
 int distance(QColor a, QColor b) {
@@ -191,7 +208,8 @@ int usage() {
                "       views_shot_check loading FIRST.png SECOND.png PROBES\n"
                "       views_shot_check graph SHOT.png PROBES FIXTURE.pelidor\n"
                "       views_shot_check graph SHOT.png PROBES PROJECT TARGET DEPTH\n"
-               "       views_shot_check annotations SHOT.png PROBES\n",
+               "       views_shot_check annotations SHOT.png PROBES\n"
+               "       views_shot_check panels SHOT.png PROBES\n",
                stderr);
     return 2;
 }
@@ -204,6 +222,38 @@ void checkAnnotations(const QImage& shot, const Probes& probes) {
     pixelNear(shot, probes, "chip", QColor(Qt::darkGray), 2);
     pixelNear(shot, probes, "tag_section", QColor(Qt::lightGray), 2);
     pixelNear(shot, probes, "framework_icon", QColor("#4f8fd6"), 24);
+}
+
+// The panels of a window: the selected outline row in the highlight colour, the chart's and the
+// box's light grey grounds, and the project-wide polygon filled translucently in its colour
+// over the chart's ground.
+void checkPanels(const QImage& shot, const Probes& probes,
+                 const std::map<std::string, QString>& texts) {
+    pixelNear(shot, probes, "selected_row", QApplication::palette().color(QPalette::Highlight), 8);
+    pixelNear(shot, probes, "chart_box", QColor(Qt::lightGray), 2);
+    pixelNear(shot, probes, "metric_box", QColor(Qt::lightGray), 2);
+    const auto fillText = texts.find("chart_fill_color");
+    const auto fillAt = probes.find("chart_fill");
+    if (fillText == texts.end() || fillAt == probes.end())
+        return fail("no chart polygon to look at");
+    const QColor fill(fillText->second);
+    const QColor ground(Qt::lightGray);
+    const double alpha = 85.0 / 255.0;
+    const QColor blend(qRound(ground.red() * (1 - alpha) + fill.red() * alpha),
+                       qRound(ground.green() * (1 - alpha) + fill.green() * alpha),
+                       qRound(ground.blue() * (1 - alpha) + fill.blue() * alpha));
+    // A web line may cross the centre of the polygon: any pixel near it will do.
+    int best = 255;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const QPoint at = fillAt->second + QPoint(dx, dy);
+            if (shot.valid(at))
+                best = std::min(best, distance(shot.pixelColor(at), blend));
+        }
+    if (best > 12)
+        fail("the project-wide polygon is not filled in " + describe(blend) + " (off by " +
+             std::to_string(best) + ")");
+    std::printf("panels: polygon fill %s within %d\n", describe(blend).c_str(), best);
 }
 
 } // namespace
@@ -246,6 +296,12 @@ int main(int argc, char** argv) {
         if (shot.isNull())
             return fail("cannot read " + arguments[2].toStdString()), 1;
         checkAnnotations(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]));
+    } else if (arguments.size() == 4 && arguments[1] == QLatin1String("panels")) {
+        const QImage shot(arguments[2]);
+        if (shot.isNull())
+            return fail("cannot read " + arguments[2].toStdString()), 1;
+        checkPanels(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]),
+                    readTexts(arguments[3]));
     } else {
         return usage();
     }

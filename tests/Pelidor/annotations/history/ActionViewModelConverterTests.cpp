@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -169,30 +168,6 @@ TEST(ActionViewModelConverterTests, BadgesFollowTheKindOfAction) {
         EXPECT_EQ(card.typeTextColor, c.text);
         EXPECT_EQ(card.typeBackgroundColor, colorFromHexString(c.background));
     }
-}
-
-TEST(ActionViewModelConverterTests, NumbersHaveTwoFractionDigitsRoundedHalfToEven) {
-    struct Case {
-        double value;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {0.125, "0.12"},
-        {0.375, "0.38"},
-        {12.5, "12.50"},
-        {2.675, "2.67"}, // just below 2.675 in binary
-        {1234567.0, "1234567.00"},
-        {-3.0, "-3.00"},
-        {0.0, "0.00"},
-        {std::numeric_limits<double>::infinity(), ""},
-        {std::nan(""), ""},
-    };
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        EXPECT_EQ(ActionViewModelConverterImpl::formatNumber(c.value, english), c.expected);
-    }
-    EXPECT_EQ(ActionViewModelConverterImpl::formatNumber(0.125, QLocale(QLocale::German)), "0,12");
 }
 
 TEST(ActionViewModelConverterTests, TheDateFormatHasEveryFieldInTheLocalesOrder) {
