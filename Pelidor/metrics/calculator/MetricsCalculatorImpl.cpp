@@ -5,6 +5,7 @@
 #include "metrics/factories/EdgesInformationFactory.h"
 #include "metrics/snapshot/EntityDependencyGraph.h"
 #include "metrics/snapshot/PreparedGraph.h"
+#include "support/ExhaustionGuard.h"
 
 #include <algorithm>
 #include <utility>
@@ -54,7 +55,22 @@ struct MetricsCalculatorImpl::State {
         return edges ? GraphSnapshot::Contents::nodesAndEdges : GraphSnapshot::Contents::nodesOnly;
     }
 
-    void run(MetricCalculationType type, const std::shared_ptr<const GraphSnapshot>& snapshot) {
+    // A calculation that runs out of room stops, and says so instead of ending: whoever waits
+    // for its end would otherwise wait for ever.
+    void run(MetricCalculationType type, GraphSnapshot::Capture capture) {
+        if (auto reason = runGuardingExhaustion([&] {
+                calculateAll(type, std::make_shared<const GraphSnapshot>(std::move(capture)));
+            }))
+            fail(std::move(*reason));
+    }
+
+    void fail(std::string reason) {
+        metricsCalculationEvents.send(
+            MetricCalculationEvent{MetricCalculationEvent::calculationFailed, std::move(reason)});
+    }
+
+    void calculateAll(MetricCalculationType type,
+                      const std::shared_ptr<const GraphSnapshot>& snapshot) {
         const auto chosen = factories(type);
         if (type == MetricCalculationType::complete) {
             metricsCalculationEvents.send(MetricCalculationEvent::previousMetricsOutdated);
@@ -98,12 +114,20 @@ ordalis::Subject<MetricCalculationEvent>& MetricsCalculatorImpl::metricsCalculat
 
 void MetricsCalculatorImpl::calculate(MetricCalculationType type, const GraphViewModel& graph) {
     // The copy is taken here, on the thread that owns the graph; the work item reads only it and
-    // numbers its edges' paths itself.
-    auto capture = std::make_shared<GraphSnapshot::Capture>(
-        GraphSnapshot::capture(graph, m_state->snapshotContents(type)));
+    // numbers its edges' paths itself. A graph too large to copy fails on the calculation's
+    // thread, like any other calculation.
+    std::shared_ptr<GraphSnapshot::Capture> capture;
+    auto reason = runGuardingExhaustion([&] {
+        capture = std::make_shared<GraphSnapshot::Capture>(
+            GraphSnapshot::capture(graph, m_state->snapshotContents(type)));
+    });
     // The item keeps the factories and subjects alive until it has run.
-    auto item = WorkItem::create([state = m_state, type, capture = std::move(capture)] {
-        state->run(type, std::make_shared<const GraphSnapshot>(std::move(*capture)));
+    auto item = WorkItem::create([state = m_state, type, capture = std::move(capture),
+                                  reason = std::move(reason)]() mutable {
+        if (capture)
+            state->run(type, std::move(*capture));
+        else
+            state->fail(std::move(reason).value_or("out of memory"));
     });
     {
         std::lock_guard lock(m_mutex);
