@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -53,12 +54,21 @@ std::int64_t deepestLevel(const GraphViewModel& graph) {
     return deepest;
 }
 
-// Moves a divider as the user's drag does, so that the splitter reports it.
-struct DraggableHandle : QSplitterHandle {
-    using QSplitterHandle::moveSplitter;
-};
+// Drags divider handle `handle` of `splitter` with the mouse so that it lands at `position`.
 void drag(QSplitter& splitter, int handle, int position) {
-    static_cast<DraggableHandle*>(splitter.handle(handle))->moveSplitter(position);
+    splitter.setOpaqueResize(true);
+    QSplitterHandle& grip = *splitter.handle(handle);
+    const QPoint grabbed = grip.rect().center();
+    const auto send = [&grip](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                              Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(grip.mapFromGlobal(global)), QPointF(global), button,
+                          buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&grip, &event);
+    };
+    send(QEvent::MouseButtonPress, grip.mapToGlobal(grabbed), Qt::LeftButton, Qt::LeftButton);
+    const QPoint to = splitter.mapToGlobal(QPoint(position + grabbed.x(), grabbed.y()));
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 // A document's window over the test support's run: main-queue work on this thread, global work
