@@ -83,7 +83,9 @@ public:
     /// whose room changes out again; their opened sub-containers end closed.
     virtual void setNodes(const std::vector<TitlePattern>& expressions, bool visible) = 0;
 
-    /// Adds the column node of framework `name` above the previous column.
+    /// Adds the column node of framework `name` above the previous column. Its id is `name`,
+    /// or, when a node has that id (a module of the name), "/" and `name` (more slashes while
+    /// taken); its entity nodes' ids are the column's id, "/" and the entity.
     virtual void addFrameworkNode(const std::string& name) = 0;
     /// Where the next column goes: one step above `y` (or above the highest column present).
     /// 0 stacks the columns of a new graph anew from the top.

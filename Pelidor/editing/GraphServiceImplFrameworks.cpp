@@ -49,6 +49,26 @@ NodeViewModelPtr findColumn(const GraphViewModel& graph, const std::string& name
     return nullptr;
 }
 
+// A column's id is its name, unless a node of the graph has that id already (a module of the
+// name): then, as in the conversion, one more "/" before the name until the id is free.
+NodeIdentifier freeColumnId(const GraphViewModel& graph, const std::string& name) {
+    NodeIdentifier id{name};
+    const auto taken = [&](const NodeIdentifier& candidate) {
+        return std::any_of(graph.nodesAsList.begin(), graph.nodesAsList.end(),
+                           [&](const NodeViewModelPtr& node) { return node->id == candidate; });
+    };
+    for (std::string slashes = "/"; taken(id); slashes += '/')
+        id = NodeIdentifier{slashes + name};
+    return id;
+}
+
+// The id of the node of `entity` in the column of `framework`.
+NodeIdentifier frameworkEntityId(const GraphViewModel& graph, const std::string& entity,
+                                 const std::string& framework) {
+    const NodeViewModelPtr column = findColumn(graph, framework);
+    return NodeIdentifier{(column ? std::string(column->id.fullPath) : framework) + "/" + entity};
+}
+
 void removeNode(std::vector<NodeViewModelPtr>& list, const NodeViewModelPtr& node) {
     std::erase(list, node);
 }
@@ -242,7 +262,7 @@ void GraphServiceImpl::addColumn(GraphViewModel& graph, const std::string& name)
     deriveFrameworkCounters(graph);
     m_previousFrameworkNodeYPosition += frameworkNodeYDistance;
     const NodeViewModelPtr column = NodeViewModel::create(
-        NodeIdentifier{name}, frameworkNodeXPosition, m_previousFrameworkNodeYPosition, 0, 0,
+        freeColumnId(graph, name), frameworkNodeXPosition, m_previousFrameworkNodeYPosition, 0, 0,
         defaultNodeWidth, defaultNodeHeight, name, NodeType::module, 1);
     graph.nodes.push_back(column);
     graph.nodesAsList.push_back(column);
@@ -256,9 +276,10 @@ void GraphServiceImpl::addFrameworkEntityNode(const std::string& entity, NodeVie
 void GraphServiceImpl::addEntityNode(GraphViewModel& graph, const std::string& entity,
                                      NodeViewModel& column) {
     deriveFrameworkCounters(graph);
-    const NodeViewModelPtr node = NodeViewModel::create(
-        NodeIdentifier{column.title + "/" + entity}, 0.0, 0.0, 0, m_previousFrameworkEntityYLayer,
-        defaultNodeWidth, defaultNodeHeight, entity, NodeType::entity, 2);
+    const NodeViewModelPtr node =
+        NodeViewModel::create(NodeIdentifier{column.id.fullPath + "/" + entity}, 0.0, 0.0, 0,
+                              m_previousFrameworkEntityYLayer, defaultNodeWidth, defaultNodeHeight,
+                              entity, NodeType::entity, 2);
     column.addSubNode(node);
     graph.nodesAsList.push_back(node);
     m_previousFrameworkEntityYLayer = nextLayer(m_previousFrameworkEntityYLayer);
@@ -303,8 +324,9 @@ void GraphServiceImpl::addFrameworkEdges(const std::string& entity, const std::s
 
 void GraphServiceImpl::addEdges(GraphViewModel& graph, const std::string& entity,
                                 const std::string& framework, const EdgeCache& cache) {
-    const NodeIdentifier entityNodeId{framework + "/" + entity};
-    const NodeIdentifier columnId{framework};
+    const NodeIdentifier entityNodeId = frameworkEntityId(graph, entity, framework);
+    const NodeViewModelPtr column = findColumn(graph, framework);
+    const NodeIdentifier columnId = column ? column->id : NodeIdentifier{framework};
     const auto replaced = [&](const NodeIdentifier& id, const NodeIdentifier& by) {
         return ordalis::canonicalEquals(id.name(), entity) ? by : id;
     };
@@ -382,7 +404,7 @@ void GraphServiceImpl::removeFrameworkEntityEdges(const std::string& entity,
 void GraphServiceImpl::removeEdges(GraphViewModel& graph, const std::string& entity,
                                    const std::string& framework) {
     // Whole ids: the edges of Kit/View are not those of UIKit/View.
-    const NodeIdentifier entityNodeId{framework + "/" + entity};
+    const NodeIdentifier entityNodeId = frameworkEntityId(graph, entity, framework);
     std::erase_if(graph.edges, [&](const EdgeViewModel& edge) {
         return edge.sourceNodeID == entityNodeId || edge.destinationNodeID == entityNodeId ||
                edge.originalSourceNodeID == entityNodeId ||

@@ -54,24 +54,128 @@ std::pair<std::int64_t, std::int64_t> gridPoint(const Supernode* container,
     return {gridIndex(found->second.x()), gridIndex(found->second.y())};
 }
 
-NodeViewModelPtr makePlainNode(std::string id, const Supernode* container, const std::string& title,
-                               NodeType type, std::int64_t hierarchyLevel) {
+NodeViewModelPtr makePlainNode(NodeIdentifier id, const Supernode* container,
+                               const std::string& title, NodeType type,
+                               std::int64_t hierarchyLevel) {
     auto [column, layer] = gridPoint(container, title);
-    return NodeViewModel::create(NodeIdentifier{std::move(id)}, 0.0, 0.0, column, layer,
-                                 defaultNodeWidth, defaultNodeHeight, title, type, hierarchyLevel);
+    return NodeViewModel::create(std::move(id), 0.0, 0.0, column, layer, defaultNodeWidth,
+                                 defaultNodeHeight, title, type, hierarchyLevel);
 }
 
-NodeViewModelPtr makeSupernodeNode(const Supernode& supernode, const Supernode* parent) {
-    assert(supernode.codeEntity);
-    return makePlainNode(supernode.path, parent, supernode.codeEntity->name(),
-                         nodeType(supernode.type), supernode.hierarchyLevel);
-}
-
-std::string entityPath(const Supernode& sourceFile, std::string_view name) {
-    std::string path = sourceFile.path;
+std::string entityPath(std::string_view sourceFile, std::string_view name) {
+    std::string path(sourceFile);
     path += '/';
     path += name;
     return path;
+}
+
+bool hasEmptyPart(std::string_view path) {
+    return path.starts_with('/') || path.find("//") != std::string_view::npos;
+}
+
+// Gives every node of one conversion an id of its own. A node's id is its path (its parent's id,
+// "/" and its name; its name at a root) unless an earlier node has that id already: then one
+// more "/" goes before the name, as many as it takes ("M/G", then "M//G", "M///G"), so that the
+// name stays the id's last part. Descendants extend their parent's id. Supernodes are taken in
+// pre-order, then the entities of each file in order, so a project always gives the same ids,
+// and a path that only one node has stays that node's id.
+class UniqueNodeIds {
+public:
+    explicit UniqueNodeIds(const std::vector<const Supernode*>& roots) {
+        // Each supernode with its parent, in pre-order.
+        std::vector<std::pair<const Supernode*, const Supernode*>> order;
+        std::vector<std::pair<const Supernode*, const Supernode*>> pending;
+        for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+            pending.emplace_back(*root, nullptr);
+        while (!pending.empty()) {
+            order.push_back(pending.back());
+            pending.pop_back();
+            const auto& children = order.back().first->childSupernodes;
+            for (auto child = children.rbegin(); child != children.rend(); ++child)
+                pending.emplace_back(child->get(), order.back().first);
+        }
+        for (const auto& [supernode, parent] : order)
+            reserveUnusualPaths(*supernode);
+        m_supernodeIds.reserve(order.size());
+        for (const auto& [supernode, parent] : order)
+            m_supernodeIds.emplace(supernode, claimSupernode(*supernode, parent));
+    }
+
+    /// The id of a supernode of the trees.
+    const NodeIdentifier& of(const Supernode& supernode) const {
+        return m_supernodeIds.at(&supernode);
+    }
+    /// The id's text: the supernode's path unless another node had it first.
+    const std::string& pathOf(const Supernode& supernode) const { return of(supernode).fullPath; }
+
+    /// The id of the next entity node named `name` in the source file `sourceFile`.
+    NodeIdentifier claimEntity(const Supernode& sourceFile, std::string_view name) {
+        const std::string& file = pathOf(sourceFile);
+        return claim(file, name, entityPath(file, name), file == sourceFile.path);
+    }
+
+private:
+    NodeIdentifier claimSupernode(const Supernode& supernode, const Supernode* parent) {
+        if (!parent)
+            return claim({}, supernode.path, supernode.path, true);
+        const std::string& parentId = pathOf(*parent);
+        const std::string_view parentPath = parent->path;
+        std::string_view name = supernode.codeEntity->name();
+        if (supernode.path.size() > parentPath.size() && supernode.path.starts_with(parentPath) &&
+            supernode.path[parentPath.size()] == '/')
+            name = std::string_view(supernode.path).substr(parentPath.size() + 1);
+        if (parentId == parent->path)
+            return claim(parentId, name, supernode.path, true);
+        return claim(parentId, name, entityPath(parentId, name), false);
+    }
+
+    // `candidate` is `prefix`, "/" and `name` (`name` alone without a prefix); `natural` says
+    // that it is the node's own path, which no other node's disambiguated id may take.
+    NodeIdentifier claim(std::string_view prefix, std::string_view name, std::string candidate,
+                         bool natural) {
+        NodeIdentifier id{std::move(candidate)};
+        for (std::size_t slashes = prefix.empty() ? 1 : 2;
+             m_used.contains(id) || (!natural && m_reserved.contains(id)); ++slashes) {
+            std::string next(prefix);
+            next.append(slashes, '/').append(name);
+            id = NodeIdentifier{std::move(next)};
+            natural = false;
+        }
+        m_used.insert(id);
+        return id;
+    }
+
+    // A disambiguated id always has an empty part ("M//G", "/M"). A node whose own path has one
+    // too (a name that is empty or starts or ends with "/") keeps it: it is reserved up front.
+    void reserveUnusualPaths(const Supernode& supernode) {
+        if (hasEmptyPart(supernode.path))
+            m_reserved.insert(NodeIdentifier{supernode.path});
+        if (supernode.type != SupernodeType::sourcefile)
+            return;
+        const bool unusualFile = hasEmptyPart(supernode.path) || supernode.path.ends_with('/');
+        for (const auto& entity : supernode.childEntities) {
+            if (unusualFile || entity->name().starts_with('/'))
+                m_reserved.insert(NodeIdentifier{entityPath(supernode.path, entity->name())});
+        }
+    }
+
+    std::unordered_map<const Supernode*, NodeIdentifier> m_supernodeIds;
+    std::unordered_set<NodeIdentifier> m_used;
+    std::unordered_set<NodeIdentifier> m_reserved;
+};
+
+// The id of the node above `path`: without its last non-empty part and the slashes before it.
+// Unlike a normalised parent path it keeps the extra slashes of a disambiguated ancestor
+// ("M//G/F.swift" gives "M//G"); for a path without empty parts the two agree.
+std::string parentId(std::string_view path) {
+    std::size_t end = path.size();
+    while (end > 0 && path[end - 1] == '/')
+        --end;
+    while (end > 0 && path[end - 1] != '/')
+        --end;
+    while (end > 0 && path[end - 1] == '/')
+        --end;
+    return std::string(path.substr(0, end));
 }
 
 // Calls `visit` on every supernode of the trees in pre-order, depth first.
@@ -118,7 +222,7 @@ private:
 // `path` followed by its ancestors up to the root; empty for an empty path.
 std::vector<std::string> selfAndAncestors(std::string_view path) {
     std::vector<std::string> chain;
-    for (std::string current(path); !current.empty(); current = ordalis::parentPath(current))
+    for (std::string current(path); !current.empty(); current = parentId(current))
         chain.push_back(current);
     return chain;
 }
@@ -162,8 +266,8 @@ public:
         // text is made once, by its first descendant, not once per descendant.
         std::vector<std::string> missing = {path};
         const Entry* known = nullptr;
-        for (std::string parent = ordalis::parentPath(path); !parent.empty();
-             parent = ordalis::parentPath(missing.back())) {
+        for (std::string parent = parentId(path); !parent.empty();
+             parent = parentId(missing.back())) {
             if (const auto found = m_chains.find(std::string_view(parent));
                 found != m_chains.end()) {
                 known = &*found;
@@ -186,6 +290,14 @@ public:
 private:
     std::unordered_map<std::string, AncestorChain, ExactHash, std::equal_to<>> m_chains;
 };
+
+std::vector<const Supernode*> pointers(const std::vector<SupernodePtr>& roots) {
+    std::vector<const Supernode*> result;
+    result.reserve(roots.size());
+    for (const auto& root : roots)
+        result.push_back(root.get());
+    return result;
+}
 
 // One (original source, original destination) pair of paths, compared canonically. Equal edges
 // have equal pairs and the edges of one pair are distinct, so keeping each pair once is the same
@@ -213,8 +325,9 @@ struct PathPairEqual {
 // supernodes) in pre-order.
 class FirstPathPairs {
 public:
-    explicit FirstPathPairs(const std::vector<SupernodePtr>& roots)
-        : m_holders(roots) {
+    FirstPathPairs(const std::vector<SupernodePtr>& roots, const UniqueNodeIds& ids)
+        : m_ids(ids)
+        , m_holders(roots) {
         std::string destination;
         for (const auto& root : roots) {
             forEachInPreOrder({root}, [&](const Supernode& supernode) {
@@ -222,7 +335,7 @@ public:
                 if (!supernode.childSupernodes.empty() ||
                     !m_leafLists
                          .emplace(supernode.childEntities.identity(),
-                                  ordalis::canonicalForm(supernode.path))
+                                  ordalis::canonicalForm(m_ids.pathOf(supernode)))
                          .second)
                     return;
                 for (const auto& entity : supernode.childEntities) {
@@ -232,7 +345,8 @@ public:
                         if (!target)
                             continue;
                         if (!source)
-                            source = &m_chains.of(entityPath(supernode, entity->name()));
+                            source =
+                                &m_chains.of(entityPath(m_ids.pathOf(supernode), entity->name()));
                         const PathPair pair{
                             source, &destinationOf(*target, connection.dependency, destination)};
                         if (m_seen.insert(pair).second)
@@ -284,12 +398,13 @@ private:
                                                std::string& buffer) {
         auto [found, added] = m_destinations.try_emplace(Target{&holder, name}, nullptr);
         if (added) {
-            buffer.assign(holder.path).append(1, '/').append(name);
+            buffer.assign(m_ids.pathOf(holder)).append(1, '/').append(name);
             found->second = &m_chains.of(buffer);
         }
         return *found->second;
     }
 
+    const UniqueNodeIds& m_ids;
     EntityHolderIndex m_holders;
     AncestorChains m_chains;
     std::unordered_map<Target, const AncestorChains::Entry*, TargetHash> m_destinations;
@@ -300,34 +415,31 @@ private:
 
 } // namespace
 
-GraphViewModel
-SupernodeToGraphViewModelConverterImpl::convert(const std::vector<SupernodePtr>& roots) const {
-    std::vector<NodeViewModelPtr> nodes;
-    nodes.reserve(roots.size());
-    for (const auto& root : roots)
-        nodes.push_back(makeNode(*root, nullptr));
-    for (const auto& node : nodes) {
-        node->xPosition = randomValue(rootPositionRange);
-        node->yPosition = randomValue(rootPositionRange);
-    }
-    return GraphViewModel(std::move(nodes), makeEdges(roots));
+namespace {
+
+NodeViewModelPtr makeSupernodeNode(const Supernode& supernode, const Supernode* parent,
+                                   const UniqueNodeIds& ids) {
+    assert(supernode.codeEntity);
+    return makePlainNode(ids.of(supernode), parent, supernode.codeEntity->name(),
+                         nodeType(supernode.type), supernode.hierarchyLevel);
 }
 
-NodeViewModelPtr SupernodeToGraphViewModelConverterImpl::makeNode(const Supernode& supernode,
-                                                                  const Supernode* parent) const {
+NodeViewModelPtr makeTree(const Supernode& supernode, const Supernode* parent, UniqueNodeIds& ids) {
     // Built with a work list rather than recursion: hierarchies can nest deeply.
-    auto root = makeSupernodeNode(supernode, parent);
+    auto root = makeSupernodeNode(supernode, parent, ids);
     std::vector<std::pair<const Supernode*, NodeViewModel*>> pending = {{&supernode, root.get()}};
     while (!pending.empty()) {
         auto [current, node] = pending.back();
         pending.pop_back();
         if (current->type == SupernodeType::sourcefile) {
             for (const auto& entity : current->childEntities)
-                node->addSubNode(makeEntityNode(*entity, *current));
+                node->addSubNode(makePlainNode(ids.claimEntity(*current, entity->name()), current,
+                                               entity->name(), NodeType::entity,
+                                               current->hierarchyLevel + 1));
             continue;
         }
         for (const auto& child : current->childSupernodes) {
-            auto childNode = makeSupernodeNode(*child, current);
+            auto childNode = makeSupernodeNode(*child, current, ids);
             node->addSubNode(childNode);
             pending.emplace_back(child.get(), childNode.get());
         }
@@ -335,11 +447,33 @@ NodeViewModelPtr SupernodeToGraphViewModelConverterImpl::makeNode(const Supernod
     return root;
 }
 
+} // namespace
+
+GraphViewModel
+SupernodeToGraphViewModelConverterImpl::convert(const std::vector<SupernodePtr>& roots) const {
+    UniqueNodeIds ids(pointers(roots));
+    std::vector<NodeViewModelPtr> nodes;
+    nodes.reserve(roots.size());
+    for (const auto& root : roots)
+        nodes.push_back(makeTree(*root, nullptr, ids));
+    for (const auto& node : nodes) {
+        node->xPosition = randomValue(rootPositionRange);
+        node->yPosition = randomValue(rootPositionRange);
+    }
+    return GraphViewModel(std::move(nodes), FirstPathPairs(roots, ids).edges());
+}
+
+NodeViewModelPtr SupernodeToGraphViewModelConverterImpl::makeNode(const Supernode& supernode,
+                                                                  const Supernode* parent) const {
+    UniqueNodeIds ids({&supernode});
+    return makeTree(supernode, parent, ids);
+}
+
 NodeViewModelPtr
 SupernodeToGraphViewModelConverterImpl::makeEntityNode(const ordalis::CodeEntity& entity,
                                                        const Supernode& sourceFile) const {
-    return makePlainNode(entityPath(sourceFile, entity.name()), &sourceFile, entity.name(),
-                         NodeType::entity, sourceFile.hierarchyLevel + 1);
+    return makePlainNode(NodeIdentifier{entityPath(sourceFile.path, entity.name())}, &sourceFile,
+                         entity.name(), NodeType::entity, sourceFile.hierarchyLevel + 1);
 }
 
 std::vector<EdgeViewModel>
@@ -352,7 +486,7 @@ SupernodeToGraphViewModelConverterImpl::ancestorPathPairs(std::string_view sourc
 
 std::vector<EdgeViewModel>
 SupernodeToGraphViewModelConverterImpl::makeEdges(const std::vector<SupernodePtr>& roots) const {
-    return FirstPathPairs(roots).edges();
+    return FirstPathPairs(roots, UniqueNodeIds(pointers(roots))).edges();
 }
 
 } // namespace pelidor

@@ -7,8 +7,12 @@
 namespace pelidor {
 
 /// Node ids are paths: a supernode's node has the supernode's `path`, an entity's node its
-/// source file's path, "/" and its name. Columns and layers come from the parent's
-/// `childPositioning` (0 and 0 for a name it lacks). Every node is `defaultNodeWidth` by
+/// source file's id, "/" and its name. Every id of one conversion is distinct: a node whose path
+/// an earlier node (supernodes in pre-order, then each file's entities in order) has already
+/// taken gets one more "/" before its name, as many as it takes ("M/G", then "M//G"), and its
+/// descendants extend that id. So the name stays the id's last part, a path that only one node
+/// has stays its id, and a project always gives the same ids. Columns and layers come from the
+/// parent's `childPositioning` (0 and 0 for a name it lacks). Every node is `defaultNodeWidth` by
 /// `defaultNodeHeight`; each root draws its x and then its y position from `rootPositionRange`
 /// with the secure random source.
 ///
@@ -27,7 +31,8 @@ public:
     NodeViewModelPtr makeEntityNode(const ordalis::CodeEntity& entity,
                                     const Supernode& sourceFile) const;
     /// Every edge between the ancestors-or-selves of `source` and of `destination` (paths of
-    /// "/"-separated names; empty parts are dropped when going up), from (source, destination)
+    /// "/"-separated names; going up drops the last non-empty part and the slashes before it,
+    /// so "M//G/F" has the ancestors "M//G" and "M"), from (source, destination)
     /// down to the two roots, each recording `source` and `destination` as the original pair.
     /// A path of a parts and one of b parts give a x b edges; an empty path gives none.
     static std::vector<EdgeViewModel> ancestorPathPairs(std::string_view source,

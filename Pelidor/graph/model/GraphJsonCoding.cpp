@@ -61,12 +61,10 @@ const char* edgeFault(const EdgeViewModel& edge, const std::unordered_set<NodeId
     return nullptr;
 }
 
-std::unordered_set<NodeIdentifier> nodeIds(const std::vector<NodeViewModelPtr>& nodes) {
-    std::unordered_set<NodeIdentifier> ids;
-    ids.reserve(nodes.size());
-    for (const auto& node : nodes)
-        ids.insert(node->id);
-    return ids;
+// Both directions refuse a second node of one id: parents, edges and every record that names a
+// node could not tell the two apart.
+std::string repeatedId(const NodeIdentifier& id) {
+    return "node id \"" + id.fullPath + "\" is given twice";
 }
 
 std::string edgePath(std::size_t index) {
@@ -251,8 +249,8 @@ std::string nodePath(std::size_t index) {
     return "nodesAsList[" + std::to_string(index) + "]";
 }
 
-// For each node the index of its parent in `flat` (the later of two nodes with one id wins),
-// or `noParent`. An entity cannot hold sub-nodes.
+// For each node the index of its parent in `flat` (ids are distinct by now), or `noParent`. An
+// entity cannot hold sub-nodes.
 std::vector<std::size_t> resolveParents(const std::vector<NodeViewModelPtr>& flat) {
     std::unordered_map<NodeIdentifier, std::size_t> table;
     table.reserve(flat.size());
@@ -322,11 +320,17 @@ nlohmann::json encodeGraph(const GraphViewModel& graph) {
         ids.push_back(encodeIdentifier(node->id));
     nlohmann::json nodes = nlohmann::json::array();
     nodes.get_ref<nlohmann::json::array_t&>().reserve(graph.nodesAsList.size());
-    for (std::size_t i = 0; i < graph.nodesAsList.size(); ++i)
-        nodes.push_back(encodeNode(*graph.nodesAsList[i], nodePath(i), 0));
+    std::unordered_set<NodeIdentifier> listed;
+    listed.reserve(graph.nodesAsList.size());
+    for (std::size_t i = 0; i < graph.nodesAsList.size(); ++i) {
+        const NodeViewModel& node = *graph.nodesAsList[i];
+        nodes.push_back(encodeNode(node, nodePath(i), 0));
+        if (!listed.insert(node.id).second)
+            throw JsonError{JsonError::Kind::invalidValue, nodePath(i) + ".id",
+                            repeatedId(node.id)};
+    }
     nlohmann::json edges = nlohmann::json::array();
     edges.get_ref<nlohmann::json::array_t&>().reserve(graph.edges.size());
-    const auto listed = nodeIds(graph.nodesAsList);
     for (std::size_t i = 0; i < graph.edges.size(); ++i) {
         if (const char* key = edgeFault(graph.edges[i], listed))
             throw JsonError{JsonError::Kind::invalidValue, childPath(edgePath(i), key),
@@ -346,14 +350,18 @@ GraphViewModel decodeGraph(const JsonDecoder& decoder) {
     for (const auto& item : decoder.field("nodeIdentifier").array())
         ids.insert(decodeIdentifier(item));
     GraphViewModel graph;
-    for (const auto& item : decoder.field("nodesAsList").array())
+    std::unordered_set<NodeIdentifier> nodes;
+    for (const auto& item : decoder.field("nodesAsList").array()) {
         graph.nodesAsList.push_back(decodeNode(item, 0));
+        if (!nodes.insert(graph.nodesAsList.back()->id).second)
+            item.field("id").fail(JsonError::Kind::dataCorrupted,
+                                  repeatedId(graph.nodesAsList.back()->id));
+    }
     relinkTree(graph.nodesAsList);
     for (const auto& node : graph.nodesAsList) {
         if (ids.contains(node->id))
             graph.nodes.push_back(node);
     }
-    const auto nodes = nodeIds(graph.nodesAsList);
     for (const auto& item : decoder.field("edges").array()) {
         graph.edges.push_back(decodeEdge(item));
         if (const char* key = edgeFault(graph.edges.back(), nodes))

@@ -44,12 +44,13 @@ public:
     /// `toJson` as compact JSON text.
     ordalis::Result<std::string, ordalis::JsonError> toJsonText() const;
 
-    /// Reads the form above and relinks the trees from each node's "parentNodeIdentifier" (the
-    /// later of two nodes with one id takes the children); `nodes` becomes the nodes of the list
-    /// whose ids "nodeIdentifier" names, in list order. Untrusted input: parent links that form
-    /// a cycle, a parent that is an entity node, trees deeper than `maxNestingDepth`, padding
-    /// triggers deeper than `AdditionalPadding::maxTriggerDepth` and non-finite numbers are
-    /// errors naming the place. `codingPath` is where `json` stands in an enclosing document
+    /// Reads the form above and relinks the trees from each node's "parentNodeIdentifier";
+    /// `nodes` becomes the nodes of the list whose ids "nodeIdentifier" names, in list order.
+    /// Untrusted input: a node id given twice (canonically equal; the writer refuses it too, at
+    /// the same key), parent links that form a cycle, a parent that is an entity node, trees deeper
+    /// than `maxNestingDepth`, padding triggers deeper than `AdditionalPadding::maxTriggerDepth`
+    /// and non-finite numbers are errors naming the place. `codingPath` is where `json` stands in
+    /// an enclosing document
     /// ("graphViewModel"); it leads the path of an error. Never throws.
     static ordalis::Result<GraphViewModel, ordalis::JsonError>
     fromJson(const nlohmann::json& json, const std::string& codingPath = {});

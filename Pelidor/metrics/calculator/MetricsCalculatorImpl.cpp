@@ -5,6 +5,7 @@
 #include "metrics/factories/EdgesInformationFactory.h"
 #include "metrics/snapshot/EntityDependencyGraph.h"
 #include "metrics/snapshot/PreparedGraph.h"
+#include "support/ExhaustionGuard.h"
 
 #include <algorithm>
 #include <utility>
@@ -54,7 +55,20 @@ struct MetricsCalculatorImpl::State {
         return edges ? GraphSnapshot::Contents::nodesAndEdges : GraphSnapshot::Contents::nodesOnly;
     }
 
+    // A calculation that runs out of room stops, and says so instead of ending: whoever waits
+    // for its end would otherwise wait for ever.
     void run(MetricCalculationType type, const std::shared_ptr<const GraphSnapshot>& snapshot) {
+        if (auto reason = runGuardingExhaustion([&] { calculateAll(type, snapshot); }))
+            fail(std::move(*reason));
+    }
+
+    void fail(std::string reason) {
+        metricsCalculationEvents.send(
+            MetricCalculationEvent{MetricCalculationEvent::calculationFailed, std::move(reason)});
+    }
+
+    void calculateAll(MetricCalculationType type,
+                      const std::shared_ptr<const GraphSnapshot>& snapshot) {
         const auto chosen = factories(type);
         if (type == MetricCalculationType::complete) {
             metricsCalculationEvents.send(MetricCalculationEvent::previousMetricsOutdated);
@@ -97,11 +111,20 @@ ordalis::Subject<MetricCalculationEvent>& MetricsCalculatorImpl::metricsCalculat
 }
 
 void MetricsCalculatorImpl::calculate(MetricCalculationType type, const GraphViewModel& graph) {
-    // The copy is taken here, on the thread that owns the graph; the work item reads only it.
-    auto snapshot = std::make_shared<const GraphSnapshot>(graph, m_state->snapshotContents(type));
+    // The copy is taken here, on the thread that owns the graph; the work item reads only it. A
+    // graph too large to copy fails on the calculation's thread, like any other calculation.
+    std::shared_ptr<const GraphSnapshot> snapshot;
+    auto reason = runGuardingExhaustion([&] {
+        snapshot = std::make_shared<const GraphSnapshot>(graph, m_state->snapshotContents(type));
+    });
     // The item keeps the factories and subjects alive until it has run.
-    auto item = WorkItem::create(
-        [state = m_state, type, snapshot = std::move(snapshot)] { state->run(type, snapshot); });
+    auto item = WorkItem::create([state = m_state, type, snapshot = std::move(snapshot),
+                                  reason = std::move(reason)]() mutable {
+        if (snapshot)
+            state->run(type, snapshot);
+        else
+            state->fail(std::move(reason).value_or("out of memory"));
+    });
     {
         std::lock_guard lock(m_mutex);
         if (m_currentCalculationWorkItem)

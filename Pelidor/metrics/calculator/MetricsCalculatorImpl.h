@@ -21,7 +21,9 @@ class PreparedGraph;
 /// A calculation sends, in order: `previousMetricsOutdated` (only for `complete`, which first
 /// resets the factories' maxima), `calculationStarted`, one view model per factory (an entry
 /// per element of the node list, repeats included, and the factory's project-wide set), then
-/// `calculationEnded`.
+/// `calculationEnded`. A calculation that runs out of memory (`std::bad_alloc`, or
+/// `std::length_error` from a list too long to make), also while its snapshot is copied, stops
+/// there and sends `calculationFailed` with the reason instead of what remains.
 class MetricsCalculatorImpl final : public MetricsCalculator {
 public:
     /// `queue` is borrowed and must outlive every calculation submitted to it.

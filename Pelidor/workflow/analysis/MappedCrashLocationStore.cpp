@@ -125,8 +125,8 @@ void MappedCrashLocationStore::startAfresh() {
         for (Slot& slot : layout.slots)
             sequenceOf(slot).store(0, std::memory_order_relaxed);
         std::atomic_ref(layout.nextSequence).store(0, std::memory_order_relaxed);
+        // call_once orders these stores before every later update of this process.
         std::memcpy(layout.magic, magic, sizeof(magic));
-        std::atomic_thread_fence(std::memory_order_release);
     });
 }
 

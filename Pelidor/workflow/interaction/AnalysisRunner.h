@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace pelidor {
 
@@ -38,6 +39,9 @@ public:
     /// metrics phase is submitted to the user-initiated global queue (and from there goes back
     /// to the main thread).
     virtual void calculationEnded() = 0;
+    /// A metric calculation that ran out of room (`reason`), on the main thread: a run in
+    /// progress stops at the sheet of a stopped analysis instead of waiting for its end.
+    virtual void calculationFailed(const std::string& reason) = 0;
 
     /// Whether a run is between its start and its metrics phase.
     virtual bool analysisInProgress() const = 0;

@@ -87,6 +87,12 @@ void AnalysisRunnerImpl::calculationEnded() {
                                  });
 }
 
+void AnalysisRunnerImpl::calculationFailed(const std::string& reason) {
+    assert(m_services.mainQueue.isMainThread());
+    if (m_analysisInProgress)
+        stopRunningOutOfRoom(reason);
+}
+
 // Starting.
 
 void AnalysisRunnerImpl::startAnalysis() {

@@ -61,6 +61,7 @@ public:
     void startDemoAnalysis() override;
     void resumeDocument() override;
     void calculationEnded() override;
+    void calculationFailed(const std::string& reason) override;
     bool analysisInProgress() const override { return m_analysisInProgress; }
     const std::optional<AnalysisResult>& analysisResult() const override {
         return m_analysisResult;

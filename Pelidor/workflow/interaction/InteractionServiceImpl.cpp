@@ -70,8 +70,10 @@ void InteractionServiceImpl::makeCollaborators() {
         [this, lifetime, &mainQueue = m_mainQueue](const MetricCalculationEvent& event) {
             mainQueue.async(lifetime.weakly([this, event] {
                 m_panelPresenter->handle(event);
-                if (event == MetricCalculationEvent::calculationEnded)
+                if (event.kind == MetricCalculationEvent::calculationEnded)
                     m_analysisRunner->calculationEnded();
+                else if (event.kind == MetricCalculationEvent::calculationFailed)
+                    m_analysisRunner->calculationFailed(event.reason);
             }));
         }));
 }

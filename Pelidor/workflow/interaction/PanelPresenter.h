@@ -83,10 +83,10 @@ public:
     /// Folds `calculated` into the stored metrics (or stores it when none are), refreshes the
     /// panel and tells the document that its metrics changed.
     virtual void storeCalculatedMetrics(const InformationViewModel& calculated) = 0;
-    /// A calculator event: the panel's calculating flag, an emptied store when outdated, and a
-    /// refresh.
-    virtual void handle(MetricCalculationEvent event) = 0;
-    /// Whether a calculation runs, between the calculator's start and end events.
+    /// A calculator event: the panel's calculating flag (a failed calculation has ended too), an
+    /// emptied store when outdated, and a refresh.
+    virtual void handle(const MetricCalculationEvent& event) = 0;
+    /// Whether a calculation runs, between the calculator's start and its end or failure.
     virtual bool calculatingMetrics() const = 0;
 };
 

@@ -261,12 +261,13 @@ void PanelPresenterImpl::refreshInformation() {
     updateInformation(presentedNodeIds());
 }
 
-void PanelPresenterImpl::handle(MetricCalculationEvent event) {
-    switch (event) {
+void PanelPresenterImpl::handle(const MetricCalculationEvent& event) {
+    switch (event.kind) {
     case MetricCalculationEvent::calculationStarted:
         m_calculatingMetrics = true;
         break;
     case MetricCalculationEvent::calculationEnded:
+    case MetricCalculationEvent::calculationFailed:
         m_calculatingMetrics = false;
         break;
     case MetricCalculationEvent::previousMetricsOutdated:

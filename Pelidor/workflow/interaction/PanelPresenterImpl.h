@@ -75,7 +75,7 @@ public:
     void refreshInformation() override;
     void setInformationViewModel(std::optional<InformationViewModel> viewModel) override;
     void storeCalculatedMetrics(const InformationViewModel& calculated) override;
-    void handle(MetricCalculationEvent event) override;
+    void handle(const MetricCalculationEvent& event) override;
     bool calculatingMetrics() const override { return m_calculatingMetrics; }
 
 private:

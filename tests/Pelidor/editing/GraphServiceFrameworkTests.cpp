@@ -2,6 +2,8 @@
 
 #include "Pelidor/editing/GraphServiceTestGraphs.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +105,26 @@ TEST(GraphServiceFrameworkTest, AddingAnEntityMovesEveryNodeOfItsNameAndAddsColu
                                              "F > M/y.swift/B (F/A > M/y.swift/B)\n"
                                              "M/x.swift/C > F/A (M/x.swift/C > F/A)\n"
                                              "M/x.swift/C > F (M/x.swift/C > F/A)\n");
+}
+
+// A framework named like the module M: its column cannot take the id M, so it takes /M, and its
+// entity nodes, their edges and their removal follow the column's id. The graph stays writable.
+TEST(GraphServiceFrameworkTest, AColumnNamedLikeAModuleGetsAnIdOfItsOwn) {
+    ProjectGraph p;
+    const std::string edges = edgesText(p.graph().edges);
+    p.addFramework("M", {"A"});
+    EXPECT_EQ(columnsText(p.graph()), "/M 150: /M/A@0\n");
+    EXPECT_EQ(p.column("/M")->title, "M");
+    EXPECT_EQ(edgesText(p.graph().edges, 3), "/M/A > M/y.swift/B (/M/A > M/y.swift/B)\n"
+                                             "/M > M/y.swift/B (/M/A > M/y.swift/B)\n"
+                                             "M/x.swift/C > /M/A (M/x.swift/C > /M/A)\n"
+                                             "M/x.swift/C > /M (M/x.swift/C > /M/A)\n");
+    const auto written = p.graph().toJson();
+    EXPECT_TRUE(written.ok()) << written.error().description();
+
+    p.service().removeFrameworkNode("M");
+    EXPECT_EQ(columnsText(p.graph()), "");
+    EXPECT_EQ(edgesText(p.graph().edges), edges);
 }
 
 TEST(GraphServiceFrameworkTest, AnEntityNoNodeCarriesGetsNoEntityNode) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -167,6 +168,70 @@ TEST(CodeEntityConverterTest, ConvertAndPositionBuildTheGraphOfTheProject) {
         entityEdge |= edge.sourceNodeID.fullPath == "M/G/F.swift/A" &&
                       edge.destinationNodeID.fullPath == "M/G/F.swift/B";
     EXPECT_TRUE(entityEdge);
+}
+
+// Repeated paths: the first node of a path in pre-order keeps it, a later one gets one more "/"
+// before its name, and its descendants extend that id; the name stays the id's last part. A
+// path that only one node has stays its id, even one with an empty part of its own.
+TEST(CodeEntityConverterTest, EveryNodeOfTheGraphGetsAnIdOfItsOwn) {
+    using testing::file;
+    using testing::group;
+    using testing::module;
+    struct Case {
+        const char* name;
+        ordalis::NodeList hierarchy;
+        ordalis::CodeEntityList entities;
+        const char* ids;                // of `nodesAsList`, in order
+        std::vector<std::string> edges; // "source>destination" among the edges
+    };
+    const Case cases[] = {
+        {"two groups of one name",
+         {module("M", {group("G", {file("F.swift")}), group("G", {file("H.swift")})})},
+         {testing::entity("A", "F.swift", {"B"}), testing::entity("B", "H.swift")},
+         "M M/G M//G M/G/F.swift M/G/F.swift/A M//G/H.swift M//G/H.swift/B",
+         {"M/G/F.swift/A>M//G/H.swift/B", "M/G>M//G", "M/G/F.swift>M"}},
+        {"a file twice, an entity twice in it",
+         {module("M", {file("F.swift"), file("F.swift")})},
+         {testing::entity("E", "F.swift"), testing::entity("E", "F.swift")},
+         "M M/F.swift M//F.swift M/F.swift/E M/F.swift//E M//F.swift/E M//F.swift//E",
+         {}},
+        {"two modules of one name",
+         {module("M", {file("a.swift")}), module("M", {file("b.swift")})},
+         {testing::entity("A", "a.swift", {"B"}), testing::entity("B", "b.swift")},
+         "M /M M/a.swift M/a.swift/A /M/b.swift /M/b.swift/B",
+         {"M/a.swift/A>/M/b.swift/B", "M>/M"}},
+        {"an unusual path of one node keeps it",
+         {module("M", {group("G", {}), group("G", {}), group("", {group("G", {})})})},
+         {},
+         "M M/G M///G M/ M//G",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto build = [&] {
+            CodeEntityConverterImpl converter;
+            return converter.position(converter.convert(c.hierarchy, c.entities));
+        };
+        const GraphViewModel graph = build();
+        std::string ids;
+        for (const auto& node : graph.nodesAsList) {
+            ids += (ids.empty() ? "" : " ") + node->id.fullPath;
+            if (!node->title.empty()) {
+                EXPECT_EQ(node->id.name(), node->title);
+            }
+        }
+        EXPECT_EQ(ids, c.ids);
+        std::set<std::string> edges;
+        for (const auto& edge : graph.edges)
+            edges.insert(edge.sourceNodeID.fullPath + ">" + edge.destinationNodeID.fullPath);
+        for (const auto& edge : c.edges)
+            EXPECT_TRUE(edges.contains(edge)) << edge;
+
+        std::string again;
+        for (const auto& node : build().nodesAsList)
+            again += (again.empty() ? "" : " ") + node->id.fullPath;
+        EXPECT_EQ(again, ids) << "the same project gives the same ids";
+    }
 }
 
 // Ids are interned in one table of the process: two runs that build the graph of one project at

@@ -158,7 +158,40 @@ void referencePlace(const std::vector<SupernodePtr>& roots) {
 // The edges by search: every dependency of a leaf's entities, the first holder in pre-order,
 // each (source, destination) pair once (in canonical form), and all the pairs of their
 // ancestors.
+// Node ids the plain way: a supernode's path, unless a supernode earlier in pre-order took it;
+// then more slashes before its name, one at a time, until it is free. Children extend the id.
+std::unordered_map<const Supernode*, std::string>
+referenceIds(const std::vector<SupernodePtr>& roots) {
+    std::unordered_set<std::string> taken;
+    std::unordered_map<const Supernode*, std::string> ids;
+    preOrder(roots, [&](const Supernode& supernode) {
+        const auto parent = supernode.parentSupernode.lock();
+        const std::string base = parent ? ids.at(parent.get()) : "";
+        const std::string name =
+            parent ? supernode.path.substr(parent->path.size() + 1) : supernode.path;
+        for (std::string slashes = parent ? "/" : "";; slashes += "/") {
+            if (taken.insert(ordalis::canonicalForm(base + slashes + name)).second) {
+                ids[&supernode] = base + slashes + name;
+                break;
+            }
+        }
+    });
+    return ids;
+}
+
+// Without the last non-empty part and the slashes before it.
+std::string referenceParent(std::string path) {
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    while (!path.empty() && path.back() != '/')
+        path.pop_back();
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
 std::vector<EdgeViewModel> referenceEdges(const std::vector<SupernodePtr>& roots) {
+    const auto ids = referenceIds(roots);
     std::unordered_map<std::string, const Supernode*, ordalis::CanonicalHash,
                        ordalis::CanonicalEqual>
         holders;
@@ -176,14 +209,15 @@ std::vector<EdgeViewModel> referenceEdges(const std::vector<SupernodePtr>& roots
                 const auto holder = holders.find(connection.dependency);
                 if (holder == holders.end())
                     continue;
-                const std::string source = supernode.path + "/" + entity->name();
-                const std::string destination = holder->second->path + "/" + connection.dependency;
+                const std::string source = ids.at(&supernode) + "/" + entity->name();
+                const std::string destination =
+                    ids.at(holder->second) + "/" + connection.dependency;
                 if (!seen.insert(ordalis::canonicalForm(source) + '\n' +
                                  ordalis::canonicalForm(destination))
                          .second)
                     continue;
-                for (auto s = source; !s.empty(); s = ordalis::parentPath(s)) {
-                    for (auto d = destination; !d.empty(); d = ordalis::parentPath(d))
+                for (auto s = source; !s.empty(); s = referenceParent(s)) {
+                    for (auto d = destination; !d.empty(); d = referenceParent(d))
                         edges.push_back({NodeIdentifier{s}, NodeIdentifier{d},
                                          NodeIdentifier{source}, NodeIdentifier{destination}});
                 }

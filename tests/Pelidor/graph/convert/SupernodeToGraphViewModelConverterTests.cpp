@@ -137,7 +137,9 @@ TEST(SupernodeToGraphViewModelConverterTest, AncestorPathPairs) {
           "M/G/F.swift>M/H.swift/T", "M/G/F.swift>M/H.swift", "M/G/F.swift>M", "M/G>M/H.swift/T",
           "M/G>M/H.swift", "M/G>M", "M>M/H.swift/T", "M>M/H.swift", "M>M"}},
         {"M/A", "M/A", {"M/A>M/A", "M/A>M", "M>M/A", "M>M"}},
-        {"/M//A/", "B", {"/M//A/>B", "M>B"}},
+        // Going up keeps the slashes before a part: they tell a repeated path from the first.
+        {"/M//A/", "B", {"/M//A/>B", "/M>B"}},
+        {"M//G/F", "M", {"M//G/F>M", "M//G>M", "M>M"}},
         {"/", "B", {"/>B"}},
         {"", "B", {}},
         {"A", "", {}},

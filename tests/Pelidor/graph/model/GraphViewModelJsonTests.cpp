@@ -132,22 +132,21 @@ TEST(GraphViewModelJson, ParentLinksOfTheEdgeCases) {
     missingParent.erase("parentNodeIdentifier");
     nlohmann::json withSubNodes = nodeJson("A/C", "A");
     withSubNodes["subNodes"] = nlohmann::json::array({42});
-    const nlohmann::json doc = graphJson(
-        {nodeJson("A", nullptr), nodeJson("X", nullptr), missingParent, nodeJson("A/D", "Nowhere"),
-         nodeJson("X", nullptr), withSubNodes, nodeJson("X/Y", "X")},
-        {"A", "B", "X", "Unknown"});
+    const nlohmann::json doc =
+        graphJson({nodeJson("A", nullptr), nodeJson("X", nullptr), missingParent,
+                   nodeJson("A/D", "Nowhere"), withSubNodes, nodeJson("X/Y", "X")},
+                  {"A", "B", "X", "Unknown"});
 
     const auto read = GraphViewModel::fromJson(doc);
     ASSERT_TRUE(read.ok()) << read.error().description();
     const auto& list = read->nodesAsList;
-    EXPECT_EQ(ids(read->nodes), "A X B X") << "both nodes with a duplicate id are in nodes";
+    EXPECT_EQ(ids(read->nodes), "A X B") << "in list order; unknown ids are left out";
     EXPECT_FALSE(list[0]->parentNodeIdentifier.has_value());
     EXPECT_FALSE(list[2]->parentNodeIdentifier.has_value()) << "missing key";
     EXPECT_EQ(list[3]->parentNodeIdentifier->fullPath, "Nowhere");
     EXPECT_TRUE(list[3]->parentViewModel.expired());
     EXPECT_EQ(ids(list[0]->subNodes), "A/C") << "extra keys such as subNodes are ignored";
-    EXPECT_TRUE(list[1]->subNodes.empty());
-    EXPECT_EQ(ids(list[4]->subNodes), "X/Y") << "the later of two nodes with one id wins";
+    EXPECT_EQ(ids(list[1]->subNodes), "X/Y");
 }
 
 TEST(GraphViewModelJson, RefusesHostileDocumentsWithAnErrorNamingThePlace) {
@@ -180,6 +179,13 @@ TEST(GraphViewModelJson, RefusesHostileDocumentsWithAnErrorNamingThePlace) {
         {"a cycle through a duplicate id",
          graphJson({nodeJson("A", "B"), nodeJson("B", "A"), nodeJson("C", "B")}, {}).dump(),
          JsonError::Kind::dataCorrupted, "nodesAsList[0].parentNodeIdentifier"},
+        {"two nodes of one id",
+         graphJson({nodeJson("A", nullptr), nodeJson("B", nullptr), nodeJson("A", nullptr)}, {})
+             .dump(),
+         JsonError::Kind::dataCorrupted, "nodesAsList[2].id"},
+        {"one id in two Unicode forms",
+         graphJson({nodeJson("Caf\u00e9", nullptr), nodeJson("Cafe\u0301", nullptr)}, {}).dump(),
+         JsonError::Kind::dataCorrupted, "nodesAsList[1].id"},
         {"entity as parent",
          graphJson({nodeJson("E", nullptr, NodeType::entity), nodeJson("E/X", "E")}, {}).dump(),
          JsonError::Kind::dataCorrupted, "nodesAsList[1].parentNodeIdentifier"},
@@ -213,6 +219,12 @@ TEST(GraphViewModelJson, RefusesHostileDocumentsWithAnErrorNamingThePlace) {
         EXPECT_EQ(read.error().codingPath.substr(0, std::string(c.path).size()), c.path)
             << read.error().description();
     }
+    const auto repeated = GraphViewModel::fromJson(
+        graphJson({nodeJson("M/G", nullptr), nodeJson("M/G", nullptr)}, {}));
+    ASSERT_FALSE(repeated.ok());
+    EXPECT_NE(repeated.error().description().find("node id \"M/G\" is given twice"),
+              std::string::npos)
+        << repeated.error().description();
 }
 
 TEST(GraphViewModelJson, ErrorsNameThePlaceInTheEnclosingDocument) {
@@ -294,6 +306,20 @@ TEST(GraphViewModelJson, WhatTheReaderRefusesTheWriterRefusesAtTheSameKey) {
          [](NodeViewModel& m, NodeViewModel&, GraphViewModel&) { m.hierarchyLevel = -1; },
          [](nlohmann::json& j) { j["nodesAsList"][0]["hierarchyLevel"] = -1; },
          "nodesAsList[0].hierarchyLevel"},
+        {"a second node of one id",
+         [](NodeViewModel&, NodeViewModel& a, GraphViewModel&) { a.id = NodeIdentifier{"M"}; },
+         [](nlohmann::json& j) { j["nodesAsList"][1]["id"]["fullPath"] = "M"; },
+         "nodesAsList[1].id"},
+        {"one id in two Unicode forms",
+         [](NodeViewModel& m, NodeViewModel& a, GraphViewModel&) {
+             m.id = NodeIdentifier{"Caf\u00e9"};
+             a.id = NodeIdentifier{"Cafe\u0301"};
+         },
+         [](nlohmann::json& j) {
+             j["nodesAsList"][0]["id"]["fullPath"] = "Caf\u00e9";
+             j["nodesAsList"][1]["id"]["fullPath"] = "Cafe\u0301";
+         },
+         "nodesAsList[1].id"},
         {"an edge to a node that does not exist",
          [](NodeViewModel&, NodeViewModel&, GraphViewModel& g) {
              g.edges[0].destinationNodeID = NodeIdentifier{"M/Gone"};

@@ -16,18 +16,20 @@
 namespace pelidor {
 namespace {
 
-using testing::TestGraph;
 using testing::indexOf;
+using testing::TestGraph;
 using testing::values;
 
-std::string eventName(MetricCalculationEvent event) {
-    switch (event) {
+std::string eventName(const MetricCalculationEvent& event) {
+    switch (event.kind) {
     case MetricCalculationEvent::calculationStarted:
         return "started";
     case MetricCalculationEvent::calculationEnded:
         return "ended";
     case MetricCalculationEvent::previousMetricsOutdated:
         return "outdated";
+    case MetricCalculationEvent::calculationFailed:
+        return "failed(" + event.reason + ")";
     }
     return "?";
 }
@@ -202,6 +204,55 @@ TEST_F(CalculatorTest, OnlyACompleteCalculationResetsTheMaxima) {
     queue.drain();
     models.resize(models.size() - 2); // the content model of the complete calculation
     EXPECT_EQ(projectFiles(), 0.0);
+}
+
+// Whatever runs out of room inside a calculation (here a subscriber, at each of its steps) ends
+// it with the reason in place of the rest; the next calculation runs as usual.
+TEST_F(CalculatorTest, ACalculationThatRunsOutOfRoomFailsWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void()> exhaust;
+        MetricCalculationEvent::Kind atEvent;
+        bool atFirstModel;
+        const char* expected;
+    } cases[] = {
+        {"out of memory before the start", [] { throw std::bad_alloc(); },
+         MetricCalculationEvent::previousMetricsOutdated, false, "outdated failed(out of memory)"},
+        {"out of memory at the start", [] { throw std::bad_alloc(); },
+         MetricCalculationEvent::calculationStarted, false,
+         "outdated started failed(out of memory)"},
+        {"a list too long in a factory", [] { std::vector<int>().reserve(std::size_t(-1)); },
+         MetricCalculationEvent::calculationEnded, true,
+         "outdated started ContentFactory(4) failed(too large: vector::reserve)"},
+    };
+    const GraphViewModel graph = smallGraph();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        bool armed = true;
+        onEvent = [&](const MetricCalculationEvent& event) {
+            if (armed && !c.atFirstModel && event.kind == c.atEvent) {
+                armed = false;
+                c.exhaust();
+            }
+        };
+        auto exhaustingModels =
+            calculator.calculatedMetrics().sink([&](const InformationViewModel&) {
+                if (armed && c.atFirstModel) {
+                    armed = false;
+                    c.exhaust();
+                }
+            });
+        calculator.calculate(MetricCalculationType::complete, graph);
+        queue.drain();
+        EXPECT_EQ(trace, c.expected);
+        exhaustingModels.cancel();
+
+        trace.clear();
+        calculator.calculate(MetricCalculationType::initial, graph);
+        queue.drain();
+        EXPECT_EQ(trace, "started ContentFactory(4) ended");
+    }
 }
 
 TEST_F(CalculatorTest, DestroyingTheCalculatorCancelsAPendingCalculation) {

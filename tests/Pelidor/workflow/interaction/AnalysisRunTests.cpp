@@ -1,4 +1,5 @@
 #include "RunTestSupport.h"
+#include "common/TemporaryFolder.h"
 
 #include "content/OutlineElement.h"
 #include "support/Localization.h"
@@ -301,6 +302,87 @@ TEST(AnalysisRun, APhaseThatRunsOutOfRoomStopsAtTheFailedSheetWithTheReason) {
         EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
         EXPECT_FALSE(document.content->graphViewModel);
     }
+}
+
+// The real calculator of the run, exhausted by a subscriber at the start of one of its
+// calculations: the run's own (initial) calculation stops the run at the failed sheet; one after
+// the run has finished leaves it finished. Either way the panel no longer shows a calculation.
+TEST(AnalysisRun, AMetricCalculationThatRunsOutOfRoomStopsTheRunAtTheFailedSheet) {
+    struct Case {
+        const char* name;
+        std::function<void()> exhaust;
+        int atStart;
+        const char* reason;
+    } cases[] = {
+        {"the run's calculation, memory", [] { throw std::bad_alloc(); }, 1, "out of memory"},
+        {"the run's calculation, length", [] { std::vector<int>().reserve(std::size_t(-1)); }, 1,
+         "too large: vector::reserve"},
+        {"the calculation after the run", [] { throw std::bad_alloc(); }, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string project = fixtureProject("Clean");
+        RunDocument document(project, "App");
+        int starts = 0;
+        auto exhausting = document.service->metricsCalculator().metricsCalculationEvents().sink(
+            [&](const MetricCalculationEvent& event) {
+                if (event.kind == MetricCalculationEvent::calculationStarted &&
+                    ++starts == c.atStart)
+                    c.exhaust();
+            });
+        document.service->startAnalysis();
+        document.settle();
+        exhausting.cancel();
+
+        EXPECT_EQ(starts, c.atStart) << "a failed run starts no further calculation";
+        EXPECT_FALSE(document.service->panelPresenter().calculatingMetrics());
+        EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
+        ASSERT_FALSE(document.steps.empty());
+        const auto names = document.recordNames();
+        const bool metricsRecorded =
+            std::find(names.begin(), names.end(), "MetricsPhase") != names.end();
+        if (c.reason) {
+            EXPECT_EQ(document.steps.back(), "sheet");
+            ASSERT_TRUE(document.lastSheet);
+            EXPECT_EQ(*document.lastSheet,
+                      AnalysisErrorViewModel::analysisStopped(project, c.reason));
+            EXPECT_FALSE(document.lastSheet->continuePossible);
+            EXPECT_FALSE(metricsRecorded);
+        } else {
+            EXPECT_EQ(document.steps.back().rfind("finished", 0), 0u);
+            EXPECT_FALSE(document.lastSheet);
+            EXPECT_TRUE(metricsRecorded);
+        }
+    }
+}
+
+// Two groups of one name in a module: the run gives each node an id of its own, so the document
+// it made is saved and opens again.
+TEST(AnalysisRun, TwoGroupsOfOneNameGiveADocumentThatReopens) {
+    testing::TemporaryFolder folder;
+    folder.addFile("A.swift", "struct A { let b: B }\n");
+    folder.addFile("B.swift", "struct B {}\n");
+    RunDocument document(folder.path().string() + ".runproj", "App");
+    document.factory.makeReader = [&] {
+        return std::make_unique<testing::GeneratedProjectReader>(folder.path(), [] {
+            return ordalis::NodeList{
+                ordalis::Node::group("G", "", {ordalis::Node::sourceFile("A.swift", "")}),
+                ordalis::Node::group("G", "", {ordalis::Node::sourceFile("B.swift", "")})};
+        });
+    };
+    document.service->startAnalysis();
+    document.settle();
+    ASSERT_FALSE(document.steps.empty());
+    ASSERT_EQ(document.steps.back().rfind("finished", 0), 0u) << document.steps.back();
+
+    const GraphViewModel& graph = *document.content->graphViewModel;
+    for (const char* id : {"M/G/A.swift/A", "M//G", "M//G/B.swift/B"})
+        EXPECT_TRUE(node(graph, id)) << id;
+    const auto text = document.content->toJsonText();
+    ASSERT_TRUE(text.ok()) << text.error().description();
+    const auto reopened = AnalysisContent::fromJsonText(text.value());
+    ASSERT_TRUE(reopened.ok()) << reopened.error().description();
+    EXPECT_EQ(reopened.value()->graphViewModel->nodesAsList.size(), graph.nodesAsList.size());
 }
 
 TEST(AnalysisRun, ATargetWithSourceFilesThatAnalysesNoneStopsAtTheFailedSheet) {

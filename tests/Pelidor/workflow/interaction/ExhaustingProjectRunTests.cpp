@@ -17,35 +17,6 @@ using namespace pelidor::testing;
 
 namespace {
 
-// One module "M" whose groups come from a generator; every group's files lie in one folder.
-class GeneratedProjectReader final : public ordalis::StructureAnalyzer {
-public:
-    GeneratedProjectReader(std::filesystem::path folder, std::function<ordalis::NodeList()> groups)
-        : m_folder(std::move(folder))
-        , m_groups(std::move(groups)) {}
-    std::string supportedFileExtension() const override { return "runproj"; }
-    ordalis::StructureResult<std::vector<std::string>> targets(const std::string&) const override {
-        return std::vector<std::string>{"App"};
-    }
-    ordalis::StructureResult<std::optional<std::string>>
-    pathToGroup(const std::string&, const std::string&) const override {
-        return std::optional<std::string>(m_folder.string());
-    }
-    ordalis::StructureResult<std::optional<std::vector<std::string>>>
-    compiledSources(const std::string&, const std::string&) const override {
-        return std::optional<std::vector<std::string>>();
-    }
-    ordalis::StructureResult<ordalis::NodeList> analyze(const std::string&,
-                                                        const std::string&) const override {
-        return ordalis::NodeList{
-            ordalis::Node::module("M", ordalis::Module::ModuleType::analyzed(), "", m_groups())};
-    }
-
-private:
-    std::filesystem::path m_folder;
-    std::function<ordalis::NodeList()> m_groups;
-};
-
 [[maybe_unused]] std::string fileName(std::size_t index) {
     return "F" + std::to_string(index) + ".swift";
 }

@@ -135,6 +135,10 @@ TEST(InteractionServiceMetrics, EventsSetTheFlagAndRefreshThePanel) {
     const Case cases[] = {
         {"started", MetricCalculationEvent::calculationStarted, true, false},
         {"ended clears the flag", MetricCalculationEvent::calculationEnded, false, false},
+        {"a failure clears it too",
+         {MetricCalculationEvent::calculationFailed, "out of memory"},
+         false,
+         false},
         {"outdated empties the stored metrics", MetricCalculationEvent::previousMetricsOutdated,
          true, true},
     };
