@@ -9,7 +9,8 @@
 // "entities", "dependencies" (the connections of all entities) and "errors". With --visualize
 // the analysis workflow then also runs the visualisation and positioning phases over the result
 // and adds "secondsVisualization" and "secondsPositioning" (the durations of the two phase
-// records) and the "nodes" and "edges" of the graph view model.
+// records), the "nodes" and "edges" of the graph view model and the positioning record's
+// "mainGroupNodes" and "mainGroupEdges".
 // --dump writes the graph view model (root positions, which are random, set to 0) to
 // PREFIX.graph.json and the outline to PREFIX.outline.json, so that two builds can be compared.
 // --generate writes a synthetic project (Generated.xcodeproj, target
@@ -61,18 +62,24 @@ struct Options {
     bool visualize = false;
 };
 
-// Keeps the durations of the visualisation and positioning records.
+// Keeps the durations of the visualisation and positioning records and the positioning's counts.
 class PhaseDurations final : public pelidor::AnalysisWorkflowDelegate {
 public:
     void trackEvent(const pelidor::TrackableEvent& event) override {
-        if (event.name() == pelidor::VisualizationPhaseData::eventName)
+        if (event.name() == pelidor::VisualizationPhaseData::eventName) {
             visualization = event.eventDuration();
-        else if (event.name() == pelidor::PositioningPhaseData::eventName)
+        } else if (const auto* record =
+                       dynamic_cast<const pelidor::PositioningPhaseData*>(&event)) {
             positioning = event.eventDuration();
+            mainGroupNodes = record->numberOfMainGroupNodes;
+            mainGroupEdges = record->numberOfMainGroupEdges;
+        }
     }
 
     double visualization = 0;
     double positioning = 0;
+    std::int64_t mainGroupNodes = 0;
+    std::int64_t mainGroupEdges = 0;
 };
 
 // Reads a plain folder as one module whose only folder is the folder itself.
@@ -308,6 +315,8 @@ int run(const Options& options) {
         report["secondsPositioning"] = durations.positioning;
         report["nodes"] = graph.nodesAsList.size();
         report["edges"] = graph.edges.size();
+        report["mainGroupNodes"] = durations.mainGroupNodes;
+        report["mainGroupEdges"] = durations.mainGroupEdges;
         if (!options.dump.empty() && !dump(options.dump, graph, *outline))
             return 1;
     }

@@ -2,7 +2,9 @@
 
 #include "editing/GraphService.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,11 @@ public:
     void adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) override;
     /// The cache `edgeCache` would build for `graph`; reads only `graph`, any thread.
     static std::shared_ptr<const EdgeCache> projectEdgeCache(const GraphViewModel& graph);
+    /// The edges `addFrameworkEdges` adds for the names of `frameworks` (framework name to entity
+    /// names) over `cache`: room to make in the edge list beforehand.
+    static std::size_t
+    frameworkEdgeCount(const EdgeCache& cache,
+                       const std::map<std::string, std::vector<std::string>>& frameworks);
 
     void fitToSubNodes(NodeViewModel& node, double marginX, double marginY) override;
     double xPosition(const NodeViewModel& node, const NodeViewModel& parent, std::int64_t column,

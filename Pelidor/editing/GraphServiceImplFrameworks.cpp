@@ -213,6 +213,20 @@ std::shared_ptr<const EdgeCache> GraphServiceImpl::projectEdgeCache(const GraphV
     return EdgeCacheService().buildCache(graph.edges, true, std::ref(isProjectEdge));
 }
 
+std::size_t GraphServiceImpl::frameworkEdgeCount(
+    const EdgeCache& cache, const std::map<std::string, std::vector<std::string>>& frameworks) {
+    std::size_t count = 0;
+    for (const auto& [framework, entities] : frameworks) {
+        for (const auto& entity : entities) {
+            for (const EdgeCache::Table* table : {&cache.sourceCache, &cache.destinationCache}) {
+                if (const auto entry = table->find(entity); entry != table->end())
+                    count += 2 * entry->second.size();
+            }
+        }
+    }
+    return count;
+}
+
 void GraphServiceImpl::adoptEdgeCache(std::shared_ptr<const EdgeCache> cache) {
     const auto& graph = m_content->graphViewModel;
     if (!graph || !cache)
@@ -328,7 +342,7 @@ void GraphServiceImpl::addEdges(GraphViewModel& graph, const std::string& entity
     const NodeViewModelPtr column = findColumn(graph, framework);
     const NodeIdentifier columnId = column ? column->id : NodeIdentifier{framework};
     const auto replaced = [&](const NodeIdentifier& id, const NodeIdentifier& by) {
-        return ordalis::canonicalEquals(id.name(), entity) ? by : id;
+        return ordalis::canonicalEquals(NodeIdentifier::name(id.fullPath), entity) ? by : id;
     };
     for (const EdgeCache::Table* table : {&cache.sourceCache, &cache.destinationCache}) {
         const auto entry = table->find(entity);

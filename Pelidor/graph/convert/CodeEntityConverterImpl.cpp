@@ -42,10 +42,42 @@ std::vector<SupernodePtr>
 CodeEntityConverterImpl::convert(const ordalis::NodeList& projectStructure,
                                  const CodeEntityList& codeEntities) {
     const CodeEntityList filtered = removingPlaceholderDuplicates(codeEntities);
-    CodeEntityList entities =
+    HierarchyEntities hierarchy =
         m_hierarchyToCodeEntityConverter->convertHierarchy(projectStructure, filtered);
+    std::unordered_map<const ordalis::CodeEntity*, std::size_t> counts;
+    counts.reserve(hierarchy.entities.size());
+    for (std::size_t i = 0; i < hierarchy.entities.size(); ++i)
+        counts.emplace(hierarchy.entities[i].get(), hierarchy.connectionCounts[i]);
+    CodeEntityList entities = std::move(hierarchy.entities);
     entities.insert(entities.end(), filtered.begin(), filtered.end());
-    return m_codeEntityToSupernodeConverter->convert(projectStructure, entities, nullptr);
+    auto roots = m_codeEntityToSupernodeConverter->convert(projectStructure, entities, nullptr);
+    countChildEntityConnections(roots, counts);
+    return roots;
+}
+
+void CodeEntityConverterImpl::countChildEntityConnections(
+    const std::vector<SupernodePtr>& roots,
+    const std::unordered_map<const ordalis::CodeEntity*, std::size_t>& hierarchyCounts) {
+    // Supernodes of one folder share their list: it is counted once.
+    std::unordered_map<const void*, std::size_t> byList;
+    std::vector<Supernode*> pending;
+    for (const auto& root : roots)
+        pending.push_back(root.get());
+    while (!pending.empty()) {
+        Supernode* current = pending.back();
+        pending.pop_back();
+        auto [list, added] = byList.try_emplace(current->childEntities.identity(), 0);
+        if (added) {
+            for (const auto& entity : current->childEntities) {
+                const auto found = hierarchyCounts.find(entity.get());
+                list->second +=
+                    found == hierarchyCounts.end() ? entity->dependencies().size() : found->second;
+            }
+        }
+        current->childEntityConnections = list->second;
+        for (const auto& child : current->childSupernodes)
+            pending.push_back(child.get());
+    }
 }
 
 GraphViewModel CodeEntityConverterImpl::position(const std::vector<SupernodePtr>& roots) {

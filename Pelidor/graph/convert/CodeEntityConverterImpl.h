@@ -7,7 +7,10 @@
 #include "graph/layout/CodeEntityPlacingStrategy.h"
 #include "graph/layout/GraphConverter.h"
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace pelidor {
 
@@ -28,7 +31,8 @@ public:
         std::unique_ptr<SupernodeToGraphViewModelConverter> supernodeToGraphViewModelConverter);
 
     /// The hierarchy entities of `projectStructure` followed by the filtered `codeEntities`
-    /// become the supernode tree, starting without a parent.
+    /// become the supernode tree, starting without a parent, with `childEntityConnections` set
+    /// throughout.
     std::vector<SupernodePtr> convert(const ordalis::NodeList& projectStructure,
                                       const ordalis::CodeEntityList& codeEntities) override;
     GraphViewModel position(const std::vector<SupernodePtr>& roots) override;
@@ -46,6 +50,12 @@ public:
     /// or several known entities, of one name are all kept.
     static ordalis::CodeEntityList
     removingPlaceholderDuplicates(const ordalis::CodeEntityList& entities);
+
+    /// Sets `childEntityConnections` throughout the trees of `roots`: an entity's connections,
+    /// or for a hierarchy entity its number in `hierarchyCounts`.
+    static void countChildEntityConnections(
+        const std::vector<SupernodePtr>& roots,
+        const std::unordered_map<const ordalis::CodeEntity*, std::size_t>& hierarchyCounts);
 
 private:
     /// The entities placed inside `supernode`: a source file's child entities, otherwise the

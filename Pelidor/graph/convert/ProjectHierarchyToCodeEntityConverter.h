@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/convert/HierarchyEntities.h"
+
 #include <ordalis/model/CodeEntity.h>
 #include <ordalis/model/Node.h>
 
@@ -14,9 +16,10 @@ public:
     /// The hierarchy entities of all modules (other than external frameworks), groups and source
     /// files below `hierarchy` (the root modules), in pre-order. Each depends on what the
     /// analysed `entities` below its node depend on, and on the module, groups and file holding
-    /// each analysed target. New entity objects; `entities` are not changed.
-    virtual ordalis::CodeEntityList convertHierarchy(const ordalis::NodeList& hierarchy,
-                                                     const ordalis::CodeEntityList& entities) = 0;
+    /// each analysed target: the first connection of each of those names, with the number of all
+    /// of them. New entity objects; `entities` are not changed.
+    virtual HierarchyEntities convertHierarchy(const ordalis::NodeList& hierarchy,
+                                               const ordalis::CodeEntityList& entities) = 0;
 };
 
 } // namespace pelidor

@@ -6,6 +6,8 @@
 #include <ordalis/model/Module.h>
 #include <ordalis/model/SourceFile.h>
 
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace pelidor {
@@ -90,7 +92,7 @@ private:
     std::unordered_map<const Node*, Chain> m_byFile;
 };
 
-CodeEntityList
+HierarchyEntities
 ProjectHierarchyToCodeEntityConverterImpl::convertHierarchy(const NodeList& hierarchy,
                                                             const CodeEntityList& entities) {
     m_sourcefileDictionary = groupedByOptionalKey(entities);
@@ -103,28 +105,60 @@ ProjectHierarchyToCodeEntityConverterImpl::convertHierarchy(const NodeList& hier
     return hierarchyEntities(containers, &chains);
 }
 
-CodeEntityList ProjectHierarchyToCodeEntityConverterImpl::convert(const NodeList& nodes,
-                                                                  const CodeEntityList&) {
+HierarchyEntities ProjectHierarchyToCodeEntityConverterImpl::convert(const NodeList& nodes,
+                                                                     const CodeEntityList&) {
     m_fileLists.clear();
     std::vector<Container> containers;
     collectContainers(nodes, containers);
     return hierarchyEntities(containers, nullptr);
 }
 
-CodeEntityList ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntities(
+HierarchyEntities ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntities(
     const std::vector<Container>& containers, TargetChains* chains) {
-    // Everything that touches the caches is looked up here, in order; the lists are then copied
-    // out on several threads when there is much to copy.
-    std::vector<Sources> sources;
-    sources.reserve(containers.size());
+    // Everything that touches the caches is looked up here, in order, once per file name; the
+    // parts of the files and then the entities are made on several threads when there is much
+    // to read.
+    std::vector<FileSources> files;
+    std::unordered_map<const CodeEntityList*, std::size_t> fileIndex;
+    std::vector<std::vector<std::size_t>> partsOf(containers.size());
     std::size_t total = 0;
-    for (const auto& container : containers) {
-        sources.push_back(gatheredSources(*container.node, *container.files, chains));
-        total += sources.back().count;
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        for (const auto& file : *containers[i].files) {
+            const auto* entities = analysedEntities(file->value().name());
+            if (!entities)
+                continue;
+            auto [index, added] = fileIndex.try_emplace(entities, files.size());
+            if (added) {
+                FileSources& sources = files.emplace_back(FileSources{entities, {}});
+                sources.targets.reserve(entities->size());
+                for (const auto& entity : *entities) {
+                    sources.targets.push_back(chains ? &chains->of(*entity) : nullptr);
+                    total += entity->dependencies().size();
+                }
+            }
+            partsOf[i].push_back(index->second);
+        }
     }
-    CodeEntityList result(containers.size());
-    const auto make = [&](std::size_t i) { result[i] = hierarchyEntity(sources[i]); };
-    parallelFor(containers.size(), threadsFor(total), make);
+    std::vector<FilePart> parts(files.size());
+    parallelFor(files.size(), threadsFor(total),
+                [&](std::size_t i) { parts[i] = filePart(files[i]); });
+
+    HierarchyEntities result;
+    result.entities.resize(containers.size());
+    result.connectionCounts.resize(containers.size());
+    std::vector<std::vector<const FilePart*>> sources(containers.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        for (std::size_t part : partsOf[i]) {
+            sources[i].push_back(&parts[part]);
+            result.connectionCounts[i] += parts[part].count;
+            kept += parts[part].own.size() + parts[part].chained.size();
+        }
+    }
+    parallelFor(containers.size(), threadsFor(kept), [&](std::size_t i) {
+        const ordalis::Node& node = *containers[i].node;
+        result.entities[i] = hierarchyEntity(node.value().name(), node.hierarchyPath(), sources[i]);
+    });
     return result;
 }
 
@@ -161,52 +195,62 @@ ProjectHierarchyToCodeEntityConverterImpl::cachedSourceFiles(const std::shared_p
     return m_sourcefilesOfHierarchyCache.emplace(node, std::move(files)).first->second;
 }
 
-ProjectHierarchyToCodeEntityConverterImpl::Sources
-ProjectHierarchyToCodeEntityConverterImpl::gatheredSources(const Node& node, const NodeList& files,
-                                                           TargetChains* chains) {
-    Sources sources{&node.value().name(), node.hierarchyPath(), {}, 0};
-    for (const auto& file : files) {
-        if (const auto* entities = analysedEntities(file->value().name())) {
-            for (const auto& entity : *entities) {
-                const auto* targets = chains ? &chains->of(*entity) : nullptr;
-                sources.entities.emplace_back(entity.get(), targets);
-                sources.count += entity->dependencies().size();
-                if (targets) {
-                    for (const auto* chain : *targets)
-                        sources.count += chain ? chain->size() : 0;
-                }
-            }
+ProjectHierarchyToCodeEntityConverterImpl::FilePart
+ProjectHierarchyToCodeEntityConverterImpl::filePart(const FileSources& sources) {
+    FilePart part;
+    std::unordered_set<std::string_view> seen;
+    for (const auto& entity : *sources.entities) {
+        for (const auto& dependency : entity->dependencies()) {
+            if (seen.insert(dependency.dependency).second)
+                part.own.push_back({&dependency.dependency, &dependency, false});
         }
+        part.count += entity->dependencies().size();
     }
-    return sources;
-}
-
-std::shared_ptr<CodeEntity>
-ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntity(const Sources& sources) {
-    const std::string& name = *sources.name;
-    std::vector<DependencyConnection> dependencies;
-    dependencies.reserve(sources.count);
-    for (const auto& [entity, targets] : sources.entities) {
-        for (const auto& dependency : entity->dependencies())
-            dependencies.emplace_back(name, dependency.dependency, dependency.type,
-                                      dependency.location);
-    }
-    // The connections to the containers of the targets follow all the summed-up ones.
-    for (const auto& [entity, targets] : sources.entities) {
+    seen.clear();
+    for (std::size_t k = 0; k < sources.entities->size(); ++k) {
+        const auto* targets = sources.targets[k];
         if (!targets)
             continue;
-        const auto& own = entity->dependencies();
+        const auto& own = (*sources.entities)[k]->dependencies();
         for (std::size_t i = 0; i < own.size(); ++i) {
             if (!(*targets)[i])
                 continue;
             for (const auto& container : *(*targets)[i]) {
-                auto& connection =
-                    dependencies.emplace_back(name, container, own[i].type, own[i].location);
-                connection.originalDestination = own[i].dependency;
+                if (seen.insert(container).second)
+                    part.chained.push_back({&container, &own[i], true});
             }
+            part.count += (*targets)[i]->size();
         }
     }
-    return CodeEntity::make(name, ordalis::CodeEntityType::unknown, sources.path,
+    return part;
+}
+
+std::shared_ptr<CodeEntity> ProjectHierarchyToCodeEntityConverterImpl::hierarchyEntity(
+    const std::string& name, std::string path, const std::vector<const FilePart*>& parts) {
+    // The first of each name in the whole list is the first in the first part that has it, and
+    // the connections to the containers of the targets follow all the summed-up ones.
+    std::vector<const Connection*> kept;
+    std::unordered_set<std::string_view> seen;
+    const auto keep = [&](const std::vector<Connection>& connections) {
+        for (const auto& connection : connections) {
+            if (seen.insert(*connection.name).second)
+                kept.push_back(&connection);
+        }
+    };
+    for (const auto* part : parts)
+        keep(part->own);
+    for (const auto* part : parts)
+        keep(part->chained);
+
+    std::vector<DependencyConnection> dependencies;
+    dependencies.reserve(kept.size());
+    for (const auto* connection : kept) {
+        auto& made = dependencies.emplace_back(name, *connection->name, connection->source->type,
+                                               connection->source->location);
+        if (connection->chained)
+            made.originalDestination = connection->source->dependency;
+    }
+    return CodeEntity::make(name, ordalis::CodeEntityType::unknown, std::move(path),
                             std::move(dependencies));
 }
 

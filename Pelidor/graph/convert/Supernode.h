@@ -6,6 +6,7 @@
 
 #include <ordalis/model/CodeEntity.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,6 +46,10 @@ public:
     std::string path;
     /// In the order of the hierarchy's children.
     std::vector<SupernodePtr> childSupernodes;
+    /// The connections of `childEntities` as the project has them: a hierarchy entity among them
+    /// counts all the connections it stands for, not only the first of each name it keeps. Set
+    /// by the conversion; 0 until then.
+    std::size_t childEntityConnections = 0;
 
     /// Entities by value, children recursively, positionings exactly, type, path and the names
     /// of the parents' entities (both without parent count as equal). `hierarchyLevel` is not

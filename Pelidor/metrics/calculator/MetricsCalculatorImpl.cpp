@@ -57,8 +57,10 @@ struct MetricsCalculatorImpl::State {
 
     // A calculation that runs out of room stops, and says so instead of ending: whoever waits
     // for its end would otherwise wait for ever.
-    void run(MetricCalculationType type, const std::shared_ptr<const GraphSnapshot>& snapshot) {
-        if (auto reason = runGuardingExhaustion([&] { calculateAll(type, snapshot); }))
+    void run(MetricCalculationType type, GraphSnapshot::Capture capture) {
+        if (auto reason = runGuardingExhaustion([&] {
+                calculateAll(type, std::make_shared<const GraphSnapshot>(std::move(capture)));
+            }))
             fail(std::move(*reason));
     }
 
@@ -111,17 +113,19 @@ ordalis::Subject<MetricCalculationEvent>& MetricsCalculatorImpl::metricsCalculat
 }
 
 void MetricsCalculatorImpl::calculate(MetricCalculationType type, const GraphViewModel& graph) {
-    // The copy is taken here, on the thread that owns the graph; the work item reads only it. A
-    // graph too large to copy fails on the calculation's thread, like any other calculation.
-    std::shared_ptr<const GraphSnapshot> snapshot;
+    // The copy is taken here, on the thread that owns the graph; the work item reads only it and
+    // numbers its edges' paths itself. A graph too large to copy fails on the calculation's
+    // thread, like any other calculation.
+    std::shared_ptr<GraphSnapshot::Capture> capture;
     auto reason = runGuardingExhaustion([&] {
-        snapshot = std::make_shared<const GraphSnapshot>(graph, m_state->snapshotContents(type));
+        capture = std::make_shared<GraphSnapshot::Capture>(
+            GraphSnapshot::capture(graph, m_state->snapshotContents(type)));
     });
     // The item keeps the factories and subjects alive until it has run.
-    auto item = WorkItem::create([state = m_state, type, snapshot = std::move(snapshot),
+    auto item = WorkItem::create([state = m_state, type, capture = std::move(capture),
                                   reason = std::move(reason)]() mutable {
-        if (snapshot)
-            state->run(type, snapshot);
+        if (capture)
+            state->run(type, std::move(*capture));
         else
             state->fail(std::move(reason).value_or("out of memory"));
     });

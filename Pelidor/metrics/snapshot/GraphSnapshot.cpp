@@ -1,6 +1,11 @@
 #include "metrics/snapshot/GraphSnapshot.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
+#include <system_error>
+#include <thread>
+#include <type_traits>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -91,31 +96,74 @@ private:
     std::size_t m_index = 0;
 };
 
+// Edges are handles only, so a copy is a copy of bytes; what a large one costs is the first touch
+// of its fresh pages, which several threads share out.
+static_assert(std::is_trivially_copyable_v<EdgeViewModel> &&
+              std::is_trivially_destructible_v<EdgeViewModel>);
+
+void copyEdges(const std::vector<EdgeViewModel>& edges, EdgeViewModel* into) {
+    constexpr std::size_t edgesPerThread = 500'000;
+    const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t parts = std::min<std::size_t>(
+        {std::size_t{6}, hardware, (edges.size() + edgesPerThread - 1) / edgesPerThread});
+    const auto copyPart = [&](std::size_t part) {
+        const std::size_t begin = edges.size() * part / parts;
+        const std::size_t end = edges.size() * (part + 1) / parts;
+        std::uninitialized_copy(edges.begin() + std::ptrdiff_t(begin),
+                                edges.begin() + std::ptrdiff_t(end), into + begin);
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t part = 1; part < parts; ++part)
+            helpers.emplace_back(copyPart, part);
+    } catch (const std::system_error&) {
+        // No thread to be had: the parts not started are copied here.
+        for (std::size_t part = helpers.size() + 1; part < parts; ++part)
+            copyPart(part);
+    }
+    copyPart(0);
+    for (auto& helper : helpers)
+        helper.join();
+}
+
 } // namespace
 
-GraphSnapshot::GraphSnapshot(const GraphViewModel& graph, Contents contents) {
-    if (contents == Contents::nodesAndEdges) {
-        PathInterner interner(m_edgePaths);
-        EdgeField source, destination, originalSource, originalDestination;
-        m_edges.reserve(graph.edges.size());
-        for (const auto& edge : graph.edges) {
-            m_edges.push_back(
-                {source.indexOf(edge.sourceNodeID, interner),
-                 destination.indexOf(edge.destinationNodeID, interner),
-                 originalSource.indexOf(edge.originalSourceNodeID, interner),
-                 originalDestination.indexOf(edge.originalDestinationNodeID, interner)});
-        }
+GraphSnapshot::GraphSnapshot(const GraphViewModel& graph, Contents contents)
+    : GraphSnapshot(capture(graph, contents)) {}
+
+GraphSnapshot::Capture GraphSnapshot::capture(const GraphViewModel& graph, Contents contents) {
+    Capture captured;
+    if (contents == Contents::nodesAndEdges && !graph.edges.empty()) {
+        captured.edgeCount = graph.edges.size();
+        captured.edges.reset(static_cast<EdgeViewModel*>(
+            ::operator new(captured.edgeCount * sizeof(EdgeViewModel))));
+        copyEdges(graph.edges, captured.edges.get());
     }
-    SnapshotBuilder builder(m_nodes);
-    m_nodes.reserve(graph.nodesAsList.size());
-    m_nodesAsList.reserve(graph.nodesAsList.size());
+    GraphSnapshot& snapshot = captured.nodes;
+    SnapshotBuilder builder(snapshot.m_nodes);
+    snapshot.m_nodes.reserve(graph.nodesAsList.size());
+    snapshot.m_nodesAsList.reserve(graph.nodesAsList.size());
     for (const auto& node : graph.nodesAsList) {
         if (const auto index = builder.indexOf(node))
-            m_nodesAsList.push_back(*index);
+            snapshot.m_nodesAsList.push_back(*index);
     }
     for (const auto& node : graph.nodes) {
         if (const auto index = builder.indexOf(node))
-            m_rootNodes.push_back(*index);
+            snapshot.m_rootNodes.push_back(*index);
+    }
+    return captured;
+}
+
+GraphSnapshot::GraphSnapshot(Capture capture)
+    : GraphSnapshot(std::move(capture.nodes)) {
+    PathInterner interner(m_edgePaths);
+    EdgeField source, destination, originalSource, originalDestination;
+    m_edges.reserve(capture.edgeCount);
+    for (const auto& edge : std::span(capture.edges.get(), capture.edgeCount)) {
+        m_edges.push_back({source.indexOf(edge.sourceNodeID, interner),
+                           destination.indexOf(edge.destinationNodeID, interner),
+                           originalSource.indexOf(edge.originalSourceNodeID, interner),
+                           originalDestination.indexOf(edge.originalDestinationNodeID, interner)});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "graph/model/NodeType.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,25 @@ public:
         std::size_t originalDestination = 0;
     };
 
+    /// The part of a snapshot that reads the live graph, and so is taken on the thread that
+    /// owns it: the nodes, and the edges as they are (a plain copy of their handles, made on
+    /// several threads for a large list, where fresh memory costs more than the copy). Numbering
+    /// the edges' paths, the longer part, is left to `GraphSnapshot(Capture)` on any thread.
+    struct Capture;
+
     GraphSnapshot() = default;
     /// Copies `graph`, its edges only for `nodesAndEdges`. Must run on the thread that owns the
     /// graph (it reads the live nodes). A node object reachable twice is copied once; null nodes
     /// are left out, and a sub-node link back to an ancestor (a cycle, which a sound graph never
     /// has) is dropped. Edge ids are told apart byte by byte (canonically equal spellings stay
-    /// apart; matching by id is left to the reader).
+    /// apart; matching by id is left to the reader). The same as `GraphSnapshot(capture(...))`.
     explicit GraphSnapshot(const GraphViewModel& graph,
                            Contents contents = Contents::nodesAndEdges);
+    /// The first half of the constructor above, on the thread that owns the graph.
+    static Capture capture(const GraphViewModel& graph,
+                           Contents contents = Contents::nodesAndEdges);
+    /// The snapshot of a capture, made on any thread.
+    explicit GraphSnapshot(Capture capture);
 
     /// Every distinct node object of the graph once.
     const std::vector<Node>& nodes() const { return m_nodes; }
@@ -64,6 +76,19 @@ private:
     std::vector<std::size_t> m_rootNodes;
     std::vector<Edge> m_edges;
     std::vector<std::string> m_edgePaths;
+};
+
+struct GraphSnapshot::Capture {
+    /// Frees storage taken with `::operator new`.
+    struct Release {
+        void operator()(EdgeViewModel* edges) const { ::operator delete(edges); }
+    };
+
+    /// Everything but the edges.
+    GraphSnapshot nodes;
+    /// A copy of `graph.edges` for `nodesAndEdges`, `edgeCount` of them; null otherwise.
+    std::unique_ptr<EdgeViewModel[], Release> edges;
+    std::size_t edgeCount = 0;
 };
 
 } // namespace pelidor

@@ -2,6 +2,11 @@
 
 #include "support/QualityOfService.h"
 
+#include <ordalis/support/DecodeGuard.h>
+#include <ordalis/support/JsonCoding.h>
+
+#include <nlohmann/json.hpp>
+
 #include <cassert>
 #include <utility>
 
@@ -158,18 +163,34 @@ void AnalysisDocument::autosave() {
 
 ordalis::Status<DocumentError>
 AnalysisDocument::write(const std::string& path, bool becomesFileName, SaveCompletion completion) {
-    ordalis::Result<std::string, DocumentError> bytes = data();
-    if (!bytes) {
-        bytes.error().path = path;
-        return std::move(bytes).error();
-    }
+    // The content changes on this thread, so its JSON value is made here; that value is a copy
+    // no one else can change, and it is written out as text on the worker, where the far longer
+    // part of a large document's encoding then runs.
+    if (!m_content)
+        return DocumentError{DocumentError::Kind::noContent, path, ""};
+    using Encoded = ordalis::Result<nlohmann::json, ordalis::JsonError>;
+    Encoded encoded =
+        ordalis::guardedDecode([&]() -> Encoded { return m_content->toJson(); },
+                               [](ordalis::DecodeFault, std::string_view what) -> Encoded {
+                                   return ordalis::JsonError{ordalis::JsonError::Kind::invalidValue,
+                                                             "", std::string(what)};
+                               });
+    if (!encoded)
+        return DocumentError{DocumentError::Kind::unencodable, path, encoded.error().description()};
+    auto value = std::make_shared<nlohmann::json>(std::move(encoded).value());
     if (m_fileName && path == *m_fileName)
         cancelAutosave();
     m_writes.async([files = m_environment.files, mainQueue = m_environment.mainQueue,
-                    self = std::weak_ptr<AnalysisDocument*>(m_self), path,
-                    bytes = std::move(bytes).value(), becomesFileName,
-                    encodedChange = m_changeCount, completion = std::move(completion)]() mutable {
-        ordalis::Status<DocumentError> status = files->write(path, bytes);
+                    self = std::weak_ptr<AnalysisDocument*>(m_self), path, value = std::move(value),
+                    becomesFileName, encodedChange = m_changeCount,
+                    completion = std::move(completion)]() mutable {
+        ordalis::Result<std::string, ordalis::JsonError> bytes =
+            ordalis::encodeJson([&] { return std::move(*value); });
+        value.reset();
+        ordalis::Status<DocumentError> status =
+            bytes ? files->write(path, *bytes)
+                  : ordalis::Status<DocumentError>(DocumentError{
+                        DocumentError::Kind::unencodable, path, bytes.error().description()});
         mainQueue->async([self, path = std::move(path), becomesFileName, encodedChange,
                           completion = std::move(completion), status = std::move(status)] {
             const std::shared_ptr<AnalysisDocument*> alive = self.lock();

@@ -27,8 +27,9 @@ namespace pelidor {
 /// content reports (`AnalysisContent::changeSubject`). A document without a file is not
 /// autosaved; the shell asks for a name and calls `saveAs`.
 ///
-/// The content is encoded on the main thread, where it changes; the bytes are written on a
-/// worker, one write after the other, each replacing the file whole or not at all. Main thread
+/// The content's JSON value is made on the main thread, where the content changes; it is turned
+/// into text and written on a worker, one write after the other, each replacing the file whole or
+/// not at all. Main thread
 /// only. The environment's objects are borrowed and outlive the document; writes already queued
 /// when it goes still finish.
 class AnalysisDocument final {
@@ -84,8 +85,9 @@ public:
     /// `read` of the document's file: what it was last saved as. Fails without a file.
     ordalis::Status<DocumentError> revert();
 
-    /// Writes the content to the document's file. An encoding failure, or no file, is returned
-    /// at once and nothing is written; otherwise the result comes to `completion` once written.
+    /// Writes the content to the document's file. A value JSON cannot hold, or no file, is
+    /// returned at once and nothing is written; otherwise the result (a text that could not be
+    /// made, such as for want of memory, included) comes to `completion` once written.
     /// A pending autosave is dropped: this save includes it.
     ordalis::Status<DocumentError> save(SaveCompletion completion = {});
     /// `save` to `path`, which becomes the document's file once written.
@@ -112,7 +114,7 @@ private:
     void contentChanged();
     void cancelAutosave();
     void autosave();
-    /// Encodes now and queues the write of the bytes to `path`.
+    /// Makes the content's JSON value now and queues its text and the write to `path`.
     ordalis::Status<DocumentError> write(const std::string& path, bool becomesFileName,
                                          SaveCompletion completion);
 

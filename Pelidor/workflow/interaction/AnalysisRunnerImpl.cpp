@@ -185,7 +185,17 @@ void AnalysisRunnerImpl::runVisualization(const AnalysisResult& result) {
     if (!m_analysisWorkflow)
         return;
     auto [outline, graph] = m_analysisWorkflow->runVisualization(result, runIdentifier());
+    // The workflow is done: its converters' caches hold every analysed entity, which would
+    // otherwise stay until the document closes and then be freed on the main thread.
+    m_analysisWorkflow.reset();
     auto cache = GraphServiceImpl::projectEdgeCache(graph);
+    // The frameworks phase adds edges for the entities it moves: room for those it will find
+    // is made here, where growing the list copies it off the main thread.
+    graph.edges.reserve(graph.edges.size() +
+                        GraphServiceImpl::frameworkEdgeCount(
+                            *cache, usedSystemFrameworks(entityNodes(graph.nodesAsList),
+                                                         systemFrameworkTypeCatalogue())) +
+                        GraphServiceImpl::frameworkEdgeCount(*cache, result.externalFrameworks));
     // The conversion freed much more than the graph keeps, in the arenas of the threads that
     // made it, where later phases on other threads cannot reuse it: back to the system.
     malloc_trim(0);
@@ -247,6 +257,15 @@ void AnalysisRunnerImpl::runFrameworksPhase(
         stored, detected, runIdentifier(), start, Clock::now()));
 
     showPhaseResults();
+    // The columns and tags in a task of their own: on a large project each half keeps the
+    // interface waiting for a while.
+    m_services.mainQueue.async(m_lifetime.weakly([this] { finishFrameworksPhase(); }));
+}
+
+void AnalysisRunnerImpl::finishFrameworksPhase() {
+    assert(m_services.mainQueue.isMainThread());
+    if (!m_content.lock())
+        return;
     addFrameworkNodes();
     m_services.edits.refreshTags();
     updateLoadingStep(loading_step::CalculationOfMetrics{});

@@ -83,13 +83,15 @@ private:
     /// The demo run over the factory's demo workflow. Global queue.
     void runDemoAnalysis();
     /// Stores outline and graph, detects and applies the frameworks, sends its record, shows
-    /// the results, adds the framework columns, applies the tags, then (in a main-queue task of
-    /// its own) starts the initial calculation. `edgeCache` is the graph's, built off the main
-    /// thread. Main thread.
+    /// the results, then queues `finishFrameworksPhase`. `edgeCache` is the graph's, built off
+    /// the main thread. Main thread.
     void
     runFrameworksPhase(std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
                        const std::map<std::string, std::vector<std::string>>& externalFrameworks,
                        std::shared_ptr<const EdgeCache> edgeCache);
+    /// Adds the framework columns, applies the tags, then (in a main-queue task of its own)
+    /// starts the initial calculation. Main thread.
+    void finishFrameworksPhase();
     /// Outline and graph to their panels. Main thread.
     void showPhaseResults();
     /// A column per framework, stacked from the top, with its entities and their edges. Main

@@ -42,8 +42,8 @@ public:
                                                               Clock::time_point start,
                                                               Clock::time_point end) const = 0;
 
-    /// The child entities and their dependencies in the main group of each root: the first
-    /// supernode with two or more child supernodes reached by going down single children.
+    /// The child entities and their `childEntityConnections` in the main group of each root: the
+    /// first supernode with two or more child supernodes reached by going down single children.
     virtual PositioningPhaseData makePositioningPhaseData(const std::vector<SupernodePtr>& roots,
                                                           const QUuid& analysisIdentifier,
                                                           Clock::time_point start,

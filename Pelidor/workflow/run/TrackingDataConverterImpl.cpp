@@ -89,8 +89,7 @@ PositioningPhaseData TrackingDataConverterImpl::makePositioningPhaseData(
         if (!mainGroup || mainGroup->childSupernodes.empty())
             continue;
         record.numberOfMainGroupNodes += count(mainGroup->childEntities.size());
-        for (const auto& entity : mainGroup->childEntities)
-            record.numberOfMainGroupEdges += count(entity->dependencies().size());
+        record.numberOfMainGroupEdges += count(mainGroup->childEntityConnections);
     }
     return record;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,24 @@ TEST(GraphServiceFrameworkTest, AddingAnEntityMovesEveryNodeOfItsNameAndAddsColu
                                              "F > M/y.swift/B (F/A > M/y.swift/B)\n"
                                              "M/x.swift/C > F/A (M/x.swift/C > F/A)\n"
                                              "M/x.swift/C > F (M/x.swift/C > F/A)\n");
+}
+
+TEST(GraphServiceFrameworkTest, TheFrameworkEdgeCountIsWhatAddingTheEntitiesAdds) {
+    // A has edges at both ends, B at one, Missing none; the count reads the same cache.
+    const std::map<std::string, std::vector<std::string>> frameworks = {{"F", {"A", "Missing"}},
+                                                                        {"G", {"B"}}};
+    ProjectGraph p;
+    const std::size_t before = p.graph().edges.size();
+    const std::size_t counted = GraphServiceImpl::frameworkEdgeCount(
+        *GraphServiceImpl::projectEdgeCache(p.graph()), frameworks);
+    const auto cache = GraphServiceImpl::projectEdgeCache(p.graph());
+    for (const auto& [framework, entities] : frameworks) {
+        p.service().addFrameworkNode(framework);
+        for (const std::string& entity : entities)
+            p.service().addFrameworkEdges(entity, framework, *cache);
+    }
+    EXPECT_EQ(counted, p.graph().edges.size() - before);
+    EXPECT_EQ(counted, 6u);
 }
 
 // A framework named like the module M: its column cannot take the id M, so it takes /M, and its

@@ -46,7 +46,7 @@ std::string dump(const std::vector<SupernodePtr>& supernodes) {
 // The tree as the analysis workflow builds it: hierarchy entities first, then the analysed ones.
 std::vector<SupernodePtr> convert(const ordalis::NodeList& hierarchy, CodeEntityList analysed) {
     CodeEntityList entities =
-        ProjectHierarchyToCodeEntityConverterImpl().convertHierarchy(hierarchy, analysed);
+        ProjectHierarchyToCodeEntityConverterImpl().convertHierarchy(hierarchy, analysed).entities;
     entities.insert(entities.end(), analysed.begin(), analysed.end());
     return CodeEntityToSupernodeConverterImpl().convert(hierarchy, entities, nullptr);
 }

@@ -252,6 +252,38 @@ std::vector<EdgeViewModel> referenceEdges(const std::vector<SupernodePtr>& roots
     return ::testing::AssertionSuccess();
 }
 
+// Copies of `entities` that keep only the first connection of each dependency name.
+CodeEntityList firstOfEachName(const CodeEntityList& entities) {
+    CodeEntityList result;
+    for (const auto& entity : entities) {
+        std::unordered_set<std::string> seen;
+        std::vector<DependencyConnection> kept;
+        for (const auto& connection : entity->dependencies()) {
+            if (seen.insert(connection.dependency).second)
+                kept.push_back(connection);
+        }
+        result.push_back(
+            CodeEntity::make(entity->name(), entity->type(), entity->filename(), std::move(kept)));
+    }
+    return result;
+}
+
+// Each supernode's path and `childEntityConnections`, or with `full` the connections its child
+// entities have.
+std::string dumpConnectionCounts(const std::vector<SupernodePtr>& roots, bool full = false) {
+    std::string text;
+    preOrder(roots, [&](const Supernode& supernode) {
+        std::size_t count = supernode.childEntityConnections;
+        if (full) {
+            count = 0;
+            for (const auto& entity : supernode.childEntities)
+                count += entity->dependencies().size();
+        }
+        text += supernode.path + " " + std::to_string(count) + "\n";
+    });
+    return text;
+}
+
 std::string dump(const std::vector<EdgeViewModel>& edges) {
     std::string text;
     for (const auto& edge : edges)
@@ -363,16 +395,25 @@ TEST(ConversionReference, RandomProjectsConvertAndPlaceAsByPlainSearch) {
             CodeEntityConverterImpl::removingPlaceholderDuplicates(project.entities);
 
         ProjectHierarchyToCodeEntityConverterImpl converter;
-        CodeEntityList converted = converter.convertHierarchy(project.hierarchy, filtered);
+        HierarchyEntities hierarchy = converter.convertHierarchy(project.hierarchy, filtered);
+        CodeEntityList& converted = hierarchy.entities;
+        // The full lists: the placing, the edges and the counts below are those of these.
         CodeEntityList expected =
             ReferenceHierarchyConverter().convertHierarchy(project.hierarchy, filtered);
-        ASSERT_TRUE(sameEntities(converted, expected));
+        ASSERT_TRUE(sameEntities(converted, firstOfEachName(expected)));
+        std::unordered_map<const CodeEntity*, std::size_t> counts;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(hierarchy.connectionCounts.at(i), expected[i]->dependencies().size());
+            counts.emplace(converted[i].get(), hierarchy.connectionCounts[i]);
+        }
 
         converted.insert(converted.end(), filtered.begin(), filtered.end());
         expected.insert(expected.end(), filtered.begin(), filtered.end());
         CodeEntityToSupernodeConverterImpl supernodes;
         const auto roots = supernodes.convert(project.hierarchy, converted, nullptr);
         const auto expectedRoots = supernodes.convert(project.hierarchy, expected, nullptr);
+        CodeEntityConverterImpl::countChildEntityConnections(roots, counts);
+        EXPECT_EQ(dumpConnectionCounts(roots), dumpConnectionCounts(expectedRoots, true));
 
         CodeEntityConverterImpl placing;
         for (const auto& root : roots)

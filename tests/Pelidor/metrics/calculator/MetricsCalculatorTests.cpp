@@ -427,6 +427,32 @@ TEST(GraphSnapshotTests, EdgesKeepEachPathOnceAndOutliveEditsOfTheGraph) {
     EXPECT_EQ(nodesOnly.nodes().size(), snapshot.nodes().size());
 }
 
+TEST(GraphSnapshotTests, ALargeEdgeListCopiedInPartsKeepsEveryEdgeInOrder) {
+    // Enough edges to be copied on several threads, in parts of unequal ends; each edge's four
+    // ids tell its place in the list, so a part copied to the wrong place or twice shows.
+    const std::vector<NodeIdentifier> ids = {NodeIdentifier{"A"}, NodeIdentifier{"B"},
+                                             NodeIdentifier{"C"}, NodeIdentifier{"D"},
+                                             NodeIdentifier{"E"}};
+    constexpr std::size_t count = 1'200'007;
+    std::vector<EdgeViewModel> edges;
+    edges.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        edges.push_back({ids[i % 5], ids[i / 5 % 5], ids[i / 25 % 5], ids[i / 125 % 5]});
+    const GraphSnapshot snapshot(GraphViewModel({}, edges));
+
+    ASSERT_EQ(snapshot.edges().size(), count);
+    std::vector<std::string> paths(snapshot.edgePaths().begin(), snapshot.edgePaths().end());
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& edge = snapshot.edges()[i];
+        wrong += paths[edge.source] != ids[i % 5].fullPath ||
+                 paths[edge.destination] != ids[i / 5 % 5].fullPath ||
+                 paths[edge.originalSource] != ids[i / 25 % 5].fullPath ||
+                 paths[edge.originalDestination] != ids[i / 125 % 5].fullPath;
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST(GraphSnapshotTests, AnEdgePathSpelledOtherwiseStillFindsItsNode) {
     TestGraph test;
     test.add("M", NodeType::module);

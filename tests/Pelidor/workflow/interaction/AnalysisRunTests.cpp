@@ -405,6 +405,24 @@ TEST(AnalysisRun, ATargetWithSourceFilesThatAnalysesNoneStopsAtTheFailedSheet) {
     EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
 }
 
+TEST(AnalysisRun, TheWorkflowAndTheEntitiesItHoldsAreDroppedOnceTheGraphIsMade) {
+    RunDocument document(fixtureProject("Clean"), "App");
+    // A token that lives as long as the run's workflow.
+    std::weak_ptr<int> alive;
+    document.factory.adjust = [&alive](std::unique_ptr<AnalysisWorkflow> inner) {
+        auto token = std::make_shared<int>(0);
+        alive = token;
+        return std::unique_ptr<AnalysisWorkflow>(
+            std::make_unique<AdjustedWorkflow>(std::move(inner), [token](AnalysisResult&) {}));
+    };
+    document.service->startAnalysis();
+    document.settle();
+
+    ASSERT_FALSE(document.steps.empty());
+    EXPECT_EQ(document.steps.back().rfind("finished ", 0), 0u);
+    EXPECT_TRUE(alive.expired());
+}
+
 TEST(AnalysisRun, AProjectWithoutNodesFinishesWithDepthZero) {
     RunDocument document(fixtureProject("Empty"), "App");
     // No nodes at all: the structure is read, but nothing of it reaches the graph.

@@ -57,8 +57,8 @@ namespace {
 }
 
 TEST(ExhaustingProjectRun, EndsWithAResultOrTheFailedSheetUnderAMemoryCap) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's allocator ends the process instead of throwing";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator ends the process under the cap instead of throwing";
 #else
     struct Case {
         const char* name;

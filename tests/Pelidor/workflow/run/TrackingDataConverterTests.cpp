@@ -39,12 +39,18 @@ std::shared_ptr<ordalis::CodeEntity> entity(const std::string& name, int depende
                                      std::move(connections));
 }
 
-// A supernode with `entities` and `children`; the parent links do not matter here.
+// A supernode with `entities` and `children`, counted as the conversion counts analysed
+// entities; the parent links do not matter here.
 SupernodePtr supernode(ordalis::CodeEntityList entities = {},
                        std::vector<SupernodePtr> children = {}) {
-    return std::make_shared<Supernode>(entity("S"), std::move(entities), nullptr,
-                                       SupernodeType::group, std::nullopt, 1, "S",
-                                       std::move(children));
+    std::size_t connections = 0;
+    for (const auto& entity : entities)
+        connections += entity->dependencies().size();
+    auto made =
+        std::make_shared<Supernode>(entity("S"), std::move(entities), nullptr, SupernodeType::group,
+                                    std::nullopt, 1, "S", std::move(children));
+    made->childEntityConnections = connections;
+    return made;
 }
 
 class TrackingDataConverterTest : public ::testing::Test {
