@@ -1,4 +1,4 @@
-// What the panel and interaction benchmarks share: a calculator that calculates nothing and the
+// What the panel, interaction and canvas benchmarks share: a calculator that calculates nothing and the
 // generated project of 20,044 outline elements and graph nodes. Included by one source each.
 #pragma once
 

@@ -1,11 +1,8 @@
 #include "AnnotationsPreview.h"
 
 #include "GraphSources.h"
+#include "PreviewDocument.h"
 
-#include "annotations/history/HistoryServiceImpl.h"
-#include "metrics/calculator/MetricsCalculatorImpl.h"
-#include "support/GlobalQueueImpl.h"
-#include "support/MainQueueImpl.h"
 #include "views/frameworks/FrameworksViewController.h"
 #include "views/history/ActionTableViewCell.h"
 #include "views/history/HistoryViewController.h"
@@ -16,9 +13,6 @@
 #include "views/tags/TagsViewController.h"
 #include "views/widgets/CellOutlineView.h"
 #include "views/widgets/ElidedLabel.h"
-#include "workflow/interaction/InformationServiceImpl.h"
-#include "workflow/interaction/InteractionServiceImpl.h"
-#include "workflow/run/TrackingDataConverterImpl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,20 +27,19 @@ namespace {
 class AnnotationsWindow final : public QWidget {
 public:
     explicit AnnotationsWindow(std::shared_ptr<AnalysisContent> content)
-        : m_content(std::move(content))
-        , m_history(std::make_shared<HistoryServiceImpl>(m_content, m_mainQueue)) {
-        m_service = InteractionServiceImpl::make(
-            {m_content, std::make_unique<InformationServiceImpl>(), m_history,
-             std::make_unique<MetricsCalculatorImpl>(m_globalQueue),
-             std::make_unique<TrackingDataConverterImpl>(), &m_mainQueue, &m_globalQueue});
+        : m_document(std::move(content))
+        , m_content(&m_document.content())
+        , m_history(&m_document.history())
+        , m_service(&m_document.service())
+        , m_mainQueue(m_document.mainQueue()) {
         moveOneNode();
         presentTaggedNodes();
 
         auto* layout = new QHBoxLayout(this);
-        tags = new TagsViewController(m_service.get(), m_mainQueue);
-        frameworks = new FrameworksViewController(m_service.get(), m_mainQueue);
-        history = new HistoryViewController(m_history.get());
-        section = new InformationPanelTagViewController(m_service.get(), m_mainQueue);
+        tags = new TagsViewController(m_service, m_mainQueue);
+        frameworks = new FrameworksViewController(m_service, m_mainQueue);
+        history = new HistoryViewController(m_history);
+        section = new InformationPanelTagViewController(m_service, m_mainQueue);
         for (QWidget* panel : std::initializer_list<QWidget*>{tags, frameworks, history}) {
             panel->setFixedWidth(330);
             layout->addWidget(panel);
@@ -95,11 +88,11 @@ private:
         }
     }
 
-    MainQueueImpl m_mainQueue;
-    GlobalQueueImpl m_globalQueue;
-    std::shared_ptr<AnalysisContent> m_content;
-    std::shared_ptr<HistoryServiceImpl> m_history;
-    std::shared_ptr<InteractionServiceImpl> m_service;
+    PreviewDocument m_document;
+    AnalysisContent* m_content;
+    HistoryServiceImpl* m_history;
+    InteractionServiceImpl* m_service;
+    MainQueueImpl& m_mainQueue;
 };
 
 void addProbes(PreviewContent& content, const AnnotationsWindow& window) {

@@ -1,6 +1,7 @@
 #include "PreviewView.h"
 
 #include "AnnotationsPreview.h"
+#include "CanvasPreview.h"
 #include "GraphPreview.h"
 #include "LoadingPreview.h"
 #include "PanelsPreview.h"
@@ -28,6 +29,10 @@ const std::vector<PreviewView>& previewViews() {
          "FIXTURE.pelidor",
          PreviewView::Fixture::required,
          [](const QStringList& arguments) { return makeAnnotationsPreview(arguments.value(0)); }},
+        {"canvas",
+         "the canvas panel of FIXTURE.pelidor [--select ID] [--press KEYS]: minimap, edge "
+         "selector, the selection",
+         PreviewView::Fixture::arguments, makeCanvasPreview},
         {"panels",
          "the header, navigation and information panels of FIXTURE.pelidor --select NODE_ID, "
          "the node presented once the metrics are calculated",

@@ -88,7 +88,8 @@ void drawMarkers(QPainter& painter, const std::vector<QPointF>& markers) {
 void reportSkippedNodes(const GraphScene& scene) {
     if (scene.skippedNodeCount() == 0)
         return;
-    qCWarning(pelidorLog, "Skipped %zu node(s) whose width or height is not a positive finite number.",
+    qCWarning(pelidorLog,
+              "Skipped %zu node(s) whose width or height is not a positive finite number.",
               scene.skippedNodeCount());
 }
 
@@ -126,6 +127,13 @@ GraphView::GraphView(QWidget* parent)
 void GraphView::ensureNodeCache(const GraphViewModel& viewModel) {
     if (!m_nodeCache)
         m_nodeCache = m_nodeCacheService.buildCache(viewModel.nodes);
+}
+
+void GraphView::forgetNodes() {
+    m_nodeCache.reset();
+    m_scene = GraphScene();
+    m_sprites = SpriteCache();
+    update();
 }
 
 void GraphView::setColorProvider(ColorProvider* colorProvider) {

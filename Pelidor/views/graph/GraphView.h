@@ -84,6 +84,9 @@ public:
     /// are added or removed.
     const std::optional<NodeCache>& nodeCache() const { return m_nodeCache; }
     void clearNodeCache() { m_nodeCache.reset(); }
+    /// Drops the node cache and what the drawing made of the former nodes (its spatial index),
+    /// so that nothing of them is kept; the next `display` rebuilds both.
+    void forgetNodes();
     /// The node fill colours; null fills black. Borrowed: must outlive the view or be reset.
     ColorProvider* colorProvider() const { return m_colorProvider; }
     void setColorProvider(ColorProvider* colorProvider);

@@ -16,7 +16,8 @@ public:
     virtual void update(const GraphViewModel& graphViewModel) = 0;
     /// The nodes to show as selected.
     virtual void show(const std::vector<NodeViewModelPtr>& selectedNodes) = 0;
-    /// Forget what the canvas derived from the former nodes (their hit-testing tree).
+    /// Forget what the canvas derived from the former nodes (the graph view's node cache and
+    /// its drawing's index) before the next model.
     virtual void resetNodeCache() = 0;
 };
 

@@ -5,10 +5,12 @@
 //   views_shot_check graph SHOT.png PROBES FIXTURE.pelidor
 //   views_shot_check annotations SHOT.png PROBES
 //   views_shot_check panels SHOT.png PROBES
+//   views_shot_check canvas SHOT.png PROBES ZOOMED.png ZOOMED_PROBES FIXTURE.pelidor
 
 #include "views/widgets/AnimatedLoadingView.h"
 #include "views/style/Appearance.h"
 #include "views/style/ColorProviderImpl.h"
+#include "views/style/NamedColors.h"
 #include "views/style/Palette.h"
 #include "views/style/QtColor.h"
 
@@ -17,9 +19,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineF>
 #include <QPalette>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -203,13 +207,76 @@ void checkGraph(const QImage& shot, const Probes& probes,
     std::printf("graph: %d black pixels in the entity's label\n", inside);
 }
 
+QColor blend(QColor over, QColor under, double alpha) {
+    auto channel = [&](int a, int b) {
+        return static_cast<int>(std::lround(a * alpha + b * (1.0 - alpha)));
+    };
+    return {channel(over.red(), under.red()), channel(over.green(), under.green()),
+            channel(over.blue(), under.blue())};
+}
+
+// One shot of the canvas: the ground, an unselected entity in its layer colour, the selected
+// node's 3-pixel red border under its half-transparent skeleton, the minimap's ground and red
+// frame, the edge selector's front slot.
+void checkCanvasShot(const QImage& shot, const Probes& probes,
+                     const pelidor::GraphViewModel& graph) {
+    pelidor::ColorProviderImpl provider;
+    provider.setLayerCount(static_cast<int>(pelidor::preview::deepestLevel(graph)));
+    const QColor fill = pelidor::toQColor(provider.colorForLayer(3));
+    pixelNear(shot, probes, "background", QColor(Qt::white), 0);
+    pixelNear(shot, probes, "entity", fill, 1);
+    pixelNear(shot, probes, "minimap_ground", QColor(Qt::white), 2);
+    pixelNear(shot, probes, "minimap_frame", QColor(Qt::red), 2);
+    if (const auto front = pelidor::namedColor("maxLayerColorDark"))
+        pixelNear(shot, probes, "selector", pelidor::toQColor(*front), 2);
+    const auto border = probes.find("selected_border");
+    if (border == probes.end())
+        return fail("no probe selected_border");
+    // The selected entity is filled like the other one; the skeleton over it changes nothing.
+    const QColor red = blend(Qt::red, fill, 0.5);
+    for (int x = 0; x < 2; ++x) {
+        const QPoint at = border->second + QPoint(x, 0);
+        if (!shot.valid(at) || distance(shot.pixelColor(at), red) > 3)
+            fail("the border is " + describe(shot.valid(at) ? shot.pixelColor(at) : QColor()) +
+                 " at its pixel " + std::to_string(x + 1) + ", expected " + describe(red));
+    }
+    const QPoint inside = border->second + QPoint(3, 0);
+    if (!shot.valid(inside) || distance(shot.pixelColor(inside), fill) > 2)
+        fail("the border is wider than 3 pixels");
+}
+
+// The same canvas zoomed out: the graph is drawn smaller about the same middle.
+void checkCanvas(const QImage& shot, const Probes& probes, const QImage& zoomed,
+                 const Probes& zoomedProbes,
+                 const ordalis::Result<pelidor::GraphViewModel, std::string>& graph) {
+    if (!graph.ok())
+        return fail(graph.error());
+    checkCanvasShot(shot, probes, *graph);
+    checkCanvasShot(zoomed, zoomedProbes, *graph);
+    auto span = [](const Probes& found) {
+        const auto entity = found.find("entity");
+        const auto ground = found.find("background");
+        return entity == found.end() || ground == found.end()
+                   ? 0.0
+                   : QLineF(entity->second, ground->second).length();
+    };
+    const double near = span(probes);
+    const double far = span(zoomedProbes);
+    if (near <= 0.0 || far <= 0.0 || far > near * 0.6 || far < near * 0.4)
+        fail("zoomed out, the graph is not drawn at half its size: " + std::to_string(far) +
+             " pixels against " + std::to_string(near));
+    std::printf("canvas: %.0f pixels between two points, %.0f zoomed out\n", near, far);
+}
+
 int usage() {
     std::fputs("usage: views_shot_check palette SHOT.png PROBES\n"
                "       views_shot_check loading FIRST.png SECOND.png PROBES\n"
                "       views_shot_check graph SHOT.png PROBES FIXTURE.pelidor\n"
                "       views_shot_check graph SHOT.png PROBES PROJECT TARGET DEPTH\n"
                "       views_shot_check annotations SHOT.png PROBES\n"
-               "       views_shot_check panels SHOT.png PROBES\n",
+               "       views_shot_check panels SHOT.png PROBES\n"
+               "       views_shot_check canvas SHOT.png PROBES ZOOMED.png ZOOMED_PROBES "
+               "FIXTURE.pelidor\n",
                stderr);
     return 2;
 }
@@ -302,6 +369,14 @@ int main(int argc, char** argv) {
             return fail("cannot read " + arguments[2].toStdString()), 1;
         checkPanels(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]),
                     readTexts(arguments[3]));
+    } else if (arguments.size() == 7 && arguments[1] == QLatin1String("canvas")) {
+        const QImage shot(arguments[2]);
+        const QImage zoomed(arguments[4]);
+        if (shot.isNull() || zoomed.isNull())
+            return fail("cannot read the shots"), 1;
+        checkCanvas(shot.convertToFormat(QImage::Format_RGB32), readProbes(arguments[3]),
+                    zoomed.convertToFormat(QImage::Format_RGB32), readProbes(arguments[5]),
+                    pelidor::preview::readDocumentGraph(arguments[6].toStdString()));
     } else {
         return usage();
     }
