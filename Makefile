@@ -12,8 +12,15 @@ export CCACHE_NOHASHDIR ?= 1
 
 .PHONY: run test layers setup build build-asan tsan bench fuzz clean
 
+# The demo project by default; PROJECT=path/App.xcodeproj TARGET=App opens that project instead.
+PROJECT ?=
+TARGET ?=
 run: build
-	$(BUILD)/bin/ordalis-example
+ifeq ($(strip $(PROJECT)),)
+	$(BUILD)/bin/pelidor --demo
+else
+	$(BUILD)/bin/pelidor --project "$(PROJECT)" --target "$(TARGET)"
+endif
 
 # The layering check comes first: it is quick and names the file and line of a wrong include.
 test: layers build build-asan

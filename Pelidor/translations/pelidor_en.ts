@@ -105,6 +105,50 @@ What were you doing when it happened?
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="launcher_window_title">
+        <source>Pelidor</source>
+        <translation>Pelidor</translation>
+    </message>
+    <message id="launcher_subtitle">
+        <source>The architecture of a Swift code base, as an interactive graph.</source>
+        <translation>The architecture of a Swift code base, as an interactive graph.</translation>
+    </message>
+    <message id="launcher_file_menu">
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message id="launcher_help_menu">
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message id="launcher_new_button">
+        <source>New…</source>
+        <translation>New…</translation>
+    </message>
+    <message id="launcher_open_button">
+        <source>Open…</source>
+        <translation>Open…</translation>
+    </message>
+    <message id="launcher_open_recent_button">
+        <source>Open Recent</source>
+        <translation>Open Recent</translation>
+    </message>
+    <message id="launcher_about_button">
+        <source>About Pelidor</source>
+        <translation>About Pelidor</translation>
+    </message>
+    <message id="launcher_quit_button">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="check_for_updates_menu_item">
+        <source>Check for Updates…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message id="check_for_updates_unavailable_tooltip">
+        <source>Updates come with your system's packages.</source>
+        <translation>Updates come with your system's packages.</translation>
+    </message>
     <message id="edge_options_all_title">
         <source>All</source>
         <translation>All</translation>
@@ -645,6 +689,141 @@ What were you doing when it happened?
     <message id="navigation_history_tab">
         <source>History</source>
         <translation>History</translation>
+    </message>
+</context>
+<context>
+    <name>shell</name>
+    <message id="menu_file">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="menu_file_new">
+        <source>New…</source>
+        <translation>New…</translation>
+    </message>
+    <message id="menu_file_open">
+        <source>Open…</source>
+        <translation>Open…</translation>
+    </message>
+    <message id="menu_file_open_recent">
+        <source>Open Recent</source>
+        <translation>Open Recent</translation>
+    </message>
+    <message id="menu_file_clear_recent">
+        <source>Clear Menu</source>
+        <translation>Clear Menu</translation>
+    </message>
+    <message id="menu_file_close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="menu_file_save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="menu_file_save_as">
+        <source>Save As…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message id="menu_file_revert">
+        <source>Revert to Saved</source>
+        <translation>Revert to Saved</translation>
+    </message>
+    <message id="menu_file_export_graph">
+        <source>Export Graph…</source>
+        <translation>Export Graph…</translation>
+    </message>
+    <message id="menu_file_quit">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="menu_edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="menu_edit_undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="menu_edit_redo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="menu_view">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="menu_view_navigation_panel">
+        <source>Navigation Panel</source>
+        <translation>Navigation Panel</translation>
+    </message>
+    <message id="menu_view_information_panel">
+        <source>Information Panel</source>
+        <translation>Information Panel</translation>
+    </message>
+    <message id="menu_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="menu_help_about">
+        <source>About Pelidor</source>
+        <translation>About Pelidor</translation>
+    </message>
+    <message id="export_panel_title">
+        <source>Export Graph</source>
+        <translation>Export Graph</translation>
+    </message>
+    <message id="export_failed_title">
+        <source>The graph could not be exported</source>
+        <translation>The graph could not be exported</translation>
+    </message>
+    <message id="export_failed_text">
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message id="export_scaled_title">
+        <source>The graph was exported scaled down</source>
+        <translation>The graph was exported scaled down</translation>
+    </message>
+    <message id="export_scaled_text">
+        <source>The graph is too large for one image, so %1 shows it at %2 of its size.</source>
+        <translation>The graph is too large for one image, so %1 shows it at %2 of its size.</translation>
+    </message>
+    <message id="document_panel_filter">
+        <source>Pelidor documents</source>
+        <translation>Pelidor documents</translation>
+    </message>
+    <message id="document_open_panel_title">
+        <source>Open Document</source>
+        <translation>Open Document</translation>
+    </message>
+    <message id="document_save_panel_title">
+        <source>Save Document</source>
+        <translation>Save Document</translation>
+    </message>
+    <message id="document_unsaved_title">
+        <source>Save the analysis?</source>
+        <translation>Save the analysis?</translation>
+    </message>
+    <message id="document_unsaved_text">
+        <source>“%1” has not been saved. Its analysis is lost unless you save it.</source>
+        <translation>“%1” has not been saved. Its analysis is lost unless you save it.</translation>
+    </message>
+    <message id="document_open_failed_title">
+        <source>The document could not be opened</source>
+        <translation>The document could not be opened</translation>
+    </message>
+    <message id="document_save_failed_title">
+        <source>The document could not be saved</source>
+        <translation>The document could not be saved</translation>
+    </message>
+    <message id="document_revert_failed_title">
+        <source>The document could not be reverted</source>
+        <translation>The document could not be reverted</translation>
+    </message>
+    <message id="document_autosave_failed_title">
+        <source>The document could not be saved automatically</source>
+        <translation>The document could not be saved automatically</translation>
     </message>
 </context>
 </TS>

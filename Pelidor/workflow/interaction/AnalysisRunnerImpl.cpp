@@ -43,7 +43,14 @@ AnalysisRunnerImpl::AnalysisRunnerImpl(std::weak_ptr<AnalysisContent> content, S
 // Delegate of the workflow.
 
 void AnalysisRunnerImpl::updateLoadingStep(const LoadingStep& step) {
-    m_loadingStateSubject.send(step);
+    // The subject's subscribers are windows, which come and go on the main thread: steps of the
+    // run's workers are sent from there too, so a window gone meanwhile hears none.
+    if (m_services.mainQueue.isMainThread()) {
+        m_loadingStateSubject.send(step);
+        return;
+    }
+    m_services.mainQueue.async(
+        m_lifetime.weakly([this, step] { m_loadingStateSubject.send(step); }));
 }
 
 void AnalysisRunnerImpl::trackEvent(const TrackableEvent& event) {
@@ -98,7 +105,8 @@ void AnalysisRunnerImpl::calculationFailed(const std::string& reason) {
 void AnalysisRunnerImpl::startAnalysis() {
     const auto content = m_content.lock();
     assert(content);
-    if (!content || content->targetName().empty())
+    // A second run over the same content would race the first one's phases.
+    if (!content || content->targetName().empty() || m_analysisInProgress)
         return;
     m_services.panels.setInformationViewModel(InformationViewModel{});
     m_analysisInProgress = true;
@@ -122,6 +130,9 @@ void AnalysisRunnerImpl::continueAnalysis() {
 }
 
 void AnalysisRunnerImpl::startDemoAnalysis() {
+    if (m_analysisInProgress)
+        return;
+    m_analysisInProgress = true;
     m_runTime.start(Clock::now());
     dispatchGlobal(QualityOfService::background, [this] { runDemoAnalysis(); });
 }
@@ -211,16 +222,19 @@ void AnalysisRunnerImpl::runDemoAnalysis() {
     const auto workflow = m_services.workflowFactory
                               ? m_services.workflowFactory->makeDemoAnalysisWorkflow()
                               : nullptr;
-    if (!workflow)
+    if (!workflow) {
+        m_analysisInProgress = false;
         return;
+    }
     workflow->setDelegate(this);
     // One identifier for all five records of the demo run.
     const QUuid identifier = QUuid::createUuid();
     m_currentAnalysisProcessUUID = identifier;
     auto result = workflow->runSourceAnalysis("", "", identifier);
-    if (!result.ok())
+    if (!result.ok()) {
+        m_analysisInProgress = false;
         return;
-    m_analysisInProgress = true;
+    }
     auto [outline, graph] = workflow->runVisualization(result.value(), identifier);
     updateLoadingStep(loading_step::Visualizing{});
     auto cache = GraphServiceImpl::projectEdgeCache(graph);

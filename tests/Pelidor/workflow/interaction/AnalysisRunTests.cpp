@@ -118,6 +118,60 @@ TEST(AnalysisRun, AnErrorFreeProjectGoesThroughEveryPhaseUnderOneIdentifier) {
     EXPECT_EQ(document.completions, 1);
 }
 
+TEST(AnalysisRun, ARunInProgressRefusesASecondStartRealOrDemo) {
+    struct Case {
+        const char* name;
+        bool demo;
+    };
+    for (const Case c : {Case{"real", false}, Case{"demo", true}}) {
+        SCOPED_TRACE(c.name);
+        auto content = c.demo ? std::make_shared<AnalysisContent>(true)
+                              : std::make_shared<AnalysisContent>(fixtureProject("Clean"), "App");
+        RunDocument document(content);
+        const auto start = [&] {
+            c.demo ? document.service->startDemoAnalysis() : document.service->startAnalysis();
+        };
+        start();
+        EXPECT_TRUE(document.service->analysisRunner().analysisInProgress());
+        start();
+        document.service->startAnalysis();
+        document.settle();
+        EXPECT_EQ(document.factory.made + document.factory.madeDemos, 1) << "one workflow";
+        EXPECT_EQ(
+            std::count_if(document.steps.begin(), document.steps.end(),
+                          [](const std::string& step) { return step.rfind("finished", 0) == 0; }),
+            1);
+        EXPECT_FALSE(document.service->analysisRunner().analysisInProgress());
+    }
+}
+
+TEST(AnalysisRun, StepsOfTheWorkersReachSubscribersOnTheMainThreadOnly) {
+    RunDocument document(fixtureProject("Clean"), "App");
+    std::vector<std::string> late;
+    std::vector<bool> onMainThread;
+    auto subscription = document.service->loadingStateSubject().sink([&](const LoadingStep& step) {
+        late.push_back(testing::stepText(step));
+        onMainThread.push_back(document.mainQueue.isMainThread());
+    });
+    document.service->startAnalysis();
+    std::thread worker([&] { document.globalQueue.drain(); });
+    worker.join();
+    EXPECT_TRUE(late.empty()) << "queued for the main thread";
+    // A window that goes now hears nothing of what was queued.
+    subscription.cancel();
+    document.settle();
+    EXPECT_TRUE(late.empty());
+    EXPECT_FALSE(document.steps.empty());
+
+    RunDocument listened(fixtureProject("Clean"), "App");
+    auto kept = listened.service->loadingStateSubject().sink(
+        [&](const LoadingStep&) { onMainThread.push_back(listened.mainQueue.isMainThread()); });
+    listened.service->startAnalysis();
+    listened.settle();
+    ASSERT_FALSE(onMainThread.empty());
+    EXPECT_EQ(std::count(onMainThread.begin(), onMainThread.end(), false), 0);
+}
+
 TEST(AnalysisRun, AnUnreadableProjectStopsAtTheSheetThatCannotContinue) {
     const std::string project = fixtureProject("Missing");
     RunDocument document(project, "App");
@@ -554,7 +608,14 @@ TEST_F(FrameworksPhase, NoContentChangesOffTheMainThreadAfterTheSourcePhase) {
     EXPECT_EQ(document.content->projectStructureViewModel, nullptr);
     EXPECT_TRUE(document.content->frameworks.empty());
     EXPECT_TRUE(document.content->tags.empty());
-    EXPECT_EQ(document.mainQueue.pendingCount(), 1u);
+    // The workers' steps wait for the main thread, and the hand-over comes after them.
+    EXPECT_TRUE(document.steps.empty());
+    const std::size_t pending = document.mainQueue.pendingCount();
+    ASSERT_GE(pending, 2u);
+    for (std::size_t i = 1; i < pending; ++i)
+        document.mainQueue.runNext();
+    EXPECT_FALSE(document.steps.empty());
+    EXPECT_FALSE(document.content->graphViewModel);
 
     // The hand-over runs the frameworks phase here.
     EXPECT_EQ(document.mainQueue.runNext(), true);
