@@ -1,6 +1,7 @@
 // pelidor-analysis-bench PROJECT TARGET [--workers N] [--visualize [--dump PREFIX]]
 // pelidor-analysis-bench --folder DIR [--workers N] [--visualize [--dump PREFIX]]
 // pelidor-analysis-bench --generate DIR [--files N]
+// pelidor-analysis-bench PROJECT TARGET --compare-stores [--runs R] [--workers N]
 //
 // Times the analysis service as a run uses it: `projectStructure`, then `analyzeDependencies`
 // on N workers (default: one per hardware thread). PROJECT is an .xcodeproj or .xcworkspace,
@@ -14,14 +15,18 @@
 // --dump writes the graph view model (root positions, which are random, set to 0) to
 // PREFIX.graph.json and the outline to PREFIX.outline.json, so that two builds can be compared.
 // --generate writes a synthetic project (Generated.xcodeproj, target
-// Generated, N files of about 4.7 kB each, 1,000 by default) into DIR to time. A tool, not a
-// test.
+// Generated, N files of about 4.7 kB each, 1,000 by default) into DIR to time.
+// --compare-stores times the analysis R times (default 5) with each crash-location store, in
+// turns (ABBA): the memory-mapped one of the application (in a temporary folder) and the in-memory
+// one, and prints "secondsMappedStore" and "secondsInMemoryStore" (the medians) with "entities",
+// "workers" and "runs". A tool, not a test.
 
 #include "content/OutlineViewModel.h"
 #include "graph/model/GraphViewModel.h"
 #include "workflow/analysis/AnalysisServiceImpl.h"
 #include "workflow/run/AnalysisWorkflowImpl.h"
 #include "workflow/analysis/InMemoryCrashLocationStore.h"
+#include "workflow/analysis/MappedCrashLocationStore.h"
 #include "usage/PositioningPhaseData.h"
 #include "workflow/analysis/ProjectHierarchyConverterImpl.h"
 #include "workflow/run/TrackingDataConverterImpl.h"
@@ -35,7 +40,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,7 +66,9 @@ struct Options {
     std::string dump;
     std::size_t workers = 0;
     std::size_t files = 1000;
+    std::size_t runs = 5;
     bool visualize = false;
+    bool compareStores = false;
 };
 
 // Keeps the durations of the visualisation and positioning records and the positioning's counts.
@@ -156,6 +165,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.folder = ordalis::absoluteFromWorkingFolder(argv[++i]);
         } else if (argument == "--dump" && hasValue) {
             options.dump = argv[++i];
+        } else if (argument == "--runs" && hasValue) {
+            if (!parseCount(argv[++i], options.runs) || options.runs == 0)
+                return false;
+        } else if (argument == "--compare-stores") {
+            options.compareStores = true;
         } else if (argument == "--visualize") {
             options.visualize = true;
         } else if (argument == "--generate" && hasValue) {
@@ -256,10 +270,13 @@ int generate(const Options& options) {
     return 0;
 }
 
-int run(const Options& options) {
+// The service over the options' readers; `projectPath` and `targetName` are what to ask it.
+std::unique_ptr<pelidor::AnalysisServiceImpl>
+makeService(const Options& options, pelidor::CrashLocationStore& crashLocations,
+            std::string& projectPath, std::string& targetName) {
     std::vector<std::unique_ptr<ordalis::StructureAnalyzer>> readers;
-    std::string projectPath = options.projectPath;
-    std::string targetName = options.targetName;
+    projectPath = options.projectPath;
+    targetName = options.targetName;
     if (!options.folder.empty()) {
         readers.push_back(std::make_unique<FolderReader>(options.folder));
         projectPath = options.folder + "." + std::string(folderExtension);
@@ -268,10 +285,75 @@ int run(const Options& options) {
         readers.push_back(std::make_unique<ordalis::XcodeProjectAnalyzer>());
         readers.push_back(std::make_unique<ordalis::XcodeWorkspaceAnalyzer>());
     }
-    pelidor::InMemoryCrashLocationStore crashLocations;
-    auto ownedService = std::make_unique<pelidor::AnalysisServiceImpl>(
+    return std::make_unique<pelidor::AnalysisServiceImpl>(
         std::move(readers), [] { return std::make_unique<ordalis::SwiftSyntaxAnalyzer>(); },
         crashLocations, pelidor::AnalysisServiceImpl::Options{options.workers});
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The analysis with each store in turns, so that both meet the same load of the machine.
+int compareStores(const Options& options) {
+    std::string folder = (fs::temp_directory_path() / "pelidor-analysis-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        std::cerr << "cannot make a temporary folder\n";
+        return 1;
+    }
+    std::string error;
+    auto mapped = pelidor::MappedCrashLocationStore::open(folder + "/crash-location", &error);
+    if (!mapped) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    pelidor::InMemoryCrashLocationStore inMemory;
+    std::vector<double> mappedSeconds;
+    std::vector<double> inMemorySeconds;
+    std::size_t entities = 0;
+    std::size_t workers = 0;
+    for (std::size_t run = 0; run < 2 * options.runs; ++run) {
+        // In the order mapped, in-memory, in-memory, mapped, ...: neither always goes first.
+        const bool useMapped = (run % 4 == 0) || (run % 4 == 3);
+        std::string projectPath;
+        std::string targetName;
+        auto service = makeService(
+            options, useMapped ? static_cast<pelidor::CrashLocationStore&>(*mapped) : inMemory,
+            projectPath, targetName);
+        const auto start = std::chrono::steady_clock::now();
+        auto structure = service->projectStructure(projectPath, targetName);
+        if (!structure.ok()) {
+            std::cerr << "cannot read " << projectPath << "\n";
+            return 1;
+        }
+        const auto result = service->analyzeDependencies(structure.value(), projectPath);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        (useMapped ? mappedSeconds : inMemorySeconds).push_back(seconds);
+        entities = result.codeEntities.size();
+        workers = service->workerCount();
+    }
+    mapped.reset();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    std::cout << nlohmann::json{{"entities", entities},
+                                {"workers", workers},
+                                {"runs", options.runs},
+                                {"secondsMappedStore", median(mappedSeconds)},
+                                {"secondsInMemoryStore", median(inMemorySeconds)}}
+                     .dump()
+              << "\n";
+    return 0;
+}
+
+int run(const Options& options) {
+    if (options.compareStores)
+        return compareStores(options);
+    pelidor::InMemoryCrashLocationStore crashLocations;
+    std::string projectPath;
+    std::string targetName;
+    auto ownedService = makeService(options, crashLocations, projectPath, targetName);
     pelidor::AnalysisServiceImpl& service = *ownedService;
 
     std::size_t files = 0;
@@ -333,7 +415,9 @@ int main(int argc, char** argv) {
                      "[--dump PREFIX]]\n"
                      "       pelidor-analysis-bench --folder DIR [--workers N] [--visualize "
                      "[--dump PREFIX]]\n"
-                     "       pelidor-analysis-bench --generate DIR [--files N]\n";
+                     "       pelidor-analysis-bench --generate DIR [--files N]\n"
+                     "       pelidor-analysis-bench PROJECT TARGET --compare-stores [--runs R] "
+                     "[--workers N]\n";
         return 2;
     }
     try {

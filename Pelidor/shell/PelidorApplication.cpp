@@ -3,8 +3,15 @@
 #include "shell/AboutInfoProvider.h"
 #include "shell/AboutWindowPresenter.h"
 #include "shell/AppFactory.h"
+#include "shell/AppMover.h"
+#include "shell/CrashDetection.h"
 #include "shell/DesktopEmailService.h"
+#include "shell/LauncherCommands.h"
+#include "shell/LauncherPresenter.h"
+#include "shell/LauncherWindow.h"
 #include "shell/PelidorDocumentController.h"
+#include "shell/TerminationSignals.h"
+#include "shell/UpdaterImpl.h"
 #include "shell/ViewController.h"
 #include "support/BuildInfo.h"
 #include "support/GlobalQueueImpl.h"
@@ -15,15 +22,18 @@
 #include "usage/MetricsTrackingImpl.h"
 #include "usage/PinnedTransportInstallation.h"
 #include "usage/UsageSettings.h"
-#include "workflow/analysis/InMemoryCrashLocationStore.h"
+#include "views/style/Appearance.h"
+#include "workflow/analysis/CrashLocationStore.h"
 #include "workflow/document/AnalysisDocumentFactoryMap.h"
 #include "workflow/document/DocumentFileStoreImpl.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdio>
+#include <iostream>
 
 namespace pelidor {
 
@@ -38,6 +48,8 @@ PelidorApplication::PelidorApplication(QApplication& application, Options option
 PelidorApplication::~PelidorApplication() {
     // Windows and documents go before the services they borrow, and a run still on a worker
     // ends before the factory and the crash store it uses.
+    m_launcherPresenter.reset();
+    m_launcher.reset();
     m_documentController.reset();
     m_about.reset();
     if (m_globalQueue)
@@ -50,16 +62,40 @@ std::optional<int> PelidorApplication::start(const Command& command) {
                      qPrintable(commandLineUsage()));
         return 2;
     }
-    installTranslationsStep();
+    // Crash detection first, so that a crash anywhere after it is seen at the next launch.
+    startCrashDetection();
     forceDarkAppearance();
+    installTranslationsStep();
     openSettings();
     makeQueues();
-    installUsageTransport();
+    // The document controller is made with the composition root it uses, so after it.
     makeAppFactory();
+    installUsageTransport();
     makeUsageReporter();
     makeDocumentFactories();
     makeDocumentController();
-    return perform(command);
+    makeLauncher();
+    moveIfNecessary();
+    const std::optional<int> exitCode = perform(command);
+    showCrashDialogIfCrashed();
+    return exitCode;
+}
+
+void PelidorApplication::startCrashDetection() {
+    // The names the constructor set make the data folder.
+    const QString folder = m_options.dataFolder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               : m_options.dataFolder;
+    m_crashDetection = CrashDetection::start(folder, std::cerr);
+    // Asked to end (a logout, Ctrl-C), the process ends normally: no crash.
+    m_terminationSignals = std::make_unique<TerminationSignals>([this] { quitWith(0); });
+}
+
+void PelidorApplication::quitWith(int status) {
+    if (m_options.quit)
+        m_options.quit(status);
+    else
+        QCoreApplication::exit(status);
 }
 
 void PelidorApplication::installTranslationsStep() {
@@ -87,8 +123,7 @@ void PelidorApplication::installUsageTransport() {
 }
 
 void PelidorApplication::makeAppFactory() {
-    m_crashLocations = std::make_unique<InMemoryCrashLocationStore>();
-    m_appFactory = std::make_unique<AppFactory>(*m_crashLocations);
+    m_appFactory = std::make_unique<AppFactory>(m_crashDetection->store());
     m_emailService = std::make_unique<DesktopEmailService>(
         m_settings->value(feedbackRecipientKey).toString(), BuildInfo::version());
 }
@@ -148,7 +183,41 @@ void PelidorApplication::makeDocumentController() {
     environment.settings = m_settings.get();
     environment.about = m_about.get();
     environment.chooserFolder = QDir::currentPath();
+    m_updater = std::make_unique<UpdaterImpl>();
+    environment.updater = m_updater.get();
+    environment.windowMade = [this](ViewController& window) {
+        if (m_launcherPresenter)
+            m_launcherPresenter->addDocumentWindow(window);
+    };
+    environment.quit = [this] { m_launcherPresenter->quit(); };
     m_documentController = PelidorDocumentController::make(std::move(environment));
+}
+
+void PelidorApplication::makeLauncher() {
+    // No dock or global menu bar here: the launcher keeps the application in sight, and the
+    // application ends when it closes with no document open.
+    m_application.setQuitOnLastWindowClosed(false);
+    m_launcherCommands = std::make_unique<LauncherCommands>(
+        *m_documentController, m_about.get(), [this] { m_launcherPresenter->quit(); });
+    m_launcher = std::make_unique<LauncherWindow>(*m_launcherCommands, *m_updater);
+    m_launcherPresenter =
+        std::make_unique<LauncherPresenter>(*m_launcher, [this](int status) { quitWith(status); });
+}
+
+void PelidorApplication::moveIfNecessary() {
+    AppMover::moveIfNecessary();
+}
+
+void PelidorApplication::showCrashDialogIfCrashed() {
+    if (!m_crashDetection->previousRunCrashed())
+        return;
+    m_crashReporter =
+        m_options.runCrashAlert
+            ? std::make_unique<CrashReporter>(*m_crashDetection, *m_emailService, *m_mainQueue,
+                                              m_options.runCrashAlert)
+            : std::make_unique<CrashReporter>(*m_crashDetection, *m_emailService, *m_mainQueue);
+    // Queued: it shows once the event loop runs.
+    m_crashReporter->showCrashDialog();
 }
 
 std::optional<int> PelidorApplication::perform(const Command& command) {
@@ -159,11 +228,10 @@ std::optional<int> PelidorApplication::perform(const Command& command) {
         documents.openProject(QDir(project->projectPath).absolutePath().toStdString(),
                               project->targetName.toStdString());
     } else if (const auto* document = std::get_if<command::OpenDocument>(&command)) {
-        if (!documents.openDocument(document->path))
-            documents.presentOpenProjectPanel();
-    } else {
-        documents.presentOpenProjectPanel();
+        documents.openDocument(document->path);
     }
+    // A command line that opened nothing (none, or a document that does not open).
+    m_launcherPresenter->showLauncherIfNoDocument();
     return std::nullopt;
 }
 

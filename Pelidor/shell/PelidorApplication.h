@@ -1,10 +1,12 @@
 #pragma once
 
 #include "shell/CommandLine.h"
+#include "shell/CrashReporter.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,7 +18,10 @@ namespace pelidor {
 class AboutWindowPresenter;
 class AnalysisDocumentFactoryMap;
 class AppFactory;
-class CrashLocationStore;
+class CrashDetection;
+class LauncherCommands;
+class LauncherPresenter;
+class LauncherWindow;
 class DesktopEmailService;
 class DocumentFileStoreImpl;
 class GlobalQueueImpl;
@@ -24,6 +29,8 @@ class LinuxMachineDescription;
 class MainQueueImpl;
 class MetricsTrackingImpl;
 class PelidorDocumentController;
+class TerminationSignals;
+class UpdaterImpl;
 
 /// The composition root and the start-up of the application: everything that lives for the
 /// process, made in `start` in a fixed order, and the command line carried out. Main thread.
@@ -32,6 +39,13 @@ public:
     struct Options {
         /// The settings file; by default the one named by organisation and application.
         QString settingsFile;
+        /// Where the crash marker and the crash-location store live; by default the
+        /// application's data folder.
+        QString dataFolder;
+        /// Shows the crash dialog; by default a critical message box.
+        std::function<bool(const CrashReporter::Alert&)> runCrashAlert;
+        /// Ends the event loop with a status; by default `QCoreApplication::exit`.
+        std::function<void(int)> quit;
     };
 
     static constexpr const char* organizationName = "Pelidor";
@@ -54,12 +68,15 @@ public:
     QSettings& settings() { return *m_settings; }
     AppFactory& appFactory() { return *m_appFactory; }
     AnalysisDocumentFactoryMap& documentFactories() { return *m_documentFactories; }
+    LauncherWindow& launcher() { return *m_launcher; }
+    CrashDetection& crashDetection() { return *m_crashDetection; }
 
 private:
     // The steps of `start`, in their order.
-    void installTranslationsStep();
+    void startCrashDetection();
     /// Before any window is built.
     void forceDarkAppearance();
+    void installTranslationsStep();
     void openSettings();
     void makeQueues();
     void installUsageTransport();
@@ -67,14 +84,22 @@ private:
     void makeUsageReporter();
     void makeDocumentFactories();
     void makeDocumentController();
+    void makeLauncher();
+    void moveIfNecessary();
     std::optional<int> perform(const Command& command);
+    void showCrashDialogIfCrashed();
+    void quitWith(int status);
 
     QApplication& m_application;
     Options m_options;
+    // Goes last: analyses still running on the queues write into its store.
+    std::unique_ptr<CrashDetection> m_crashDetection;
+    std::unique_ptr<TerminationSignals> m_terminationSignals;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<MainQueueImpl> m_mainQueue;
     std::unique_ptr<GlobalQueueImpl> m_globalQueue;
-    std::unique_ptr<CrashLocationStore> m_crashLocations;
+    std::unique_ptr<CrashReporter> m_crashReporter;
+    std::unique_ptr<UpdaterImpl> m_updater;
     std::unique_ptr<AppFactory> m_appFactory;
     std::unique_ptr<DesktopEmailService> m_emailService;
     std::unique_ptr<LinuxMachineDescription> m_machine;
@@ -83,6 +108,9 @@ private:
     std::unique_ptr<DocumentFileStoreImpl> m_files;
     std::unique_ptr<AboutWindowPresenter> m_about;
     std::shared_ptr<PelidorDocumentController> m_documentController;
+    std::unique_ptr<LauncherCommands> m_launcherCommands;
+    std::unique_ptr<LauncherWindow> m_launcher;
+    std::unique_ptr<LauncherPresenter> m_launcherPresenter;
 };
 
 } // namespace pelidor

@@ -3,6 +3,7 @@
 #include "shell/AboutWindowPresenter.h"
 #include "shell/AppFactory.h"
 #include "shell/ProjectChooserDialog.h"
+#include "shell/CheckForUpdatesItem.h"
 #include "shell/ViewController.h"
 #include "shell/WarningMessage.h"
 #include "support/Localization.h"
@@ -222,6 +223,8 @@ ViewController* PelidorDocumentController::makeWindow(OpenDocument& entry) {
     assert(window && "the composition root makes ViewController windows");
     made.release();
     entry.window = window;
+    if (m_environment.windowMade)
+        m_environment.windowMade(*window);
     window->setWindowTitle(documentName(*entry.document));
     window->setCloseHandler([this, window] {
         OpenDocument* open = entryOf(*window);
@@ -472,7 +475,12 @@ void PelidorDocumentController::installCommands(ViewController& window) {
     add(file, "menu_file_export_graph", QKeySequence(Qt::CTRL | Qt::Key_E),
         command([](PelidorDocumentController&, ViewController& w) { w.exportGraph(); }));
     file->addSeparator();
-    add(file, "menu_file_quit", QKeySequence::Quit, [] { QApplication::closeAllWindows(); });
+    add(file, "menu_file_quit", QKeySequence::Quit, [quit = m_environment.quit] {
+        if (quit)
+            quit();
+        else
+            QApplication::closeAllWindows();
+    });
 
     QMenu* edit = bar->addMenu(trText("menu_edit"));
     QAction* undo =
@@ -523,6 +531,8 @@ void PelidorDocumentController::installCommands(ViewController& window) {
         AboutWindowPresenter* about = m_environment.about;
         add(help, "menu_help_about", QKeySequence(), [about] { about->showAboutWindow(); });
     }
+    if (m_environment.updater)
+        addCheckForUpdatesItem(*help, *m_environment.updater);
     // The demo document: a command without a menu item.
     auto* demo = new QAction(&window);
     demo->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_D));

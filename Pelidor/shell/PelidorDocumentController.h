@@ -23,6 +23,7 @@ class AboutWindowPresenter;
 class AppFactory;
 class OpenProjectPanel;
 class ProjectChooserDialog;
+class Updater;
 class ViewController;
 
 /// The application's documents: turns New into the project chooser and a confirmed choice into
@@ -55,6 +56,12 @@ public:
         std::function<void(QWidget* parent, const QString& title, const QString& text)> warn;
         /// Where the project chooser starts.
         QString chooserFolder;
+        /// Nullable: Check for Updates in the Help menu asks it.
+        Updater* updater = nullptr;
+        /// Told of every document window as it is made, before it shows.
+        std::function<void(ViewController& window)> windowMade;
+        /// Quit; by default every window is closed.
+        std::function<void()> quit;
     };
 
     /// The most documents Open Recent lists.

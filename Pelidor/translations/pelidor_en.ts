@@ -105,6 +105,50 @@ What were you doing when it happened?
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="launcher_window_title">
+        <source>Pelidor</source>
+        <translation>Pelidor</translation>
+    </message>
+    <message id="launcher_subtitle">
+        <source>The architecture of a Swift code base, as an interactive graph.</source>
+        <translation>The architecture of a Swift code base, as an interactive graph.</translation>
+    </message>
+    <message id="launcher_file_menu">
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message id="launcher_help_menu">
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message id="launcher_new_button">
+        <source>New…</source>
+        <translation>New…</translation>
+    </message>
+    <message id="launcher_open_button">
+        <source>Open…</source>
+        <translation>Open…</translation>
+    </message>
+    <message id="launcher_open_recent_button">
+        <source>Open Recent</source>
+        <translation>Open Recent</translation>
+    </message>
+    <message id="launcher_about_button">
+        <source>About Pelidor</source>
+        <translation>About Pelidor</translation>
+    </message>
+    <message id="launcher_quit_button">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="check_for_updates_menu_item">
+        <source>Check for Updates…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message id="check_for_updates_unavailable_tooltip">
+        <source>Updates come with your system's packages.</source>
+        <translation>Updates come with your system's packages.</translation>
+    </message>
     <message id="edge_options_all_title">
         <source>All</source>
         <translation>All</translation>

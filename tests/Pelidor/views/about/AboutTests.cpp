@@ -2,6 +2,7 @@
 #include "views/sheets/EmailService.h"
 
 #include "common/TemporaryFolder.h"
+#include "Pelidor/views/sheets/RecordingMail.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,14 +12,7 @@
 namespace pelidor {
 namespace {
 
-class RecordingMail final : public EmailService {
-public:
-    bool sendFeedbackEmail(const QString& body) override {
-        bodies.push_back(body);
-        return true;
-    }
-    std::vector<QString> bodies;
-};
+using testing::RecordingMail;
 
 TEST(AboutViewModel, NoticeLineWritesTheWholeRange) {
     const std::tuple<unsigned, unsigned, const char*> cases[] = {

@@ -4,6 +4,7 @@
 #include "views/sheets/EmailService.h"
 #include "views/sheets/LoadingViewController.h"
 #include "views/widgets/AnimatedLoadingView.h"
+#include "Pelidor/views/sheets/RecordingMail.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -59,15 +60,7 @@ TEST(LoadingSheet, HiddenPathKeepsItsTextAndALongPathIsShortenedInTheMiddle) {
     EXPECT_EQ(sheet.filepathTextField().text(), path);
 }
 
-class RecordingMail final : public EmailService {
-public:
-    bool sendFeedbackEmail(const QString& body) override {
-        bodies.push_back(body);
-        return opens;
-    }
-    std::vector<QString> bodies;
-    bool opens = true;
-};
+using testing::RecordingMail;
 
 class RecordingDecision final : public AnalysisErrorViewDelegate {
 public:
