@@ -79,7 +79,8 @@ CanvasPanelViewController::CanvasPanelViewController(InteractionService& service
         connect(bar, &QScrollBar::valueChanged, this, [this] { showVisibleArea(visibleArea()); });
 
     m_minimapImageView = new QLabel(this);
-    m_minimapImageView->setFixedSize(minimapSide, minimapSide);
+    m_minimapImageView->setFixedSize(GraphViewContainer::minimapSide,
+                                     GraphViewContainer::minimapSide);
     m_minimapImageView->setScaledContents(true);
     auto* minimapBorder = new ClickThroughView(m_minimapImageView);
     minimapBorder->setGeometry(m_minimapImageView->rect());
@@ -314,9 +315,10 @@ void CanvasPanelViewController::placeOverlays() {
     m_scrollView->setGeometry(rect());
     QWidget& selector = *m_edgeDrawModeSelectionViewController;
     selector.move(0, height() - selector.height() - selectorBottomMargin);
-    const int left = std::max(width() - minimapMargin - minimapSide,
-                              selector.geometry().right() + 1 + minimapMargin);
-    m_minimapImageView->move(left, height() - minimapMargin - minimapSide);
+    const int side = GraphViewContainer::minimapSide;
+    const int left =
+        std::max(width() - minimapMargin - side, selector.geometry().right() + 1 + minimapMargin);
+    m_minimapImageView->move(left, height() - minimapMargin - side);
 }
 
 std::unique_ptr<QMenu> CanvasPanelViewController::makeContextMenu(const NodeViewModel& node) {

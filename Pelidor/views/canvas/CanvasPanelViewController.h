@@ -57,7 +57,6 @@ public:
     static constexpr double minimumZoom = 0.1;
     static constexpr double maximumZoom = 4.0;
     static constexpr double zoomStep = 0.1;
-    static constexpr int minimapSide = 200;
     static constexpr int minimapMargin = 20;
     /// The delay of the visible-area frame after a new minimap, in seconds.
     static constexpr double visibleAreaDelay = 0.3;

@@ -46,7 +46,7 @@ public:
     static constexpr double overlayCornerRadius = 8.0;
     static constexpr double skeletonAlpha = 0.5;
     static constexpr double selectionOverlayAlpha = 0.6;
-    /// The size of the minimap image handed to the delegate.
+    /// The side of the minimap image handed to the delegate and of the canvas view showing it.
     static constexpr int minimapSide = 200;
 
     explicit GraphViewContainer(QWidget* parent = nullptr);
