@@ -69,6 +69,38 @@ std::string entityPath(std::string_view sourceFile, std::string_view name) {
     return path;
 }
 
+std::vector<const Supernode*> pointers(const std::vector<SupernodePtr>& roots) {
+    std::vector<const Supernode*> result;
+    result.reserve(roots.size());
+    for (const auto& root : roots)
+        result.push_back(root.get());
+    return result;
+}
+
+// Calls `visit(supernode, parent)` on every supernode of the trees in pre-order, depth first; a
+// root's parent is null.
+template <typename Visit>
+void forEachInPreOrder(const std::vector<const Supernode*>& roots, Visit visit) {
+    std::vector<std::pair<const Supernode*, const Supernode*>> pending;
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+        pending.emplace_back(*root, nullptr);
+    while (!pending.empty()) {
+        const auto [current, parent] = pending.back();
+        pending.pop_back();
+        visit(*current, parent);
+        const auto& children = current->childSupernodes;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.emplace_back(child->get(), current);
+    }
+}
+
+// Calls `visit` on every supernode of the trees in pre-order, depth first.
+template <typename Visit>
+void forEachInPreOrder(const std::vector<SupernodePtr>& roots, Visit visit) {
+    forEachInPreOrder(pointers(roots),
+                      [&](const Supernode& supernode, const Supernode*) { visit(supernode); });
+}
+
 bool hasEmptyPart(std::string_view path) {
     return path.starts_with('/') || path.find("//") != std::string_view::npos;
 }
@@ -84,16 +116,9 @@ public:
     explicit UniqueNodeIds(const std::vector<const Supernode*>& roots) {
         // Each supernode with its parent, in pre-order.
         std::vector<std::pair<const Supernode*, const Supernode*>> order;
-        std::vector<std::pair<const Supernode*, const Supernode*>> pending;
-        for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-            pending.emplace_back(*root, nullptr);
-        while (!pending.empty()) {
-            order.push_back(pending.back());
-            pending.pop_back();
-            const auto& children = order.back().first->childSupernodes;
-            for (auto child = children.rbegin(); child != children.rend(); ++child)
-                pending.emplace_back(child->get(), order.back().first);
-        }
+        forEachInPreOrder(roots, [&](const Supernode& supernode, const Supernode* parent) {
+            order.emplace_back(&supernode, parent);
+        });
         for (const auto& [supernode, parent] : order)
             reserveUnusualPaths(*supernode);
         m_supernodeIds.reserve(order.size());
@@ -176,22 +201,6 @@ std::string parentId(std::string_view path) {
     while (end > 0 && path[end - 1] == '/')
         --end;
     return std::string(path.substr(0, end));
-}
-
-// Calls `visit` on every supernode of the trees in pre-order, depth first.
-template <typename Visit>
-void forEachInPreOrder(const std::vector<SupernodePtr>& roots, Visit visit) {
-    std::vector<const Supernode*> pending;
-    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-        pending.push_back(root->get());
-    while (!pending.empty()) {
-        const Supernode* current = pending.back();
-        pending.pop_back();
-        visit(*current);
-        const auto& children = current->childSupernodes;
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            pending.push_back(child->get());
-    }
 }
 
 // The first supernode in pre-order whose child entities hold a given name, found by hash. A list
@@ -290,14 +299,6 @@ public:
 private:
     std::unordered_map<std::string, AncestorChain, ExactHash, std::equal_to<>> m_chains;
 };
-
-std::vector<const Supernode*> pointers(const std::vector<SupernodePtr>& roots) {
-    std::vector<const Supernode*> result;
-    result.reserve(roots.size());
-    for (const auto& root : roots)
-        result.push_back(root.get());
-    return result;
-}
 
 // One (original source, original destination) pair of paths, compared canonically. Equal edges
 // have equal pairs and the edges of one pair are distinct, so keeping each pair once is the same
