@@ -28,8 +28,9 @@ struct PhaseResults {
     std::shared_ptr<OutlineViewModel> outline;
     GraphViewModel graph;
     std::map<std::string, std::vector<std::string>> externalFrameworks;
-    // Built with the graph, off the main thread: for a large graph it takes long.
+    // Both made with the graph, off the main thread: for a large graph they take long.
     std::shared_ptr<const EdgeCache> edgeCache;
+    SystemFrameworkCatalogue detectedFrameworks;
 };
 
 } // namespace
@@ -200,21 +201,23 @@ void AnalysisRunnerImpl::runVisualization(const AnalysisResult& result) {
     // otherwise stay until the document closes and then be freed on the main thread.
     m_analysisWorkflow.reset();
     auto cache = GraphServiceImpl::projectEdgeCache(graph);
+    auto detected =
+        usedSystemFrameworks(entityNodes(graph.nodesAsList), systemFrameworkTypeCatalogue());
     // The frameworks phase adds edges for the entities it moves: room for those it will find
     // is made here, where growing the list copies it off the main thread.
     graph.edges.reserve(graph.edges.size() +
-                        GraphServiceImpl::frameworkEdgeCount(
-                            *cache, usedSystemFrameworks(entityNodes(graph.nodesAsList),
-                                                         systemFrameworkTypeCatalogue())) +
+                        GraphServiceImpl::frameworkEdgeCount(*cache, detected) +
                         GraphServiceImpl::frameworkEdgeCount(*cache, result.externalFrameworks));
     // The conversion freed much more than the graph keeps, in the arenas of the threads that
     // made it, where later phases on other threads cannot reuse it: back to the system.
     malloc_trim(0);
-    auto results = std::make_shared<PhaseResults>(PhaseResults{
-        std::move(outline), std::move(graph), result.externalFrameworks, std::move(cache)});
+    auto results = std::make_shared<PhaseResults>(
+        PhaseResults{std::move(outline), std::move(graph), result.externalFrameworks,
+                     std::move(cache), std::move(detected)});
     m_services.mainQueue.async(m_lifetime.weakly([this, results] {
         runFrameworksPhase(std::move(results->outline), std::move(results->graph),
-                           results->externalFrameworks, std::move(results->edgeCache));
+                           results->detectedFrameworks, results->externalFrameworks,
+                           std::move(results->edgeCache));
     }));
 }
 
@@ -238,11 +241,13 @@ void AnalysisRunnerImpl::runDemoAnalysis() {
     auto [outline, graph] = workflow->runVisualization(result.value(), identifier);
     updateLoadingStep(loading_step::Visualizing{});
     auto cache = GraphServiceImpl::projectEdgeCache(graph);
-    auto results = std::make_shared<PhaseResults>(
-        PhaseResults{std::move(outline), std::move(graph), {}, std::move(cache)});
+    auto detected =
+        usedSystemFrameworks(entityNodes(graph.nodesAsList), systemFrameworkTypeCatalogue());
+    auto results = std::make_shared<PhaseResults>(PhaseResults{
+        std::move(outline), std::move(graph), {}, std::move(cache), std::move(detected)});
     m_services.mainQueue.async(m_lifetime.weakly([this, results] {
-        runFrameworksPhase(std::move(results->outline), std::move(results->graph), {},
-                           std::move(results->edgeCache));
+        runFrameworksPhase(std::move(results->outline), std::move(results->graph),
+                           results->detectedFrameworks, {}, std::move(results->edgeCache));
         DemoProjectGenerator::make(m_lifetime.service(), m_services.mainQueue)->generate();
     }));
 }
@@ -251,6 +256,7 @@ void AnalysisRunnerImpl::runDemoAnalysis() {
 
 void AnalysisRunnerImpl::runFrameworksPhase(
     std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
+    const SystemFrameworkCatalogue& detected,
     const std::map<std::string, std::vector<std::string>>& externalFrameworks,
     std::shared_ptr<const EdgeCache> edgeCache) {
     assert(m_services.mainQueue.isMainThread());
@@ -262,8 +268,6 @@ void AnalysisRunnerImpl::runFrameworksPhase(
     m_services.graph.adoptEdgeCache(std::move(edgeCache));
     const GraphViewModel& stored = *content->graphViewModel;
 
-    const auto detected =
-        usedSystemFrameworks(entityNodes(stored.nodesAsList), systemFrameworkTypeCatalogue());
     const auto start = Clock::now();
     m_services.edits.applyFrameworks(detected);
     m_services.edits.applyFrameworks(externalFrameworks);

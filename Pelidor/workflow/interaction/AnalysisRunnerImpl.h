@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annotations/catalogue/SystemFrameworkCatalogue.h"
 #include "editing/GraphService.h"
 #include "metrics/calculator/MetricsCalculator.h"
 #include "support/GlobalQueue.h"
@@ -82,11 +83,12 @@ private:
     void runVisualization(const AnalysisResult& result);
     /// The demo run over the factory's demo workflow. Global queue.
     void runDemoAnalysis();
-    /// Stores outline and graph, detects and applies the frameworks, sends its record, shows
-    /// the results, then queues `finishFrameworksPhase`. `edgeCache` is the graph's, built off
-    /// the main thread. Main thread.
+    /// Stores outline and graph, applies the frameworks, sends its record, shows the results,
+    /// then queues `finishFrameworksPhase`. `detected` (the system frameworks the graph's
+    /// entities use) and `edgeCache` are the graph's, made off the main thread. Main thread.
     void
     runFrameworksPhase(std::shared_ptr<OutlineViewModel> outline, GraphViewModel graph,
+                       const SystemFrameworkCatalogue& detected,
                        const std::map<std::string, std::vector<std::string>>& externalFrameworks,
                        std::shared_ptr<const EdgeCache> edgeCache);
     /// Adds the framework columns, applies the tags, then (in a main-queue task of its own)
